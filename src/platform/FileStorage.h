@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <optional>
+
+/// The app's private storage. Paths are relative to it and separated by "/".
+class FileStorage
+{
+public:
+    virtual ~FileStorage() = default;
+
+    virtual bool exists(const QString &path) const = 0;
+    virtual std::optional<QByteArray> read(const QString &path) const = 0;
+
+    /// The names of the files in a folder; none when the folder is missing.
+    virtual QStringList list(const QString &folder) const = 0;
+
+    /// Where the file lies on the device, for code that opens it by itself.
+    virtual QString absolutePath(const QString &path) const = 0;
+
+    /// Writes in place, creating the folder. True only once all bytes are on the disk; a failure may leave
+    /// a part of them, so a file that matters is written with replace().
+    [[nodiscard]] virtual bool write(const QString &path, const QByteArray &content) = 0;
+
+    /// Renames in one step, over an existing file.
+    [[nodiscard]] virtual bool rename(const QString &from, const QString &to) = 0;
+
+    /// True when the file is gone, also if it never existed.
+    virtual bool remove(const QString &path) = 0;
+
+    /// Makes the creations, renames and removals in a folder survive a loss of power.
+    [[nodiscard]] virtual bool syncFolder(const QString &folder) = 0;
+
+    /// Gives the file this content completely or not at all.
+    [[nodiscard]] bool replace(const QString &path, const QByteArray &content);
+};

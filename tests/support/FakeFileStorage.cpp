@@ -1,0 +1,68 @@
+#include "support/FakeFileStorage.h"
+
+std::optional<QByteArray> FakeFileStorage::read(const QString &path) const
+{
+    return exists(path) ? std::optional(files.value(path)) : std::nullopt;
+}
+
+QStringList FakeFileStorage::list(const QString &folder) const
+{
+    QStringList names;
+    for (auto path = files.keyBegin(); path != files.keyEnd(); ++path) {
+        if (path->section(u'/', 0, -2) == folder)
+            names << path->section(u'/', -1);
+    }
+    return names;
+}
+
+bool FakeFileStorage::write(const QString &path, const QByteArray &content)
+{
+    const Outcome outcome = nextOperation();
+    if (outcome == Outcome::Dead)
+        return false;
+    const bool works = outcome == Outcome::Works && !diskFull;
+    files.insert(path, works ? content : content.first(content.size() / 2));
+    writtenPaths << path;
+    return works;
+}
+
+bool FakeFileStorage::rename(const QString &from, const QString &to)
+{
+    if (nextOperation() != Outcome::Works || !exists(from))
+        return false;
+    files.insert(to, files.take(from));
+    return true;
+}
+
+bool FakeFileStorage::remove(const QString &path)
+{
+    if (nextOperation() != Outcome::Works)
+        return false;
+    files.remove(path);
+    return true;
+}
+
+bool FakeFileStorage::syncFolder(const QString &)
+{
+    return nextOperation() == Outcome::Works;
+}
+
+void FakeFileStorage::failAt(int n)
+{
+    m_breakAt = m_operations + n;
+    m_dies = false;
+}
+
+void FakeFileStorage::dieAt(int n)
+{
+    failAt(n);
+    m_dies = true;
+}
+
+FakeFileStorage::Outcome FakeFileStorage::nextOperation()
+{
+    const int operation = m_operations++;
+    if (operation == m_breakAt)
+        return Outcome::Fails;
+    return m_dies && hasBroken() ? Outcome::Dead : Outcome::Works;
+}

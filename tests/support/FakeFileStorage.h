@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/FileStorage.h"
+
+#include <QMap>
+
+/// Files in memory, on a disk that breaks when the test says so.
+class FakeFileStorage : public FileStorage
+{
+public:
+    bool exists(const QString &path) const override { return files.contains(path); }
+    std::optional<QByteArray> read(const QString &path) const override;
+    QStringList list(const QString &folder) const override;
+    QString absolutePath(const QString &path) const override { return u'/' + path; }
+    bool write(const QString &path, const QByteArray &content) override;
+    bool rename(const QString &from, const QString &to) override;
+    bool remove(const QString &path) override;
+    bool syncFolder(const QString &folder) override;
+
+    /// The n-th changing operation from now on fails, counted from 0. A failing write leaves half its bytes.
+    void failAt(int n);
+
+    /// As failAt(), and no later operation has any effect either, as if the process had been killed.
+    void dieAt(int n);
+
+    /// Whether the operation named by failAt() or dieAt() has been reached.
+    bool hasBroken() const { return m_breakAt && m_operations > *m_breakAt; }
+    void repair() { m_breakAt.reset(); }
+
+    QMap<QString, QByteArray> files;
+    QStringList writtenPaths;
+    bool diskFull = false; ///< Every write fails.
+
+private:
+    enum class Outcome { Works, Fails, Dead };
+    Outcome nextOperation();
+
+    std::optional<int> m_breakAt;
+    bool m_dies = false;
+    int m_operations = 0;
+};
