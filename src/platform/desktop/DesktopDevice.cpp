@@ -1,0 +1,41 @@
+#include "platform/desktop/DesktopDevice.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QSysInfo>
+
+DesktopDevice::DesktopDevice(QSize screenResolution, int screenDensity)
+    : m_screenResolution(screenResolution)
+    , m_screenDensity(screenDensity)
+{
+    connect(&m_terminationSignals, &TerminationSignals::received, this, &DesktopDevice::requestExit);
+    connect(qGuiApp, &QGuiApplication::aboutToQuit, this, &Device::exiting, Qt::SingleShotConnection);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            emit movedToBackground();
+    });
+}
+
+QString DesktopDevice::os() const
+{
+    return QSysInfo::prettyProductName();
+}
+
+void DesktopDevice::setKeepAwake(bool keepAwake)
+{
+    if (!keepAwake)
+        m_inhibitor.reset();
+    else if (!m_inhibitor)
+        m_inhibitor.emplace();
+}
+
+void DesktopDevice::openUrl(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+void DesktopDevice::requestExit()
+{
+    // Unlike quit(), this cannot be refused by a window.
+    QCoreApplication::exit();
+}

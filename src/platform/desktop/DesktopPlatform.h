@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopNotifications.h"
+#include "platform/desktop/DiskFileStorage.h"
+#include "platform/desktop/KeychainCredentialStore.h"
+#include "platform/desktop/SettingsStore.h"
+#include "platform/desktop/SystemClock.h"
+
+/// Owns the desktop back ends for one data folder. Needs a QGuiApplication.
+class DesktopPlatform
+{
+public:
+    DesktopPlatform(const QString &dataFolder, QSize screenResolution, int screenDensity);
+
+    Platform platform();
+
+private:
+    SystemClock m_clock;
+    DiskFileStorage m_files;
+    SettingsStore m_settings;
+    KeychainCredentialStore m_credentials;
+    DesktopNotifications m_notifications;
+    DesktopDevice m_device;
+};

@@ -1,0 +1,88 @@
+#include "platform/desktop/DiskFileStorage.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+bool syncDirectory(const QString &directory)
+{
+    const int handle = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    // Some file systems have nothing to sync for a directory and say so with EINVAL.
+    const bool synced = ::fsync(handle) == 0 || errno == EINVAL;
+    ::close(handle);
+    return synced;
+}
+
+bool createDirectory(const QString &directory)
+{
+    const QFileInfo info(directory);
+    if (info.exists())
+        return info.isDir();
+    return createDirectory(info.path())
+        && QDir().mkdir(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+        && syncDirectory(info.path());
+}
+
+} // namespace
+
+DiskFileStorage::DiskFileStorage(const QString &root)
+    : m_root(QDir(root).absolutePath())
+{
+}
+
+bool DiskFileStorage::exists(const QString &path) const
+{
+    return QFileInfo::exists(absolutePath(path));
+}
+
+std::optional<QByteArray> DiskFileStorage::read(const QString &path) const
+{
+    QFile file(absolutePath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.readAll();
+    return file.error() == QFile::NoError ? std::optional(content) : std::nullopt;
+}
+
+QStringList DiskFileStorage::list(const QString &folder) const
+{
+    return QDir(absolutePath(folder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QString DiskFileStorage::absolutePath(const QString &path) const
+{
+    return m_root.filePath(path);
+}
+
+bool DiskFileStorage::write(const QString &path, const QByteArray &content)
+{
+    QFile file(absolutePath(path));
+    return createDirectory(QFileInfo(file).path()) && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        && file.write(content) == content.size() && ::fsync(file.handle()) == 0;
+}
+
+bool DiskFileStorage::rename(const QString &from, const QString &to)
+{
+    // QFile::rename() refuses to replace a file.
+    const QByteArray source = QFile::encodeName(absolutePath(from));
+    const QByteArray target = QFile::encodeName(absolutePath(to));
+    return std::rename(source.constData(), target.constData()) == 0;
+}
+
+bool DiskFileStorage::remove(const QString &path)
+{
+    return QFile::remove(absolutePath(path)) || !exists(path);
+}
+
+bool DiskFileStorage::syncFolder(const QString &folder)
+{
+    return syncDirectory(absolutePath(folder));
+}
