@@ -1,0 +1,38 @@
+#pragma once
+
+#include "amf/Mapping.h"
+#include "amf/Result.h"
+
+namespace amf {
+
+/// The AMF 3 form of a record, a bool, int, double, QString, date or Value, or of a `std::shared_ptr`,
+/// `std::optional` or `std::vector` of them.
+template <class T>
+QByteArray encode(const T &value)
+{
+    Output output;
+    Writer writer(output);
+    write(writer, value);
+    return output.take();
+}
+
+/// Reads the value at the start of the bytes. One of another kind or class is an error, and so is null
+/// unless T can hold it.
+template <class T>
+Result<T> decode(QByteArrayView bytes)
+{
+    return Result<T>::of([bytes] {
+        Input input(bytes);
+        Reader reader(input);
+        return read<T>(reader);
+    });
+}
+
+/// What a peer that expects a T would make of the value: a record from a Value, or a Value from a record.
+template <class T, class From>
+Result<T> convert(const From &value)
+{
+    return decode<T>(encode(value));
+}
+
+} // namespace amf

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "amf/Codec.h"
+
+namespace amf {
+
+/// What names one remote call.
+struct Call
+{
+    int number = 1; ///< The n of the response address "/n".
+    QString destination;
+    QString operation;
+    QString messageId; ///< Unique; the answer quotes it.
+};
+
+struct Request
+{
+    Call call;
+    Array arguments; ///< convert() makes a record of one.
+};
+
+struct Fault
+{
+    QString code;
+    QString message;
+    QString detail;
+
+    bool operator==(const Fault &) const = default;
+};
+
+/// A fault, a result, or neither when the server answered null.
+template <class T>
+struct Answer
+{
+    std::optional<Fault> fault;
+    std::optional<T> result;
+};
+
+/// The remoting packets that AMF gateways speak, as the body of an HTTP POST and of its response.
+/// docs/protocol.md describes them.
+class Envelope
+{
+public:
+    static constexpr char contentType[] = "application/x-amf";
+
+    template <class... Arguments>
+    static QByteArray writeRequest(const Call &call, const Arguments &...arguments)
+    {
+        return packRequest(call, [&](Writer &writer) {
+            writer.beginList(sizeof...(arguments));
+            (write(writer, arguments), ...);
+        });
+    }
+
+    /// An error for bytes that are no answer to the call with that number, and for a result that is no T.
+    /// With Value for T, any result serves.
+    template <class T>
+    static Result<Answer<T>> readAnswer(QByteArrayView packet, int callNumber)
+    {
+        return Result<Answer<T>>::of([&] {
+            Answer<T> answer;
+            answer.fault = unpackAnswer(packet, callNumber, [&](Reader &reader) {
+                Mapping<T>::read(reader, answer.result.emplace());
+            });
+            return answer;
+        });
+    }
+
+    static Result<Request> readRequest(QByteArrayView packet);
+
+    template <class T>
+    static QByteArray writeResult(const Call &call, const T &result)
+    {
+        return packResult(call, [&](Writer &writer) { write(writer, result); });
+    }
+
+    static QByteArray writeFault(const Call &call, const Fault &fault);
+
+private:
+    using WriteBody = std::function<void(Writer &)>;
+    using ReadBody = std::function<void(Reader &)>;
+
+    static QByteArray packRequest(const Call &call, const WriteBody &writeBody);
+    static QByteArray packResult(const Call &call, const WriteBody &writeBody);
+    static std::optional<Fault> unpackAnswer(QByteArrayView packet, int callNumber, const ReadBody &readBody);
+};
+
+} // namespace amf

@@ -1,0 +1,384 @@
+#include "amf/Reader.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace amf {
+
+namespace {
+
+constexpr int maximumDepth = 64;
+constexpr double latestDate = 8.64e15; // The range of an ECMAScript date, in milliseconds.
+
+std::size_t budgetFor(std::size_t inputSize)
+{
+    constexpr quint64 mebibyte = 1 << 20;
+    return std::min(16 * mebibyte + 64 * quint64(inputSize), 1024 * mebibyte);
+}
+
+/// An externalizable class whose whole content is one value.
+bool isWrapper(const QString &className)
+{
+    return className == "flex.messaging.io.ArrayCollection"_L1
+        || className == "flex.messaging.io.ObjectProxy"_L1;
+}
+
+} // namespace
+
+Reader::Compound::Compound(Reader &reader, References references)
+    : m_reader(reader)
+    , m_outerDepth(reader.m_depth)
+{
+    do {
+        // A value that contains itself ends here too.
+        if (++reader.m_depth > maximumDepth)
+            reader.m_input.fail("Values are nested too deeply");
+        reader.spend(1);
+        traits = nullptr;
+
+        const Place start = reader.place();
+        marker = reader.readMarker();
+        if (marker <= Marker::Null)
+            break;
+        if (marker <= Marker::String)
+            reader.m_input.fail("A plain value stands where a list, an object or a date belongs");
+
+        const quint32 header = reader.m_input.u29();
+        length = header >> 1;
+        if (header & Flag::Inline) {
+            if (reader.m_objectCount++ == reader.m_objects.size())
+                reader.m_objects.push_back(start);
+            if (marker == Marker::Object)
+                traits = &reader.readTraits(header);
+            if (traits && traits->wrapper)
+                continue;
+            return;
+        }
+
+        if (length >= reader.m_objectCount)
+            reader.m_input.fail("A reference names no object");
+        if (references == References::Pass)
+            break;
+        if (!m_return)
+            m_return = reader.place();
+        reader.goTo(reader.m_objects[length]);
+    } while (true);
+    marker = Marker::Null;
+}
+
+Reader::Compound::~Compound()
+{
+    m_reader.m_depth = m_outerDepth;
+    if (m_return)
+        m_reader.goTo(*m_return);
+}
+
+Reader::Reader(Input &input)
+    : m_input(input)
+    , m_budget(budgetFor(input.remaining()))
+{
+}
+
+bool Reader::readBool()
+{
+    const Marker marker = readMarker();
+    if (marker != Marker::True && marker != Marker::False)
+        m_input.fail("Expected true or false");
+    return marker == Marker::True;
+}
+
+double Reader::readNumber()
+{
+    const Marker marker = readMarker();
+    if (marker == Marker::Integer)
+        return qint32(m_input.u29() << 3) >> 3; // Extends the sign of 29 bits.
+    if (marker != Marker::Double)
+        m_input.fail("Expected a number");
+    return m_input.bigEndian<double>();
+}
+
+int Reader::readInt()
+{
+    using Limits = std::numeric_limits<int>;
+    const double number = readNumber();
+    return std::isnan(number) ? 0 : int(std::clamp<double>(number, Limits::min(), Limits::max()));
+}
+
+QString Reader::readString()
+{
+    if (readMarker() != Marker::String)
+        m_input.fail("Expected a text");
+    return readText();
+}
+
+std::optional<qint64> Reader::readDate()
+{
+    const Compound date(*this);
+    if (date.marker != Marker::Date)
+        m_input.fail("Expected a date");
+    return readMilliseconds();
+}
+
+void Reader::readList(std::size_t elementSize, const std::function<void()> &readElement)
+{
+    const Compound list(*this);
+    if (list.marker != Marker::Array && list.marker != Marker::ObjectVector)
+        m_input.fail("Expected a list");
+    for (std::size_t count = beginElements(list, elementSize); count > 0; --count)
+        readElement();
+}
+
+void Reader::readRecord(const Schema &schema, void *record)
+{
+    const Compound object(*this);
+    if (object.marker != Marker::Object)
+        m_input.fail("Expected an object");
+
+    std::bitset<Schema::maximumFields> wasRead;
+    const auto readField = [&](int index) {
+        if (skipNull())
+            return;
+        const Field *field = index < 0 ? nullptr : &schema.fields[index];
+        if (!field || (field->aliasOf >= 0 && wasRead[field->aliasOf]))
+            return skipValue();
+        field->read(*this, static_cast<char *>(record) + field->offset);
+        wasRead.set(index);
+    };
+
+    spend(object.traits->sealedNames.size());
+    for (const int index : planFor(*object.traits, schema))
+        readField(index);
+    while (object.traits->dynamic) {
+        const QString &name = readText();
+        if (name.isEmpty())
+            break;
+        spend(schema.fields.size());
+        readField(schema.indexOf(name));
+    }
+}
+
+Value Reader::readValue()
+{
+    spend(sizeof(Member));
+    switch (Marker{m_input.peek()}) {
+    case Marker::False:
+    case Marker::True:
+        return readBool();
+    case Marker::Integer:
+    case Marker::Double:
+        return readNumber();
+    case Marker::String:
+        return readString();
+    default:
+        return readContent(Compound(*this));
+    }
+}
+
+void Reader::skipValue()
+{
+    if (Marker{m_input.peek()} <= Marker::String)
+        readValue();
+    else
+        skipContent(Compound(*this, Compound::References::Pass));
+}
+
+Marker Reader::readMarker()
+{
+    const Marker marker{m_input.byte()};
+    if (marker > Marker::Dictionary)
+        m_input.fail("Unknown kind of value");
+    return marker;
+}
+
+const QString &Reader::readText()
+{
+    static const QString empty;
+    const quint32 header = m_input.u29();
+    if (header == Flag::Inline)
+        return empty;
+
+    if (!(header & Flag::Inline)) {
+        if (header >> 1 >= m_stringCount)
+            m_input.fail("A reference names no text");
+        return m_strings[header >> 1];
+    }
+
+    const QByteArrayView utf8 = m_input.bytes(header >> 1);
+    if (m_stringCount == m_strings.size()) {
+        spend(sizeof(QString) + 2 * utf8.size());
+        m_strings.push_back(QString::fromUtf8(utf8));
+    }
+    return m_strings[m_stringCount++];
+}
+
+Reader::Traits &Reader::readTraits(quint32 header)
+{
+    if (!(header & Flag::InlineTraits)) {
+        if (header >> 2 >= m_traitsCount)
+            m_input.fail("A reference names no class");
+        return m_traits[header >> 2];
+    }
+
+    Traits traits{.className = readText()};
+    if (header & Flag::Externalizable) {
+        traits.wrapper = isWrapper(traits.className);
+        if (!traits.wrapper)
+            m_input.fail(u"Unknown externalizable class "_s + traits.className.left(100));
+    } else {
+        traits.dynamic = header & Flag::Dynamic;
+        const quint32 count = header >> 4;
+        m_input.require(count);
+        spend(count * sizeof(QString));
+        for (quint32 i = 0; i < count; ++i)
+            traits.sealedNames.push_back(readText());
+    }
+
+    if (m_traitsCount == m_traits.size()) {
+        spend(sizeof(Traits));
+        m_traits.push_back(std::move(traits));
+    }
+    return m_traits[m_traitsCount++];
+}
+
+const std::vector<int> &Reader::planFor(Traits &traits, const Schema &schema)
+{
+    const auto [entry, isNew] = traits.plans.try_emplace(&schema);
+    if (isNew) {
+        if (!schema.accepts(traits.className))
+            m_input.fail(u"Expected %1, not %2"_s.arg(schema.className, traits.className.left(100)));
+        for (const QString &name : traits.sealedNames)
+            entry->second.push_back(schema.indexOf(name));
+    }
+    return entry->second;
+}
+
+/// Passes what stands between the length of an array, a vector or a dictionary and its elements.
+std::size_t Reader::beginElements(const Compound &list, std::size_t elementSize)
+{
+    if (list.marker == Marker::Array)
+        skipNamedValues();
+    else
+        m_input.byte(); // Whether the length is fixed, or the keys are weak.
+    if (list.marker == Marker::ObjectVector)
+        readText(); // The class of the elements.
+
+    m_input.require(list.length);
+    spend(list.length * elementSize);
+    return list.length;
+}
+
+void Reader::skipNamedValues()
+{
+    while (!readText().isEmpty())
+        skipValue();
+}
+
+void Reader::skipContent(const Compound &value)
+{
+    const auto skipValues = [this](std::size_t count) {
+        for (; count > 0; --count)
+            skipValue();
+    };
+
+    switch (value.marker) {
+    case Marker::Object:
+        skipValues(value.traits->sealedNames.size());
+        if (value.traits->dynamic)
+            skipNamedValues();
+        break;
+    case Marker::Array:
+    case Marker::ObjectVector:
+        skipValues(beginElements(value, 1));
+        break;
+    case Marker::Dictionary:
+        skipValues(2 * beginElements(value, 1));
+        break;
+    default:
+        readContent(value);
+    }
+}
+
+std::optional<qint64> Reader::readMilliseconds()
+{
+    const auto msecs = m_input.bigEndian<double>();
+    return std::abs(msecs) <= latestDate ? std::optional(qint64(msecs)) : std::nullopt;
+}
+
+Value Reader::readContent(const Compound &value)
+{
+    switch (value.marker) {
+    case Marker::Null:
+        return {};
+    case Marker::Date: {
+        const auto msecs = readMilliseconds();
+        return msecs ? Value(Date{*msecs}) : Value();
+    }
+    case Marker::XmlDocument:
+    case Marker::Xml:
+        spend(2 * value.length);
+        return QString::fromUtf8(m_input.bytes(value.length));
+    case Marker::ByteArray:
+        spend(value.length);
+        return m_input.bytes(value.length).toByteArray();
+    case Marker::Object:
+        return readObject(*value.traits);
+    default:
+        return readElements(value);
+    }
+}
+
+Array Reader::readElements(const Compound &list)
+{
+    Array elements;
+    for (std::size_t count = beginElements(list, sizeof(Value)); count > 0; --count)
+        elements.push_back(readElement(list.marker));
+    return elements;
+}
+
+Value Reader::readElement(Marker list)
+{
+    switch (list) {
+    case Marker::IntVector:
+        return m_input.bigEndian<qint32>();
+    case Marker::UintVector:
+        return double(m_input.bigEndian<quint32>());
+    case Marker::DoubleVector:
+        return m_input.bigEndian<double>();
+    case Marker::Dictionary: {
+        Array pair(2);
+        for (Value &value : pair)
+            value = readValue();
+        return pair;
+    }
+    default:
+        return readValue();
+    }
+}
+
+Object Reader::readObject(const Traits &traits)
+{
+    Object object{traits.className};
+    for (const QString &name : traits.sealedNames)
+        object.members.push_back({name, readValue()});
+    while (traits.dynamic) {
+        const QString &name = readText();
+        if (name.isEmpty())
+            break;
+        object.members.push_back({name, readValue()});
+    }
+    return object;
+}
+
+void Reader::goTo(const Place &place)
+{
+    m_input.seek(place.position);
+    m_stringCount = place.strings;
+    m_traitsCount = place.traits;
+    m_objectCount = place.objects;
+}
+
+} // namespace amf

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "amf/Format.h"
+#include "amf/Input.h"
+#include "amf/Schema.h"
+#include "amf/Value.h"
+
+#include <deque>
+#include <map>
+
+namespace amf {
+
+/// Reads one AMF 3 value, and throws an Error for bytes that are damaged or hold another kind of value.
+///
+/// An object reference is followed by reading its target again, as whatever the caller now asks for. So
+/// the object table holds only positions, a skipped value costs no memory, and results share nothing but
+/// text. A budget in proportion to the input bounds the memory and the time that any bytes can demand.
+class Reader
+{
+public:
+    explicit Reader(Input &input);
+
+    /// Takes the next value if it is null or undefined.
+    bool skipNull()
+    {
+        if (Marker{m_input.peek()} > Marker::Null)
+            return false;
+        m_input.byte();
+        return true;
+    }
+
+    bool readBool();
+    double readNumber();
+    int readInt(); ///< Cuts toward zero and clamps; NaN is 0.
+    QString readString();
+    std::optional<qint64> readDate(); ///< Milliseconds since the epoch; none for an invalid date.
+
+    /// Calls readElement, which must read one value, for each element of a list.
+    void readList(std::size_t elementSize, const std::function<void()> &readElement);
+
+    /// A property that is null or absent leaves its field alone; an unknown one is skipped.
+    void readRecord(const Schema &schema, void *record);
+
+    Value readValue();
+    void skipValue();
+
+    /// Accounts for memory that the caller is about to allocate.
+    void spend(std::size_t bytes)
+    {
+        if (bytes > m_budget)
+            m_input.fail("The data expands beyond reason");
+        m_budget -= bytes;
+    }
+
+private:
+    struct Traits
+    {
+        QString className;
+        std::vector<QString> sealedNames;
+        bool dynamic = false;
+        bool wrapper = false;
+        std::map<const Schema *, std::vector<int>> plans; ///< The field index for each sealed member.
+    };
+
+    /// A position in the input, with the number of entries that each table has there.
+    struct Place
+    {
+        qsizetype position = 0;
+        quint32 strings = 0;
+        quint32 traits = 0;
+        quint32 objects = 0;
+    };
+
+    class Compound;
+
+    Marker readMarker();
+    const QString &readText();
+    Traits &readTraits(quint32 header);
+    const std::vector<int> &planFor(Traits &traits, const Schema &schema);
+    std::size_t beginElements(const Compound &list, std::size_t elementSize);
+    void skipNamedValues();
+    void skipContent(const Compound &value);
+    std::optional<qint64> readMilliseconds();
+    Value readContent(const Compound &value);
+    Array readElements(const Compound &list);
+    Value readElement(Marker list);
+    Object readObject(const Traits &traits);
+
+    Place place() const { return {m_input.position(), m_stringCount, m_traitsCount, m_objectCount}; }
+    void goTo(const Place &place);
+
+    Input &m_input;
+    std::size_t m_budget;
+    int m_depth = 0;
+
+    // While a value is read again, the counts are behind the sizes of the tables.
+    std::deque<QString> m_strings;
+    std::deque<Traits> m_traits;
+    std::deque<Place> m_objects;
+    quint32 m_stringCount = 0;
+    quint32 m_traitsCount = 0;
+    quint32 m_objectCount = 0;
+};
+
+/// The start of a value of a kind that the object table lists. Making one passes through references and
+/// wrappers to the content; when it goes, reading continues behind the reference.
+class Reader::Compound
+{
+public:
+    enum class References : bool { Follow, Pass };
+
+    explicit Compound(Reader &reader, References references = References::Follow);
+    ~Compound();
+    Q_DISABLE_COPY_MOVE(Compound)
+
+    Marker marker = Marker::Null; ///< Null for a reference that was passed, and for a wrapped null.
+    quint32 length = 0;           ///< In bytes or elements.
+    Traits *traits = nullptr;     ///< Of an object.
+
+private:
+    Reader &m_reader;
+    int m_outerDepth;
+    std::optional<Place> m_return;
+};
+
+} // namespace amf

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace amf {
+
+/// Why bytes could not be read. Thrown inside the codec; callers get it as a Result.
+struct Error
+{
+    QString message;
+};
+
+/// What was read, or why it could not be.
+template <class T>
+class [[nodiscard]] Result
+{
+public:
+    Result(T value)
+        : m_value(std::move(value))
+    {
+    }
+    Result(Error error)
+        : m_error(std::move(error.message))
+    {
+    }
+
+    /// Runs a function that reads a T or throws an Error.
+    template <class Read>
+    static Result of(Read read)
+    {
+        try {
+            return read();
+        } catch (const Error &error) {
+            return error;
+        }
+    }
+
+    explicit operator bool() const { return m_value.has_value(); }
+    T &operator*() { return *m_value; }
+    const T &operator*() const { return *m_value; }
+    T *operator->() { return &*m_value; }
+    const T *operator->() const { return &*m_value; }
+
+    QString error() const { return m_error; }
+
+private:
+    std::optional<T> m_value;
+    QString m_error;
+};
+
+} // namespace amf
