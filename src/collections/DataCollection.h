@@ -1,0 +1,60 @@
+#pragma once
+
+#include "collections/RecordList.h"
+
+/// Rows that a screen builds for itself: the full list, and a shown list with all or some of them.
+template <class Row>
+class DataCollection
+{
+public:
+    explicit DataCollection(Records<Row> rows = {}) { setSource(std::move(rows)); }
+    virtual ~DataCollection() = default;
+
+    RecordList<Row> &dataCollection() { return m_shown; }
+
+    /// The rows that are shown.
+    const Records<Row> &source() const { return m_shown.source(); }
+
+    void setSource(Records<Row> rows)
+    {
+        m_rows = std::move(rows);
+        sortAndShowAll();
+    }
+
+    /// Orders the rows, and later ones, by the character codes of a field. Drops a filter in force.
+    void sort(QString Row::*field)
+    {
+        m_sortField = field;
+        sortAndShowAll();
+    }
+
+    virtual void filter(const QString & /*text*/) { }
+    void resetFilter() { m_shown.setSource(m_rows); }
+
+protected:
+    template <class Predicate>
+    void showOnly(Predicate accepts)
+    {
+        Records<Row> rows;
+        for (const auto &row : m_rows) {
+            if (accepts(*row))
+                rows.push_back(row);
+        }
+        m_shown.setSource(std::move(rows));
+    }
+
+private:
+    void sortAndShowAll()
+    {
+        if (m_sortField) {
+            std::stable_sort(m_rows.begin(), m_rows.end(), [this](const auto &a, const auto &b) {
+                return (*a).*m_sortField < (*b).*m_sortField;
+            });
+        }
+        resetFilter();
+    }
+
+    QString Row::*m_sortField = nullptr;
+    Records<Row> m_rows;
+    RecordList<Row> m_shown{BorrowedRecords()};
+};

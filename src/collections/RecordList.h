@@ -1,0 +1,326 @@
+#pragma once
+
+#include "collections/ObservableList.h"
+#include "collections/RecordIndex.h"
+
+#include <functional>
+
+template <class T>
+struct ListFilter
+{
+    std::function<bool(const T &)> accepts;
+
+    /// Optional: narrows the records to try, in stored order, so that a refresh need not walk them all.
+    std::function<Records<T>()> candidates;
+};
+
+/// Marks a list that shows records whose home is another list. It does not hear of their changes.
+struct BorrowedRecords
+{
+};
+
+/// A list of records: the full stored array, a filtered and sorted view of it, and indices by key.
+///
+/// The view follows additions, removals and observable assignments by itself. A new filter or sort, and a
+/// change of anything else that a filter reads, shows at the next refresh().
+template <class T>
+class RecordList final : public ObservableList, private RecordHome
+{
+public:
+    using Pointer = std::shared_ptr<T>;
+    using Sort = bool (*)(const T &, const T &);
+    using Kind = CollectionChange::Kind;
+
+    /// The fields to index: first the key, then the references that where() is asked for.
+    explicit RecordList(std::initializer_list<RecordIndex<T>> indices = {})
+        : m_indices(indices)
+    {
+    }
+    explicit RecordList(BorrowedRecords)
+        : m_isHome(false)
+    {
+    }
+    ~RecordList() override { releaseAll(); }
+
+    /// Every record, in the order of adding. Copy it, or collect first, before adding or removing in a loop.
+    const Records<T> &source() const;
+
+    /// The records that pass the filter, in the order of the sort.
+    const Records<T> &view() const { return m_view; }
+
+    /// The record's place in the view, or -1.
+    qsizetype indexOf(const T *record) const;
+
+    /// The first or last stored record with this key, whatever the view shows.
+    Pointer find(double key) const { return findBy(key, std::less()); }
+    Pointer findLast(double key) const { return findBy(key, std::greater()); }
+
+    /// The stored records with this value in an indexed field, in stored order.
+    Records<T> where(typename RecordIndex<T>::Field field, double value) const;
+
+    void setSource(Records<T> records);
+    void clear() { setSource({}); }
+    void add(Pointer record);
+
+    /// Takes just this record out, with no cascade. False when it is not in the list.
+    bool remove(const T &record);
+
+    /// Puts another record in the stored place of one. False when that is not in the list.
+    bool replace(const T &record, Pointer replacement);
+
+    void setFilter(ListFilter<T> filter) { m_filter = std::move(filter); }
+    void setSort(Sort sort) { m_sort = sort; }
+
+private:
+    void rebuildView() override;
+    void recordChanged(Record &record, const FieldChange &change) override;
+
+    void adopt(T &record, std::size_t slot);
+    void release(T &record);
+    void releaseAll();
+    bool isHomeOf(const T &record) const { return record.m_home == static_cast<const RecordHome *>(this); }
+    Pointer *storedPlaceOf(const T &record);
+
+    template <class Order>
+    Pointer findBy(double key, Order precedes) const;
+
+    bool accepts(const T &record) const { return !m_filter.accepts || m_filter.accepts(record); }
+    bool precedesInView(const T &a, const T &b) const;
+    qsizetype insertIntoView(const Pointer &record);
+    void removeFromView(qsizetype index);
+
+    // A removal leaves a gap, closed at the next source(), so that removing many records is not quadratic.
+    mutable Records<T> m_source;
+    mutable bool m_hasGaps = false;
+    Records<T> m_view;
+    std::vector<RecordIndex<T>> m_indices;
+    ListFilter<T> m_filter;
+    Sort m_sort = nullptr;
+    bool m_isHome = true;
+};
+
+template <class T>
+const Records<T> &RecordList<T>::source() const
+{
+    if (std::exchange(m_hasGaps, false)) {
+        std::erase(m_source, nullptr);
+        for (std::size_t slot = 0; slot < m_source.size(); ++slot) {
+            if (isHomeOf(*m_source[slot]))
+                m_source[slot]->m_slot = slot;
+        }
+    }
+    return m_source;
+}
+
+template <class T>
+qsizetype RecordList<T>::indexOf(const T *record) const
+{
+    const auto found = std::find_if(m_view.begin(), m_view.end(),
+                                    [=](const Pointer &shown) { return shown.get() == record; });
+    return found == m_view.end() ? -1 : found - m_view.begin();
+}
+
+template <class T>
+template <class Order>
+auto RecordList<T>::findBy(double key, Order precedes) const -> Pointer
+{
+    Q_ASSERT(!m_indices.empty());
+    const T *best = nullptr;
+    for (auto [match, end] = m_indices.front().matches(key); match != end; ++match) {
+        if (!best || precedes((*match)->m_slot, best->m_slot))
+            best = *match;
+    }
+    return best ? m_source[best->m_slot] : nullptr;
+}
+
+template <class T>
+Records<T> RecordList<T>::where(typename RecordIndex<T>::Field field, double value) const
+{
+    const auto index = std::find_if(m_indices.begin(), m_indices.end(),
+                                    [&](const auto &each) { return each.field() == field; });
+    Q_ASSERT(index != m_indices.end());
+
+    Records<T> records;
+    if (RecordIndex<T>::covers(value)) {
+        for (auto [match, end] = index->matches(value); match != end; ++match)
+            records.push_back(m_source[(*match)->m_slot]);
+        std::sort(records.begin(), records.end(),
+                  [](const Pointer &a, const Pointer &b) { return a->m_slot < b->m_slot; });
+    } else if (value == NO_KEY) {
+        std::copy_if(m_source.begin(), m_source.end(), std::back_inserter(records),
+                     [&](const Pointer &record) { return record && index->valueOf(*record) == value; });
+    }
+    return records;
+}
+
+template <class T>
+void RecordList<T>::setSource(Records<T> records)
+{
+    releaseAll();
+    m_source = std::move(records);
+    m_hasGaps = false;
+    for (auto &index : m_indices)
+        index.reset(qsizetype(m_source.size()));
+    for (std::size_t slot = 0; slot < m_source.size(); ++slot)
+        adopt(*m_source[slot], slot);
+    rebuild(Kind::Reset);
+}
+
+template <class T>
+void RecordList<T>::add(Pointer record)
+{
+    Q_ASSERT(!isHomeOf(*record));
+    adopt(*record, m_source.size());
+    m_source.push_back(record);
+    if (!leftToBatch() && accepts(*record))
+        emit collectionChanged({Kind::Add, insertIntoView(record), -1, record});
+}
+
+template <class T>
+bool RecordList<T>::remove(const T &record)
+{
+    Pointer *place = storedPlaceOf(record);
+    if (!place)
+        return false;
+    const Pointer removed = std::move(*place);
+    m_hasGaps = true;
+    release(*removed);
+    if (!leftToBatch())
+        removeFromView(indexOf(removed.get()));
+    return true;
+}
+
+template <class T>
+bool RecordList<T>::replace(const T &record, Pointer replacement)
+{
+    Pointer *place = storedPlaceOf(record);
+    if (!place)
+        return false;
+    const Pointer replaced = std::exchange(*place, replacement);
+    release(*replaced);
+    adopt(*replacement, std::size_t(place - m_source.data()));
+    if (leftToBatch())
+        return true;
+
+    const qsizetype index = indexOf(replaced.get());
+    if (index >= 0 && !m_sort && accepts(*replacement)) {
+        m_view[index] = replacement;
+        emit collectionChanged({Kind::Replace, index, -1, replacement, replaced});
+    } else {
+        refresh();
+    }
+    return true;
+}
+
+template <class T>
+void RecordList<T>::rebuildView()
+{
+    const Records<T> candidates = m_filter.candidates ? m_filter.candidates() : Records<T>();
+    Records<T> shown;
+    for (const Pointer &record : m_filter.candidates ? candidates : source()) {
+        if (accepts(*record))
+            shown.push_back(record);
+    }
+    if (m_sort)
+        std::stable_sort(shown.begin(), shown.end(),
+                         [this](const Pointer &a, const Pointer &b) { return m_sort(*a, *b); });
+    m_view = std::move(shown);
+}
+
+template <class T>
+void RecordList<T>::recordChanged(Record &changed, const FieldChange &change)
+{
+    const Pointer record = m_source[changed.m_slot];
+    for (auto &index : m_indices) {
+        if (index.name() == change.field) {
+            index.remove(*record, change.oldValue.toDouble());
+            index.insert(*record);
+        }
+    }
+    if (leftToBatch())
+        return;
+
+    const qsizetype oldIndex = indexOf(record.get());
+    if (!accepts(*record)) {
+        removeFromView(oldIndex);
+    } else if (oldIndex < 0) {
+        emit collectionChanged({Kind::Add, insertIntoView(record), -1, record});
+    } else {
+        m_view.erase(m_view.begin() + oldIndex);
+        if (const qsizetype index = insertIntoView(record); index != oldIndex)
+            emit collectionChanged({Kind::Move, index, oldIndex, record});
+        // A receiver of the move may have changed the list again.
+        if (const qsizetype index = indexOf(record.get()); index >= 0)
+            emit collectionChanged({Kind::Update, index, -1, record, nullptr, change});
+    }
+}
+
+template <class T>
+void RecordList<T>::adopt(T &record, std::size_t slot)
+{
+    if (!m_isHome)
+        return;
+    record.m_home = this;
+    record.m_slot = slot;
+    for (auto &index : m_indices)
+        index.insert(record);
+}
+
+template <class T>
+void RecordList<T>::release(T &record)
+{
+    if (isHomeOf(record))
+        record.m_home = nullptr;
+    for (auto &index : m_indices)
+        index.remove(record, index.valueOf(record));
+}
+
+template <class T>
+void RecordList<T>::releaseAll()
+{
+    for (const Pointer &record : m_source) {
+        if (record && isHomeOf(*record))
+            record->m_home = nullptr;
+    }
+}
+
+template <class T>
+auto RecordList<T>::storedPlaceOf(const T &record) -> Pointer *
+{
+    if (isHomeOf(record))
+        return &m_source[record.m_slot];
+    const auto found = std::find_if(m_source.begin(), m_source.end(),
+                                    [&](const Pointer &stored) { return stored.get() == &record; });
+    return found == m_source.end() ? nullptr : &*found;
+}
+
+template <class T>
+bool RecordList<T>::precedesInView(const T &a, const T &b) const
+{
+    if (m_sort && m_sort(a, b))
+        return true;
+    if (m_sort && m_sort(b, a))
+        return false;
+    return m_isHome && a.m_slot < b.m_slot;
+}
+
+template <class T>
+qsizetype RecordList<T>::insertIntoView(const Pointer &record)
+{
+    const auto place =
+        std::upper_bound(m_view.begin(), m_view.end(), record,
+                         [this](const Pointer &a, const Pointer &b) { return precedesInView(*a, *b); });
+    const qsizetype index = place - m_view.begin();
+    m_view.insert(place, record);
+    return index;
+}
+
+template <class T>
+void RecordList<T>::removeFromView(qsizetype index)
+{
+    if (index < 0)
+        return;
+    const Pointer record = m_view[index];
+    m_view.erase(m_view.begin() + index);
+    emit collectionChanged({Kind::Remove, index, -1, record});
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+
+class Model;
+
+/// The twenty data files, in the order of loading.
+enum class DataFile {
+    Configuration,
+    Cash,
+    Companies,
+    Countries,
+    Customers,
+    Medics,
+    Patients,
+    QSAmountUnits,
+    QSApplications,
+    QSIndications,
+    Schedules,
+    ScheduleTypes,
+    Treatments,
+    TreatmentPositions,
+    TreatmentImages,
+    Medicine,
+    ChargeHistory,
+    Species,
+    WaitingTimes,
+    Scales,
+};
+
+/// Whether the write of a list is followed by its re-sort.
+enum class Resort : bool { No, Yes };
+
+/// What the store must know of one data file.
+struct DataFileRow
+{
+    /// How the file's bytes get into the model and back. `decode` is false for bytes that are no such file.
+    struct Codec
+    {
+        bool (*decode)(Model &, QByteArrayView);
+        QByteArray (*encode)(Model &);
+    };
+    using Step = void (*)(Model &);
+
+    DataFile file;
+    QStringView name;
+    QStringView statusText;
+    Codec codec;
+    Step prepareList = nullptr; ///< Installs the filter and sort with which the loaded list starts.
+    Step afterLoad = nullptr;
+    Step afterWrite = nullptr;
+
+    QString path() const;
+};
+
+namespace DataFiles {
+
+/// Holds the data files and the photos.
+inline constexpr QLatin1StringView folder{"Wendrix"};
+
+inline constexpr std::size_t count = 20;
+
+const std::array<DataFileRow, count> &table();
+const DataFileRow &row(DataFile file);
+
+} // namespace DataFiles

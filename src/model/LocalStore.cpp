@@ -1,0 +1,156 @@
+#include "model/LocalStore.h"
+
+#include "amf/Zlib.h"
+#include "model/Model.h"
+#include "utils/DelayManager.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::size_t bit(DataFile file)
+{
+    return std::size_t(file);
+}
+
+QStringList allPaths()
+{
+    QStringList paths;
+    for (const DataFileRow &row : DataFiles::table())
+        paths << row.path();
+    return paths;
+}
+
+} // namespace
+
+LocalStore::LocalStore(Model &model)
+    : m_model(model)
+    , m_fileSet(model.platform.files, DataFiles::folder, allPaths())
+{
+}
+
+bool LocalStore::load(DataFile file)
+{
+    const DataFileRow &row = DataFiles::row(file);
+    if (row.prepareList)
+        row.prepareList(m_model);
+
+    const QString path = m_fileSet.validPath(row.path());
+    if (!m_model.platform.files.exists(path))
+        return false;
+    const bool loaded = openLocalFile(row, path);
+    m_damaged[bit(file)] = !loaded;
+    if (loaded && row.afterLoad)
+        row.afterLoad(m_model);
+    return loaded;
+}
+
+void LocalStore::loadAll()
+{
+    m_fileSet.rollForward();
+    for (const DataFileRow &row : DataFiles::table())
+        load(row.file);
+    m_loaded = true;
+    if (m_damaged.any())
+        recoverFromDamage();
+}
+
+void LocalStore::requestSave(DataFile file, Resort resort)
+{
+    m_outstanding.set(bit(file));
+    if (resort == Resort::Yes)
+        m_afterWriteDue.set(bit(file));
+
+    const BusyCall busy = m_model.busy.begin();
+    WendrixUtils::showSplashScreen(DataFiles::row(file).statusText.toString(), &m_model,
+                                   [this, busy, step = m_writeSteps] {
+                                       // A step since the request has written the file, or has told the user
+                                       // that it could not.
+                                       if (step == m_writeSteps)
+                                           writeOutstanding();
+                                       busy.release();
+                                   });
+}
+
+bool LocalStore::writeOutstanding()
+{
+    if (m_outstanding.none())
+        return true;
+    // The empty lists of a start must never take the place of the stored ones.
+    if (!m_loaded)
+        return false;
+
+    ++m_writeSteps;
+    const bool written = write(m_outstanding);
+    if (written) {
+        m_outstanding.reset();
+    } else {
+        m_fileSet.abandon();
+        m_model.alert.addHelpAlert(
+            u"Zugriffsfehler"_s,
+            u"Beim Speichern von lokalen Daten ist ein Fehler aufgetreten, bitte wiederholen "
+            "Sie den Vorgang, um einen Datenverlust vorzubeugen."_s);
+    }
+
+    const Files afterWriteDue = std::exchange(m_afterWriteDue, {});
+    for (const DataFileRow &row : DataFiles::table()) {
+        if (afterWriteDue[bit(row.file)] && row.afterWrite)
+            row.afterWrite(m_model);
+    }
+    return written;
+}
+
+bool LocalStore::openLocalFile(const DataFileRow &row, const QString &path)
+{
+    const BusyCall busy = m_model.busy.begin();
+    const auto bytes = m_model.platform.files.read(path);
+    if (!bytes)
+        return false;
+    if (row.codec.decode(m_model, *bytes))
+        return true;
+    const auto inflated = amf::inflate(*bytes);
+    return inflated && row.codec.decode(m_model, *inflated);
+}
+
+bool LocalStore::saveLocalFile(const DataFileRow &row)
+{
+    return setAsideIfDamaged(row) && m_fileSet.stage(row.path(), row.codec.encode(m_model));
+}
+
+bool LocalStore::write(Files files)
+{
+    for (const DataFileRow &row : DataFiles::table()) {
+        if (files[bit(row.file)] && !saveLocalFile(row))
+            return false;
+    }
+    return m_fileSet.commit();
+}
+
+bool LocalStore::setAsideIfDamaged(const DataFileRow &row)
+{
+    if (!m_damaged[bit(row.file)])
+        return true;
+    FileStorage &files = m_model.platform.files;
+    QString aside;
+    for (int number = 1; aside.isEmpty() || files.exists(aside); ++number)
+        aside = u"%1.damaged-%2"_s.arg(row.path()).arg(number);
+    m_damaged[bit(row.file)] = !files.rename(m_fileSet.validPath(row.path()), aside);
+    return !m_damaged[bit(row.file)];
+}
+
+void LocalStore::recoverFromDamage()
+{
+    m_model.alert.addShowAlert(
+        u"Zugriffsfehler"_s,
+        u"Ein Teil der lokalen Daten war beschädigt und konnte nicht geladen werden. Bitte führen Sie "
+        "eine Synchronisation durch, um die Daten neu zu laden, und prüfen Sie Ihre letzten Eingaben."_s);
+    m_model.configuration->synchronizeDate = {};
+    m_model.configuration->synchronizeImageDate = {};
+    requestSave(DataFile::Configuration);
+
+    // Until the cleared dates are on the disk, a damaged file is all that calls for a full download.
+    if (writeOutstanding()) {
+        for (const DataFileRow &row : DataFiles::table())
+            setAsideIfDamaged(row);
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/DataFiles.h"
+#include "model/FileSet.h"
+
+#include <bitset>
+
+/// Loads the data files into the model and writes them back.
+///
+/// A save is a request that comes due 500 ms later. The first one due writes every file with an outstanding
+/// request, all or nothing, so that records which refer to each other never part on the disk.
+class LocalStore
+{
+public:
+    explicit LocalStore(Model &model);
+
+    /// True when the file was there and has been taken into the model.
+    bool load(DataFile file);
+    void loadAll();
+
+    void requestSave(DataFile file, Resort resort = Resort::Yes);
+
+    /// The write step, at once. True when nothing is left outstanding; a failure has been reported to the
+    /// user.
+    bool writeOutstanding();
+
+private:
+    using Files = std::bitset<DataFiles::count>;
+
+    bool openLocalFile(const DataFileRow &row, const QString &path);
+    bool saveLocalFile(const DataFileRow &row);
+    bool write(Files files);
+    bool setAsideIfDamaged(const DataFileRow &row);
+    void recoverFromDamage();
+
+    Model &m_model;
+    FileSet m_fileSet;
+    bool m_loaded = false;
+    Files m_outstanding;
+    Files m_afterWriteDue;
+    Files m_damaged; ///< Unreadable and still under their own name.
+    quint64 m_writeSteps = 0;
+};

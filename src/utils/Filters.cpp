@@ -1,0 +1,71 @@
+#include "utils/Filters.h"
+
+#include "model/Model.h"
+
+namespace WendrixUtils {
+
+namespace {
+
+template <class T>
+ListFilter<T> ofCurrentTreatment(const RecordList<T> &list)
+{
+    const auto currentKey = [] {
+        const auto &current = Model::getInstance()->currentTreatment();
+        return current ? current->treatmentId : NaN;
+    };
+    return {[=](const T &record) { return record.treatmentId == currentKey(); },
+            [=, &list] { return list.where(&T::treatmentId, currentKey()); }};
+}
+
+} // namespace
+
+bool arrayScheduleFilter(const ScheduleVO &schedule)
+{
+    const auto &medic = Model::getInstance()->medic;
+    return medic && !schedule.deleted && schedule.medicId == medic->medicId;
+}
+
+bool filterMedics(const MedicVO &medic)
+{
+    return !medic.deleted && medic.calendar;
+}
+
+bool filterSchedules(const ScheduleVO &schedule)
+{
+    if (schedule.deleted)
+        return false;
+    const Model *model = Model::getInstance();
+    if (model->medic && model->medic->medicId == schedule.medicId)
+        return model->medic->calendar;
+    const auto &medics = model->medics.view();
+    return std::any_of(medics.begin(), medics.end(), [&](const auto &medic) {
+        return medic->medicId == schedule.medicId && medic->selected;
+    });
+}
+
+ListFilter<TreatmentPositionVO> filterTreatmentPositions()
+{
+    return ofCurrentTreatment(Model::getInstance()->treatmentPositions);
+}
+
+ListFilter<TreatmentImageVO> filterTreatmentImages()
+{
+    return ofCurrentTreatment(Model::getInstance()->treatmentImages);
+}
+
+Records<TreatmentPositionVO> arrayFilterPostionByTreatmentId(double treatmentId)
+{
+    return Model::getInstance()->treatmentPositions.where(&TreatmentPositionVO::treatmentId, treatmentId);
+}
+
+void resetScheduleMedicFilter()
+{
+    Model *model = Model::getInstance();
+    for (const auto &medic : Records<MedicVO>(model->medics.view()))
+        medic->set(&MedicVO::selected, false);
+    model->schedules.setFilter({filterSchedules});
+    model->refreshScheduleCollection();
+    model->saveLocalMedics();
+}
+
+} // namespace WendrixUtils

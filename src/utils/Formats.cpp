@@ -1,0 +1,119 @@
+#include "utils/Formats.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace WendrixUtils {
+
+namespace {
+
+constexpr double noNumber = std::numeric_limits<double>::quiet_NaN();
+
+QString plainText(double number, int decimals)
+{
+    // Adding 0 turns a negative zero into the positive one.
+    return std::isfinite(number) ? QString::number(number + 0.0, 'f', decimals) : QString();
+}
+
+} // namespace
+
+QString getString(const QString &text)
+{
+    return text.trimmed();
+}
+
+QString getNumberString(double number)
+{
+    return plainText(number, QLocale::FloatingPointShortest);
+}
+
+double getValidNumber(double number)
+{
+    return std::isfinite(number) ? number : 0;
+}
+
+double parseNumber(const QString &text)
+{
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(number) ? number : noNumber;
+}
+
+double formatDotNumber(const QString &text)
+{
+    QString dotted = text;
+    if (const qsizetype comma = dotted.indexOf(u','); comma >= 0)
+        dotted[comma] = u'.';
+    return parseNumber(dotted);
+}
+
+double getNumberFromString(const QString &text, double fallback)
+{
+    const double number = formatDotNumber(text);
+    return std::isnan(number) ? fallback : number;
+}
+
+double convertStringToNumber(const QString &text)
+{
+    return getValidNumber(parseNumber(text));
+}
+
+int convertStringToInt(const QString &text)
+{
+    return toInt32(parseNumber(text));
+}
+
+int toInt32(double number)
+{
+    return qint32(qint64(std::fmod(getValidNumber(number), 0x1p32)));
+}
+
+double roundDecimalValue(double number, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::floor(number * scale + 0.5) / scale;
+}
+
+QString formatDecimalNumber(double number, int decimals)
+{
+    return plainText(roundDecimalValue(number, decimals), decimals).replace(u'.', u',');
+}
+
+QString formatEuros(double amount)
+{
+    return formatDecimalNumber(amount) + u" €"_s;
+}
+
+QString formatDate(Instant date)
+{
+    return date.toLocalTime().toString(u"dd.MM.yyyy");
+}
+
+QString formatDateTime(Instant date)
+{
+    return date.toLocalTime().toString(u"dd.MM.yyyy HH:mm");
+}
+
+QString sqlDate(Instant date)
+{
+    return date.toLocalTime().toString(u"yyyy-MM-dd'T'HH:mm:ss");
+}
+
+QDateTime localDateTime(QDate day, QTime time)
+{
+    const QDateTime exact(day, time);
+    return exact.isValid() ? exact : QDateTime(day, time.addSecs(3600));
+}
+
+std::optional<QString> getValidPhoneNumber(const QString &text)
+{
+    QString number = text.trimmed();
+    if (number.isEmpty())
+        return std::nullopt;
+    return number.removeIf([](QChar c) { return c != u'+' && (c < u'0' || c > u'9'); });
+}
+
+} // namespace WendrixUtils

@@ -1,0 +1,123 @@
+#include "utils/Items.h"
+
+#include "model/Model.h"
+#include "utils/Filters.h"
+#include "utils/PhotoFiles.h"
+
+using namespace Qt::StringLiterals;
+
+namespace WendrixUtils {
+
+namespace {
+
+template <class T>
+bool restoreIfDeleted(const RecordList<T> &list, double key)
+{
+    const auto parent = list.find(key);
+    if (!parent || !arrayDeletedFilter(*parent))
+        return false;
+    removeItemReverse(*parent);
+    return true;
+}
+
+} // namespace
+
+double temporaryPkId()
+{
+    Model *model = Model::getInstance();
+    return model->temporaryKeys.next(model->clock().now());
+}
+
+Instant getToday()
+{
+    return Model::getInstance()->clock().now().localDate().startOfDay();
+}
+
+void removeItemReverse(TreatmentPositionVO &position)
+{
+    if (!restoreIfDeleted(Model::getInstance()->treatments, position.treatmentId))
+        position.restoreItem();
+}
+
+void removeItemReverse(TreatmentVO &treatment)
+{
+    const Model *model = Model::getInstance();
+    if (!restoreIfDeleted(model->patients, treatment.patientId)
+        && !restoreIfDeleted(model->customers, treatment.customerId))
+        treatment.restoreItem();
+}
+
+void removeItemReverse(PatientVO &patient)
+{
+    if (!restoreIfDeleted(Model::getInstance()->customers, patient.customerId))
+        patient.restoreItem();
+}
+
+void removeItemReverse(CustomerVO &customer)
+{
+    customer.restoreItem();
+}
+
+std::shared_ptr<CountryVO> getCountryById(int countryId)
+{
+    return Model::getInstance()->countries.find(countryId);
+}
+
+std::shared_ptr<PatientVO> getPatientById(double patientId)
+{
+    return Model::getInstance()->patients.find(patientId);
+}
+
+QString getCustomerAddress(double customerId)
+{
+    const auto customer = Model::getInstance()->customers.find(customerId);
+    return customer ? customer->getAdress() : QString();
+}
+
+void setCustomerAddress(const CustomerVO &customer)
+{
+    if (customer.customerId == NO_KEY)
+        return;
+    Model *model = Model::getInstance();
+    const QString address = customer.getAdress();
+    bool changed = false;
+    for (const auto &patient : model->patients.where(&PatientVO::customerId, customer.customerId))
+        changed |= patient->set(&PatientVO::customerAddress, address);
+    if (changed)
+        model->saveLocalPatients();
+}
+
+QStringList aabIdentitiesToArray(const QString &identities)
+{
+    QStringList names = identities.split(u',');
+    for (QString &name : names)
+        name = name.trimmed();
+    return names;
+}
+
+QString aabIdentitiesToList(const Records<PatientVO> &patients)
+{
+    QStringList names;
+    for (const auto &patient : patients) {
+        if (patient->selected)
+            names << patient->name;
+    }
+    return names.join(", "_L1);
+}
+
+void resetLocalData()
+{
+    Model *model = Model::getInstance();
+    model->configuration = std::make_shared<ConfigurationVO>();
+    model->platform.credentials.removePassword();
+    model->office.reset();
+    model->medic.reset();
+    model->setCurrentCustomer(nullptr);
+    model->setCurrentPatient(nullptr);
+    model->setCurrentTreatment(nullptr);
+    model->clearCollections();
+    deleteAllPhotoFiles();
+    model->saveAllLocalData();
+}
+
+} // namespace WendrixUtils

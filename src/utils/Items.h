@@ -1,0 +1,74 @@
+#pragma once
+
+#include "collections/RecordList.h"
+#include "vo/AllRecords.h"
+
+// Keys, lookups and the operations that work on records of any kind.
+namespace WendrixUtils {
+
+/// A key for a new record. Each record draws its own; they count down.
+double temporaryPkId();
+
+/// Today at 0:00 local time.
+Instant getToday();
+
+/// Writes the server's acceptance of an upload into the list: a deleted record leaves it, any other takes
+/// the key and is no longer `changed`. False when the record is not in the list, or is new and got no key.
+template <class T>
+bool updateCollection(double newKey, T &item, RecordList<T> &list)
+{
+    const auto batch = list.batch();
+    list.refresh();
+    const auto stored = list.find(item.pkId());
+    if (!stored)
+        return false;
+    if (stored->deleted)
+        return list.remove(*stored);
+    if (stored->pkId() < 0 && !(newKey >= 0))
+        return false;
+    item.updatePkId(newKey);
+    item.setChanged(false);
+    return true;
+}
+
+/// The entry with this key among those that the list shows.
+template <IWendrixCollectionItem T>
+std::shared_ptr<T> getCollectionItem(const RecordList<T> &list, double key)
+{
+    if (key == NO_KEY)
+        return nullptr;
+    const auto &shown = list.view();
+    const auto found =
+        std::find_if(shown.begin(), shown.end(), [=](const auto &item) { return item->pkId() == key; });
+    return found == shown.end() ? nullptr : *found;
+}
+
+template <std::derived_from<IWendrixItem> T>
+std::shared_ptr<T> getWendrixItem(const RecordList<T> &list, double key)
+{
+    return getCollectionItem(list, key);
+}
+
+/// Restores the highest deleted record above this one, and so everything deleted below that.
+void removeItemReverse(TreatmentPositionVO &position);
+void removeItemReverse(TreatmentVO &treatment);
+void removeItemReverse(PatientVO &patient);
+void removeItemReverse(CustomerVO &customer);
+
+// These search the whole list, whatever it shows.
+std::shared_ptr<CountryVO> getCountryById(int countryId);
+std::shared_ptr<PatientVO> getPatientById(double patientId);
+QString getCustomerAddress(double customerId);
+
+/// Brings the copies of the customer's address in its patients up to date.
+void setCustomerAddress(const CustomerVO &customer);
+
+QStringList aabIdentitiesToArray(const QString &identities);
+
+/// The names of the selected patients, as a treatment's `aabIdentity` holds them.
+QString aabIdentitiesToList(const Records<PatientVO> &patients);
+
+/// Wipes the device for a new registration. Only the key-value store stays.
+void resetLocalData();
+
+} // namespace WendrixUtils

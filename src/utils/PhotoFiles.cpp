@@ -1,0 +1,67 @@
+#include "utils/PhotoFiles.h"
+
+#include "model/Model.h"
+
+using namespace Qt::StringLiterals;
+
+namespace WendrixUtils {
+
+namespace {
+
+bool isPlainName(const QString &name)
+{
+    const auto isForbidden = [](QChar c) {
+        return "/\\:"_L1.contains(c) || c.category() == QChar::Other_Control;
+    };
+    return !name.isEmpty() && !name.contains(".."_L1) && std::none_of(name.begin(), name.end(), isForbidden);
+}
+
+QString inDataFolder(const QString &name)
+{
+    return DataFiles::folder + u'/' + name;
+}
+
+FileStorage &files()
+{
+    return Model::getInstance()->platform.files;
+}
+
+} // namespace
+
+std::optional<QString> photoPath(const TreatmentImageVO &photo)
+{
+    if (!isPlainName(photo.uuid))
+        return std::nullopt;
+    return inDataFolder(photo.fileName());
+}
+
+std::optional<QUrl> photoDownloadUrl(const TreatmentImageVO &photo)
+{
+    if (!photoPath(photo))
+        return std::nullopt;
+    return QUrl(Model::getInstance()->downloadURL + u'/'
+                + QString::fromLatin1(QUrl::toPercentEncoding(photo.fileName())));
+}
+
+bool photoFileExists(const TreatmentImageVO &photo)
+{
+    const auto path = photoPath(photo);
+    return path && files().exists(*path);
+}
+
+bool deletePhotoFile(const TreatmentImageVO &photo)
+{
+    const auto path = photoPath(photo);
+    return !path || files().remove(*path);
+}
+
+void deleteAllPhotoFiles()
+{
+    const QStringList names = files().list(DataFiles::folder);
+    for (const QString &name : names) {
+        if (name.endsWith(".jpg"_L1, Qt::CaseInsensitive))
+            files().remove(inDataFolder(name));
+    }
+}
+
+} // namespace WendrixUtils

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QUrl>
+
+#include <optional>
+
+class TreatmentImageVO;
+
+namespace WendrixUtils {
+
+/// The photo's file in the file storage. The `uuid` may come from the server; one that could lead out of the
+/// data folder gives no path, and the photo then counts as one without a file.
+std::optional<QString> photoPath(const TreatmentImageVO &photo);
+
+/// Where the server keeps the photo; none for a photo without a path.
+std::optional<QUrl> photoDownloadUrl(const TreatmentImageVO &photo);
+
+bool photoFileExists(const TreatmentImageVO &photo);
+
+/// True when no file is left.
+bool deletePhotoFile(const TreatmentImageVO &photo);
+
+void deleteAllPhotoFiles();
+
+} // namespace WendrixUtils

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "collections/RecordList.h"
+#include "vo/WendrixItem.h"
+
+/// The steps that the record kinds' updatePkId(), removeItem() and restoreItem() have in common. Those over
+/// dependants return whether they touched one, that is, whether its list needs saving.
+namespace Cascade {
+
+using Force = IWendrixItem::Force;
+
+/// Only a temporary key is replaced, and only by a server key.
+inline bool takesKey(const IWendrixItem &item, double newKey)
+{
+    return item.pkId() < 0 && newKey >= 0;
+}
+
+/// Whether a deleted record goes at once instead of waiting, flagged, for the upload.
+inline bool leavesAtOnce(const IWendrixItem &item, Force force)
+{
+    return item.pkId() < 0 || force == Force::Yes;
+}
+
+/// The list may hold the last reference: the caller must not use `item` afterwards.
+template <class T>
+void remove(RecordList<T> &list, T &item, Force force)
+{
+    const double key = item.pkId();
+    item.setDeleted(true);
+    if (!leavesAtOnce(item, force)) {
+        item.removeChildren(key, Force::No);
+    } else if (const auto stored = list.find(key)) {
+        stored->removeChildren(key, force);
+        list.remove(*stored);
+    }
+}
+
+template <class T>
+void restore(T &item)
+{
+    item.setChanged(true);
+    item.setDeleted(false);
+}
+
+template <class T>
+bool repointAll(RecordList<T> &list, double T::*reference, double oldKey, double newKey)
+{
+    const auto dependants = list.where(reference, oldKey);
+    for (const auto &dependant : dependants)
+        dependant->set(reference, newKey);
+    return !dependants.empty();
+}
+
+template <class T>
+bool removeAll(RecordList<T> &list, double T::*reference, double parentKey, Force force)
+{
+    const auto dependants = list.where(reference, parentKey);
+    for (auto dependant = dependants.rbegin(); dependant != dependants.rend(); ++dependant)
+        (*dependant)->removeItem(force);
+    return !dependants.empty();
+}
+
+template <class T>
+bool restoreAll(RecordList<T> &list, double T::*reference, double parentKey)
+{
+    const auto batch = list.batch();
+    bool restored = false;
+    for (const auto &dependant : list.where(reference, parentKey)) {
+        if (dependant->deleted) {
+            dependant->restoreItem(IWendrixItem::Save::No);
+            restored = true;
+        }
+    }
+    return restored;
+}
+
+} // namespace Cascade

@@ -1,0 +1,19 @@
+#include "vo/CashVO.h"
+
+#include "model/Model.h"
+#include "vo/Cascade.h"
+
+void CashVO::updatePkId(double newKey)
+{
+    if (!Cascade::takesKey(*this, newKey))
+        return;
+    setPkId(newKey);
+    Model::getInstance()->saveLocalCash();
+}
+
+void CashVO::removeItem(Force force)
+{
+    Model *model = Model::getInstance();
+    Cascade::remove(model->cash, *this, force);
+    model->saveLocalCash();
+}

@@ -1,0 +1,9 @@
+#include "vo/CompanyVO.h"
+
+#include "model/Model.h"
+
+void CompanyVO::removeItem(Force)
+{
+    setDeleted(true);
+    Model::getInstance()->saveLocalCompanies();
+}

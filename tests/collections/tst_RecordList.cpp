@@ -1,0 +1,165 @@
+#include "collections/PatientCollection.h"
+#include "support/CoreFixture.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+using Kind = CollectionChange::Kind;
+
+class TestRecordList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sortsGermanNamesIgnoringCase()
+    {
+        CoreFixture core;
+        double key = 0;
+        for (const char *name : {"Zander", "müller", "Öztürk", "Mueller", "Otto", "MÜLLER", "adam"})
+            core.addCustomer(++key, name);
+        core.model->refreshCustomerCollection();
+        QCOMPARE(core.describe(core.model->customers.view()), "7 4 2 6 5 3 1");
+
+        core.model->customers.find(1)->set(&CustomerVO::searchName, "Berg");
+        QCOMPARE(core.describe(core.model->customers.view()), "7 1 4 2 6 5 3");
+    }
+
+    void reportsWhichFieldChanged()
+    {
+        CoreFixture core;
+        const auto customer = core.addCustomer(-5, "Alt");
+        QStringList notices;
+        connect(&core.model->customers, &ObservableList::collectionChanged, this,
+                [&](const CollectionChange &change) {
+                    notices << QString::fromUtf8(change.field.field) + ':' + change.field.oldValue.toString()
+                            + '>' + change.field.newValue.toString();
+                });
+
+        const auto copy = deepCopy(customer);
+        copy->set(&CustomerVO::name, "Neu");
+        QVERIFY(notices.isEmpty());
+        customer->setProperties(*copy);
+        customer->set(&CustomerVO::discount, NaN);
+        customer->setPkId(8);
+        QCOMPARE(notices, QStringList({"name:Alt>Neu", "customerId:-5>8", "pkId:-5>8"}));
+    }
+
+    void batchReportsOneRefresh()
+    {
+        CoreFixture core;
+        QList<Kind> kinds;
+        connect(&core.model->customers, &ObservableList::collectionChanged, this,
+                [&](const CollectionChange &change) { kinds << change.kind; });
+        {
+            const auto batch = core.model->customers.batch();
+            core.addCustomer(1)->set(&CustomerVO::name, "A");
+            core.addCustomer(2);
+            core.model->customers.remove(*core.model->customers.find(1));
+            QVERIFY(kinds.isEmpty());
+        }
+        QCOMPARE(kinds, {Kind::Refresh});
+        QCOMPARE(core.describe(core.model->customers.view()), "2");
+    }
+
+    /// After each random operation, indices and view must agree with a plain search of the stored array,
+    /// and a mirror that knows only the notices with the view.
+    void indicesViewAndNoticesStayInStep()
+    {
+        RecordList<PatientVO> list{&PatientVO::patientId, &PatientVO::customerId};
+        const auto alive = [](const PatientVO &patient) { return !patient.dead; };
+        Records<PatientVO> stored;
+        Records<Record> mirror;
+        connect(&list, &ObservableList::collectionChanged, this, [&](const CollectionChange &change) {
+            if (change.kind == Kind::Refresh || change.kind == Kind::Reset)
+                mirror.assign(list.view().begin(), list.view().end());
+            if (change.kind == Kind::Remove || change.kind == Kind::Replace)
+                mirror.erase(mirror.begin() + change.index);
+            if (change.kind == Kind::Move)
+                mirror.erase(mirror.begin() + change.oldIndex);
+            if (change.kind == Kind::Add || change.kind == Kind::Move || change.kind == Kind::Replace)
+                mirror.insert(mirror.begin() + change.index, change.record);
+        });
+        list.setFilter({alive});
+
+        QRandomGenerator random(7);
+        const auto small = [&] { return random.bounded(-1, 6); };
+        for (int step = 0; step < 3000; ++step) {
+            if (step == 1500) {
+                list.setSort(Model::sort<PatientVO>);
+                list.refresh();
+            }
+            const auto fresh = std::make_shared<PatientVO>();
+            fresh->patientId = random.bounded(6);
+            fresh->customerId = small();
+            fresh->name = QString::number(random.bounded(4));
+            fresh->dead = random.bounded(4) == 0;
+
+            const auto chosen = stored.begin() + (stored.empty() ? 0 : random.bounded(int(stored.size())));
+            switch (stored.size() < 10 ? 0 : random.bounded(5)) {
+            case 0:
+                list.add(stored.emplace_back(fresh));
+                break;
+            case 1:
+                QVERIFY(list.remove(**chosen));
+                stored.erase(chosen);
+                break;
+            case 2:
+                QVERIFY(list.replace(**chosen, fresh));
+                *chosen = fresh;
+                break;
+            case 3:
+                (*chosen)->set(&PatientVO::customerId, small());
+                break;
+            default:
+                (*chosen)->setProperties(*fresh);
+            }
+
+            const double key = small();
+            Records<PatientVO> owned = stored;
+            std::erase_if(owned, [=](const auto &patient) { return patient->customerId != key; });
+            QCOMPARE(list.where(&PatientVO::customerId, key), owned);
+
+            Records<PatientVO> keyed = stored;
+            std::erase_if(keyed, [=](const auto &patient) { return patient->patientId != key; });
+            QCOMPARE(list.find(key), keyed.empty() ? nullptr : keyed.front());
+            QCOMPARE(list.findLast(key), keyed.empty() ? nullptr : keyed.back());
+
+            Records<PatientVO> shown = stored;
+            std::erase_if(shown, [&](const auto &patient) { return !alive(*patient); });
+            if (step >= 1500)
+                std::stable_sort(shown.begin(), shown.end(),
+                                 [](auto a, auto b) { return a->name < b->name; });
+            QCOMPARE(list.view(), shown);
+            QCOMPARE(mirror, Records<Record>(shown.begin(), shown.end()));
+            if (step % 7 == 0)
+                QCOMPARE(list.source(), stored);
+        }
+    }
+
+    void patientCollectionSortsByCharacterCodeAndFilters()
+    {
+        Records<PatientSearchItemVO> rows;
+        for (const char *name : {"bella", "Ätna", "Zora", "Bello"}) {
+            PatientVO patient;
+            patient.name = name;
+            rows.push_back(std::make_shared<PatientSearchItemVO>(patient));
+        }
+        PatientCollection patients;
+        const auto names = [&] {
+            QStringList shown;
+            for (const auto &row : patients.dataCollection().view())
+                shown << row->patient;
+            return shown.join(' ');
+        };
+        patients.sort(&PatientSearchItemVO::patient);
+        patients.setSource(rows);
+        QCOMPARE(names(), "Bello Zora bella Ätna");
+        patients.filter("bell");
+        QCOMPARE(names(), "Bello bella");
+        patients.resetFilter();
+        QCOMPARE(patients.source().size(), 4U);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordList)
+#include "tst_RecordList.moc"

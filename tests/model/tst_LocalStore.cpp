@@ -1,0 +1,233 @@
+#include "amf/Codec.h"
+#include "support/CoreFixture.h"
+#include "utils/Items.h"
+#include "vo/ClassNames.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString customersFile = "Wendrix/customers.ewk";
+
+/// The customer's key as each of four files has it.
+QString keysIn(const Model &model)
+{
+    return QString("%1 %2 %3 %4")
+        .arg(model.customers.source().at(0)->customerId)
+        .arg(model.patients.source().at(0)->customerId)
+        .arg(model.treatments.source().at(0)->customerId)
+        .arg(model.cash.source().at(0)->customerId);
+}
+
+} // namespace
+
+class TestLocalStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void savesWaitAndShareOneWrite()
+    {
+        CoreFixture core;
+        core.addCustomer(1, "Hof");
+        core.model->saveLocalPatients();
+        core.device.clock.advance(200ms);
+        core.model->saveLocalCustomers();
+        core.model->saveLocalCustomers();
+        QCOMPARE(core.model->busy.count(), 3);
+        QCOMPARE(core.model->busy.infoText(), "Speichere Kunden");
+
+        core.device.clock.advance(299ms);
+        QVERIFY(core.device.files.files.isEmpty());
+        core.device.clock.advance(1ms);
+        QVERIFY(core.device.files.exists(customersFile));
+        QCOMPARE(core.model->busy.count(), 2);
+        core.settle();
+        QCOMPARE(core.model->busy.count(), 0);
+        QCOMPARE(core.device.files.writtenPaths.filter("customers").size(), 1);
+    }
+
+    void exitAndBackgroundWriteAtOnce()
+    {
+        CoreFixture core;
+        core.addCustomer(1);
+        core.model->saveLocalCustomers();
+        emit core.device.device.movedToBackground();
+        core.restart();
+        core.addCustomer(2);
+        core.model->saveLocalCustomers();
+        core.device.device.requestExit();
+        core.restart();
+        QCOMPARE(core.describe(core.model->customers.source()), "1 2");
+    }
+
+    void nothingIsWrittenBeforeLoading()
+    {
+        FakePlatform device;
+        Model model(device.platform());
+        model.saveAllLocalData();
+        device.device.requestExit();
+        device.clock.advance(1s);
+        QVERIFY(device.files.files.isEmpty());
+    }
+
+    void reKeyIsAllOrNothing_data()
+    {
+        QTest::addColumn<bool>("dies");
+        QTest::newRow("storage fails") << false;
+        QTest::newRow("process dies") << true;
+    }
+
+    void reKeyIsAllOrNothing()
+    {
+        QFETCH(bool, dies);
+        QSet<QString> outcomes;
+        for (int n = 0, broken = true; broken; ++n) {
+            CoreFixture core;
+            FakeFileStorage &files = core.device.files;
+            core.addCustomer(-5);
+            core.addPatient(1, -5);
+            core.addTreatment(1, -5);
+            core.add(core.model->cash, -6, [](CashVO &cash) { cash.customerId = -5; });
+            core.model->saveAllLocalData();
+            core.settle();
+
+            dies ? files.dieAt(n) : files.failAt(n);
+            core.model->customers.find(-5)->updatePkId(7);
+            core.settle();
+            broken = files.hasBroken();
+            QCOMPARE(core.alertTitle(), broken ? "Zugriffsfehler" : "");
+
+            // A start on a disk that is still dead must already see what a healthy one will.
+            core.restart();
+            const QString keys = keysIn(*core.model);
+            files.repair();
+            core.restart();
+            QCOMPARE(keysIn(*core.model), keys);
+
+            // What the broken step left behind must not come to life with a later one.
+            core.model->saveLocalSpecies();
+            core.model->saveLocalScales();
+            core.settle();
+            core.restart();
+            QCOMPARE(keysIn(*core.model), keys);
+            QCOMPARE(core.alertTitle(), "");
+            outcomes << keys;
+        }
+        QCOMPARE(outcomes, QSet<QString>({"-5 -5 -5 -5", "7 7 7 7"}));
+    }
+
+    void failedWriteIsReportedOnceAndGoesWithTheNextSave()
+    {
+        CoreFixture core;
+        core.addCustomer(1);
+        core.model->saveLocalCustomers();
+        core.settle();
+        const auto before = core.device.files.files;
+
+        core.device.files.diskFull = true;
+        core.addCustomer(2);
+        core.model->saveAllLocalData();
+        core.settle();
+        QCOMPARE(core.device.files.files, before);
+        QCOMPARE(core.alertTitle(), "Zugriffsfehler");
+        core.model->alert.closeAlert();
+        core.settle();
+        QCOMPARE(core.alertTitle(), "");
+        QVERIFY(!core.model->busy.isBusy());
+
+        core.device.files.diskFull = false;
+        core.model->saveLocalCash();
+        core.settle();
+        core.restart();
+        QCOMPARE(core.describe(core.model->customers.source()), "1 2");
+    }
+
+    void damagedFileIsSetAside_data()
+    {
+        const QByteArray whole = amf::encode(Records<CustomerVO>{std::make_shared<CustomerVO>()});
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("cut") << whole.chopped(3);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no array") << amf::encode(QString("text"));
+        QTest::newRow("other records") << amf::encode(Records<CashVO>{std::make_shared<CashVO>()});
+    }
+
+    void damagedFileIsSetAside()
+    {
+        QFETCH(QByteArray, content);
+        CoreFixture core;
+        core.addPatient(1, 1);
+        core.model->configuration->synchronizeDate = core.device.clock.now();
+        core.model->saveAllLocalData();
+        core.settle();
+        core.device.files.files[customersFile] = content;
+
+        core.restart();
+        QCOMPARE(core.alertTitle(), "Zugriffsfehler");
+        core.restart();
+        QCOMPARE(core.alertTitle(), "");
+        QCOMPARE(core.model->configuration->getSynchronizeDate(), "");
+        QCOMPARE(core.model->patients.source().size(), 1U);
+        QCOMPARE(core.device.files.read(customersFile + ".damaged-1"), content);
+    }
+
+    void readsCompressedFiles()
+    {
+        CoreFixture core;
+        core.addCustomer(1);
+        core.device.files.files[customersFile] =
+            qCompress(amf::encode(core.model->customers.source())).sliced(4);
+        core.restart();
+        QCOMPARE(core.describe(core.model->customers.view()), "1");
+    }
+
+    void olderConfigurationIsMended()
+    {
+        CoreFixture core;
+        auto old = std::make_shared<ConfigurationVO>();
+        old->password = "geheim";
+        old->deviceId.clear();
+        old->loggedIn = true;
+        old->office = std::make_shared<OfficeVO>();
+        old->office->name = "Praxis";
+        core.device.files.files["Wendrix/configuration.ewk"] = amf::encode(old);
+
+        core.restart();
+        core.settle();
+        QCOMPARE(core.device.credentials.password(), "geheim");
+        QVERIFY(!core.device.files.files["Wendrix/configuration.ewk"].contains("geheim"));
+        const QString deviceId = core.model->configuration->deviceId;
+        core.restart();
+        QCOMPARE(deviceId.size(), 36);
+        QCOMPARE(core.model->configuration->deviceId, deviceId);
+        QVERIFY(!core.model->configuration->loggedIn);
+        QCOMPARE(core.model->office->name, "Praxis");
+    }
+
+    void resetLeavesOnlyTheKeyValueStore()
+    {
+        CoreFixture core;
+        core.model->setCurrentCustomer(core.addCustomer(1));
+        core.addPhoto(1, 1, "a");
+        core.device.files.files["Wendrix/stray.JPG"] = "picture";
+        core.device.credentials.setPassword("geheim");
+        core.model->configuration->agbAccepted = true;
+        core.model->medic = std::make_shared<MedicVO>();
+        core.model->saveAllLocalData();
+        core.settle();
+
+        WendrixUtils::resetLocalData();
+        QVERIFY(!core.model->currentCustomer());
+        core.settle();
+        core.restart();
+        QVERIFY(core.model->customers.source().empty() && !core.model->medic);
+        QVERIFY(!core.model->configuration->agbAccepted && !core.device.credentials.password());
+        QCOMPARE(core.device.files.list("Wendrix").size(), 20);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLocalStore)
+#include "tst_LocalStore.moc"

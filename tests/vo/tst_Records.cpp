@@ -1,0 +1,251 @@
+#include "support/CoreFixture.h"
+#include "utils/Items.h"
+#include "utils/PendingChanges.h"
+#include "utils/PhotoFiles.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+using namespace WendrixUtils;
+
+namespace {
+
+/// Customer 1 with known and new dependants, and customer 2 with a known one of each kind.
+class Practice : public CoreFixture
+{
+public:
+    Practice()
+    {
+        addCustomer(1);
+        addCustomer(2);
+        addPatient(10, 1);
+        addPatient(20, 2);
+        addPatient(-11, 1);
+        addTreatment(100, 1, 10);
+        addTreatment(200, 2, 20);
+        addTreatment(101, 1);
+        addTreatment(-102, 1, -11);
+        addPosition(1000, 100);
+        addPosition(2000, 200);
+        addPosition(-1001, 100);
+        addPosition(-1002, -102);
+        addPhoto(7, 100, "known");
+        addPhoto(-8, -102, "new");
+    }
+
+    QString state() const
+    {
+        return QStringList{
+            describe(model->customers.source()),       describe(model->patients.source()),
+            describe(model->treatments.source()),      describe(model->treatmentPositions.source()),
+            describe(model->treatmentImages.source()), device.files.list("Wendrix").filter(".jpg").join(' ')}
+            .join(" | ");
+    }
+
+    /// The state as the next start finds it.
+    QString savedState()
+    {
+        settle();
+        restart();
+        return state();
+    }
+};
+
+using Operation = void (*)(Model &);
+
+} // namespace
+
+Q_DECLARE_METATYPE(Operation)
+
+class TestRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cascades_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("state");
+
+        QTest::newRow("deleting a known customer flags what is known and drops what is new")
+            << +[](Model &m) { m.customers.find(1)->removeItem(); }
+            << "1x 2 | 10x 20 | 100x 200 101x | 1000x 2000 | 7x | known.jpg";
+        QTest::newRow("force drops everything") << +[](Model &m) {
+            m.customers.find(1)->removeItem(IWendrixItem::Force::Yes);
+        } << "2 | 20 | 200 | 2000 |  | ";
+        QTest::newRow("a new patient goes with its treatments") << +[](Model &m) {
+            m.patients.find(-11)->removeItem();
+        } << "1 2 | 10 20 | 100 200 101 | 1000 2000 -1001* | 7 | known.jpg";
+        QTest::newRow("restoring a position restores the deleted customer above it") << +[](Model &m) {
+            m.customers.find(1)->removeItem();
+            removeItemReverse(*m.treatmentPositions.find(1000));
+        } << "1* 2 | 10* 20 | 100* 200 101* | 1000* 2000 | 7* | known.jpg";
+        QTest::newRow("restoring stops below a living parent") << +[](Model &m) {
+            m.treatments.find(100)->removeItem();
+            m.treatments.find(101)->removeItem();
+            removeItemReverse(*m.treatmentPositions.find(1000));
+        } << "1 2 | 10 20 -11* | 100* 200 101x -102* | 1000* 2000 -1002* | 7* -8* | known.jpg new.jpg";
+        QTest::newRow("dependants follow a new key") << +[](Model &m) {
+            m.patients.find(-11)->updatePkId(11);
+            m.treatments.find(-102)->updatePkId(102);
+            m.patients.find(11)->removeItem();
+        } << "1 2 | 10 20 11*x | 100 200 101 102*x | 1000 2000 -1001* | 7 | known.jpg";
+    }
+
+    void cascades()
+    {
+        QFETCH(Operation, operation);
+        Practice practice;
+        practice.model->saveAllLocalData();
+        practice.settle();
+        operation(*practice.model);
+        QTEST(practice.state(), "state");
+        QTEST(practice.savedState(), "state");
+    }
+
+    void deletingTheCurrentCustomerClearsTheSelection()
+    {
+        CoreFixture core;
+        Model &model = *core.model;
+        model.setCurrentCustomer(core.addCustomer(-2));
+        model.setCurrentPatient(core.addPatient(-3, -2));
+        model.setCurrentTreatment(core.addTreatment(-4, -2, -3));
+        model.currentCustomer()->removeItem();
+        QVERIFY(!model.currentCustomer() && !model.currentPatient() && !model.currentTreatment());
+        QVERIFY(model.treatments.source().empty());
+    }
+
+    void updateCollectionWritesTheServersAnswer()
+    {
+        Practice practice;
+        auto &patients = practice.model->patients;
+        const auto fresh = patients.find(-11);
+        QVERIFY(!updateCollection(-1, *fresh, patients));
+        QCOMPARE(practice.describe(patients.source()), "10 20 -11*");
+
+        QVERIFY(updateCollection(11, *fresh, patients));
+        patients.find(10)->setChanged(true);
+        QVERIFY(updateCollection(99, *patients.find(10), patients));
+        const auto gone = patients.find(20);
+        gone->setDeleted(true);
+        QVERIFY(updateCollection(20, *gone, patients));
+        QVERIFY(!updateCollection(20, *gone, patients));
+        QCOMPARE(practice.describe(patients.source()), "10 11");
+    }
+
+    void uploadQueueHoldsParentsFirst()
+    {
+        CoreFixture core;
+        core.addPhoto(-9, 9, "a");
+        core.add(core.model->cash, 5, [](CashVO &) {});
+        core.addTreatment(9, 1)->setChanged(true);
+        core.addTreatment(10, 1);
+        core.addTreatment(11, 1);
+        core.addTreatment(-1700000000002, 1);
+        core.addTreatment(-1700000000001, 1);
+        core.addPosition(1, 10);
+        core.addPosition(-3, 10);
+        core.addPosition(-4, 404);
+        core.addCustomer(1);
+        core.addCustomer(2)->setDeleted(true);
+        core.addPatient(20, 2);
+
+        getSynchronizeData();
+        const auto &queue = core.model->synchronizeData.source();
+        QCOMPARE(core.describe(queue), "2x 20x -1700000000001* -1700000000002* 10* 9* 5 -9*");
+        QCOMPARE(core.describe(dynamic_cast<TreatmentAndPositionsVO &>(*queue[4]).positions), "-3*");
+    }
+
+    void temporaryKeysNeverRepeat()
+    {
+        CoreFixture core;
+        const double first = temporaryPkId();
+        QCOMPARE(qint64(first), -core.device.clock.now().toMSecsSinceEpoch());
+        const auto customer = core.addCustomer(NO_KEY);
+        customer->setTemporaryPrimayKey(temporaryPkId());
+        QCOMPARE(customer->appPkId, QString::number(qint64(first) - 1));
+        QCOMPARE(customer->appUUID.size(), 36);
+
+        core.model->saveLocalCustomers();
+        core.settle();
+        core.device.clock.setNow(core.device.clock.now() - 24h);
+        core.restart();
+        QCOMPARE(qint64(temporaryPkId()), qint64(first) - 2);
+    }
+
+    void photoNamesCannotLeaveTheDataFolder()
+    {
+        CoreFixture core;
+        TreatmentImageVO photo;
+        for (const char *uuid : {"", "../x", "a/b", "a\\b", "c:x", "a..b", "a\nb"}) {
+            photo.uuid = uuid;
+            QVERIFY2(!photoPath(photo) && !photoDownloadUrl(photo), uuid);
+        }
+        photo.uuid = "a b?#";
+        QCOMPARE(*photoPath(photo), "Wendrix/a b?#.jpg");
+        QVERIFY(photoDownloadUrl(photo)->toEncoded().endsWith("/wendrix3/images/a%20b%3F%23.jpg"));
+    }
+
+    void appointmentDerivesTimesColourAndLabel()
+    {
+        CoreFixture core;
+        const Instant ten = core.device.clock.now();
+        ScheduleVO schedule;
+        schedule.setEndTime(ten);
+        QCOMPARE(schedule.startTime(), ten - 30min);
+        schedule.setStartTime(ten + 1h);
+        QCOMPARE(schedule.endTime(), ten + 90min);
+
+        for (const int id : {1, 2}) {
+            auto type = std::make_shared<ScheduleTypeVO>();
+            type->typeId = id;
+            type->color = QString::number(id * 100);
+            core.model->scheduleTypes.add(type);
+        }
+        QCOMPARE(schedule.color(), 0xFFFFFF);
+        schedule.typeId = 2;
+        QCOMPARE(schedule.color(), 200);
+        schedule.typeColor = 1;
+        QCOMPARE(schedule.color(), 100);
+
+        core.model->medic = std::make_shared<MedicVO>();
+        schedule.name = "Zahnarzt";
+        schedule.privateDate = true;
+        QCOMPARE(schedule.label(), "Privater Termin");
+        schedule.medicId = core.model->medic->medicId;
+        QCOMPARE(schedule.label(), "Zahnarzt");
+    }
+
+    void addressLine_data()
+    {
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("full") << QStringList{" Hof ", "Weg 1", "12345", "Ort"} << "Hof - Weg 1 (12345 Ort)";
+        QTest::newRow("place only") << QStringList{"", " ", "12345", "Ort"} << "12345 Ort";
+        QTest::newRow("name and town") << QStringList{"Hof", "", "", "Ort"} << "Hof (Ort)";
+    }
+
+    void addressLine()
+    {
+        QFETCH(QStringList, parts);
+        CustomerVO customer;
+        std::tie(customer.name, customer.street, customer.postCode, customer.city) =
+            std::tie(parts[0], parts[1], parts[2], parts[3]);
+        QTEST(customer.getAdress(), "line");
+    }
+
+    void articleRowText()
+    {
+        MedicineVO article;
+        article.quantity = 100;
+        article.unit = " ml";
+        article.salesPrice1 = 5;
+        article.tax = 19;
+        QCOMPARE(article.rendererBottomLabel(), "100 ml (VK Netto: 5,00 € - VK Brutto: 5,95 €)");
+        article.quantity = article.salesPrice1 = NaN;
+        QCOMPARE(article.rendererBottomLabel(), "ml (VK Brutto: 0,00 €)");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecords)
+#include "tst_Records.moc"
