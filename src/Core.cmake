@@ -22,6 +22,7 @@ wendrix_add_library(wendrix_core
         utils/ChargeReverseUtil.cpp utils/ChargeReverseUtil.h
         utils/Constants.h
         utils/DelayManager.cpp utils/DelayManager.h
+        utils/DeviceDPI.cpp utils/DeviceDPI.h
         utils/Filters.cpp utils/Filters.h
         utils/Formats.cpp utils/Formats.h
         utils/Items.cpp utils/Items.h

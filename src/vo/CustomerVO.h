@@ -41,6 +41,8 @@ public:
     /// "Name - Street (Postcode Town)", without the parts that are empty.
     QString getAdress() const;
 
+    bool hasPhoneNumber() const { return !phone1.isEmpty() || !phone2.isEmpty() || !mobile.isEmpty(); }
+
     /// Keeps the key.
     void setProperties(const CustomerVO &other);
 
