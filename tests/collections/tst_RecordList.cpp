@@ -65,6 +65,7 @@ private slots:
     /// and a mirror that knows only the notices with the view.
     void indicesViewAndNoticesStayInStep()
     {
+        const CoreFixture core;
         RecordList<PatientVO> list{&PatientVO::patientId, &PatientVO::customerId};
         const auto alive = [](const PatientVO &patient) { return !patient.dead; };
         Records<PatientVO> stored;
