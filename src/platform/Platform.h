@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Camera.h"
 #include "platform/Clock.h"
 #include "platform/CredentialStore.h"
 #include "platform/Device.h"
@@ -16,4 +17,5 @@ struct Platform
     CredentialStore &credentials;
     Notifications &notifications;
     Device &device;
+    Camera &camera;
 };

@@ -1,4 +1,5 @@
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/FileCamera.h"
 #include "support/FakeClock.h"
 
 #include <QSignalSpy>
@@ -116,6 +117,27 @@ private slots:
         clock.setNow(clock.now() + 24h);
         clock.advance(1min);
         QCOMPARE(arrived, QStringList({"soon", "tomorrow"}));
+    }
+
+    void fileCameraDeliversItsFileUnlessClosed()
+    {
+        const QTemporaryDir folder;
+        FakeClock clock;
+        FileCamera camera(clock, folder.filePath("cow.jpg"));
+        const QSignalSpy delivered(&camera, &Camera::pictureDelivered);
+        const QSignalSpy failed(&camera, &Camera::failed);
+        camera.launch();
+        clock.advance(1ms);
+        QCOMPARE(failed.size(), 1);
+
+        QVERIFY(DiskFileStorage(folder.path()).replace("cow.jpg", "a cow"));
+        camera.launch();
+        camera.close();
+        clock.advance(1ms);
+        QVERIFY(delivered.isEmpty());
+        camera.launch();
+        clock.advance(1ms);
+        QCOMPARE(delivered.value(0).value(0), QByteArray("a cow"));
     }
 
     // Last, since it ends the application.

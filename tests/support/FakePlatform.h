@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "support/FakeCamera.h"
 #include "support/FakeClock.h"
 #include "support/FakeFileStorage.h"
 
@@ -79,7 +80,7 @@ public:
 /// A whole device made of fakes. It outlives the app, so a test restarts by building another app on it.
 struct FakePlatform
 {
-    Platform platform() { return {clock, files, settings, credentials, notifications, device}; }
+    Platform platform() { return {clock, files, settings, credentials, notifications, device, camera}; }
 
     FakeClock clock;
     FakeFileStorage files;
@@ -87,4 +88,5 @@ struct FakePlatform
     FakeCredentialStore credentials;
     FakeNotifications notifications;
     FakeDevice device;
+    FakeCamera camera;
 };

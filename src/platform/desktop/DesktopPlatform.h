@@ -12,7 +12,9 @@
 class DesktopPlatform
 {
 public:
-    DesktopPlatform(const QString &dataFolder, QSize screenResolution, int screenDensity);
+    /// A `cameraFile` is the picture that stands in for the machine's camera.
+    DesktopPlatform(const QString &dataFolder, QSize screenResolution, int screenDensity,
+                    const QString &cameraFile = {});
 
     Platform platform();
 
@@ -23,4 +25,5 @@ private:
     KeychainCredentialStore m_credentials;
     DesktopNotifications m_notifications;
     DesktopDevice m_device;
+    std::unique_ptr<Camera> m_camera;
 };
