@@ -1,0 +1,6 @@
+import QtQuick
+
+DialogButton {
+    iconName: "add"
+    Accessible.name: text === "" ? "Hinzufügen" : text
+}

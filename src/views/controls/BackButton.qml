@@ -1,0 +1,6 @@
+import QtQuick
+
+DialogButton {
+    iconName: "back"
+    Accessible.name: text === "" ? "Zurück" : text
+}

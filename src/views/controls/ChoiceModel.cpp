@@ -1,0 +1,10 @@
+#include "views/controls/ChoiceModel.h"
+
+#include "model/Model.h"
+
+ChoiceModel::ChoiceModel(QObject *parent)
+    : RowModel(parent)
+{
+    connect(Model::getInstance(), &Model::eventClickOutside, this, &ChoiceModel::closeRequested);
+    connect(Model::getInstance(), &Model::eventOrientationChanged, this, &ChoiceModel::closeRequested);
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import QtQuick.Layouts
+import Wendrix.Styles
+
+Rectangle {
+    implicitHeight: Theme.line
+    color: Theme.divider
+
+    Layout.fillWidth: true
+}

@@ -1,0 +1,67 @@
+#include "views/controls/FieldDate.h"
+
+#include "model/Model.h"
+#include "utils/Formats.h"
+
+namespace {
+
+constexpr struct
+{
+    int first;
+    int last;
+} ranges[] = {{1, 31}, {1, 12}, {1900, 2200}, {0, 23}, {0, 59}};
+
+constexpr const char *monthNames[] = {"JAN", "FEB", "MRZ", "APR", "MAI", "JUN",
+                                      "JUL", "AUG", "SEP", "OKT", "NOV", "DEZ"};
+
+} // namespace
+
+FieldDate::FieldDate(QObject *parent)
+    : QObject(parent)
+{
+    setSelectedDate(Model::getInstance()->clock().now());
+}
+
+QDateTime FieldDate::selectedDate() const
+{
+    return WendrixUtils::localDateTime(QDate(m_values[Year], m_values[Month], m_values[Day]),
+                                       QTime(m_values[Hour], m_values[Minute]));
+}
+
+void FieldDate::setSelectedDate(Instant date)
+{
+    if (!date.isValid())
+        return;
+    const QDateTime local = date.toLocalTime();
+    const int step = std::clamp(minuteStepSize, 1, 60);
+    const int minute = std::min(qRound(double(local.time().minute()) / step) * step, 60 - step);
+    m_values = {local.date().day(), local.date().month(), local.date().year(), local.time().hour(), minute};
+    emit changed();
+}
+
+int FieldDate::rowCount(Wheel wheel) const
+{
+    if (wheel == Day)
+        return QDate(m_values[Year], m_values[Month], 1).daysInMonth();
+    return ranges[wheel].last - ranges[wheel].first + 1;
+}
+
+int FieldDate::selectedRow(Wheel wheel) const
+{
+    return std::clamp(m_values[wheel] - ranges[wheel].first, 0, rowCount(wheel) - 1);
+}
+
+QString FieldDate::rowText(Wheel wheel, int row) const
+{
+    if (wheel == Month)
+        return QString::fromLatin1(monthNames[std::clamp(row, 0, 11)]);
+    return QString::number(ranges[wheel].first + row).rightJustified(wheel == Day ? 1 : 2, u'0');
+}
+
+void FieldDate::turn(Wheel wheel, int row)
+{
+    m_values[wheel] = ranges[wheel].first + std::clamp(row, 0, rowCount(wheel) - 1);
+    m_values[Day] = std::min(m_values[Day], rowCount(Day));
+    emit changed();
+    emit turned();
+}

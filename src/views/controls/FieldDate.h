@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Instant.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+
+/// A controller's end of a WendrixDateSpinner: the values of its five wheels. It starts at the present
+/// minute.
+class FieldDate : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int minuteStepSize MEMBER minuteStepSize)
+
+public:
+    enum Wheel { Day, Month, Year, Hour, Minute };
+    Q_ENUM(Wheel)
+
+    explicit FieldDate(QObject *parent = nullptr);
+
+    /// In local time, without seconds; never invalid.
+    QDateTime selectedDate() const;
+
+    /// Writing none changes and reports nothing.
+    void setSelectedDate(Instant date);
+
+    Q_INVOKABLE int rowCount(FieldDate::Wheel wheel) const;
+    Q_INVOKABLE int selectedRow(FieldDate::Wheel wheel) const;
+    Q_INVOKABLE QString rowText(FieldDate::Wheel wheel, int row) const;
+
+    /// The user has brought a wheel to rest on a row.
+    Q_INVOKABLE void turn(FieldDate::Wheel wheel, int row);
+
+    /// A written minute is rounded to this step.
+    int minuteStepSize = 1;
+
+signals:
+    /// After every write and every turn, also when the date is the same.
+    void changed();
+
+    /// After changed(), for the user's turns only.
+    void turned();
+    void tapped();
+
+private:
+    std::array<int, 5> m_values{}; ///< By wheel, as on a calendar: January is 1.
+};

@@ -1,0 +1,19 @@
+import QtQuick
+
+// A tap surface over its parent. A tap ends here.
+MouseArea {
+    id: area
+
+    property color backgroundColor: "white"
+    property real backgroundAlpha: 0
+
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+
+    Rectangle {
+        anchors.fill: parent
+        visible: area.backgroundAlpha > 0
+        color: area.backgroundColor
+        opacity: area.backgroundAlpha
+    }
+}

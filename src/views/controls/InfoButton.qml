@@ -1,0 +1,6 @@
+import QtQuick
+
+DialogButton {
+    iconName: "info"
+    Accessible.name: text === "" ? "Hilfe zu den Feldern" : text
+}

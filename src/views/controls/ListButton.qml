@@ -1,0 +1,6 @@
+import QtQuick
+
+DialogButton {
+    iconName: "list"
+    Accessible.name: text === "" ? "Liste" : text
+}

@@ -1,0 +1,4 @@
+CheckListRow {
+    labelStyle: "treatmentIdentityListLabel"
+    checkBoxName: "treatmentIdentityListCheckbox"
+}

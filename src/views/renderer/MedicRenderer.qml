@@ -1,0 +1,4 @@
+CheckListRow {
+    labelStyle: "scheduleMedicListLabel"
+    checkBoxName: "scheduleMedicListCheckbox"
+}

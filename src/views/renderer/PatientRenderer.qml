@@ -1,0 +1,4 @@
+IconRow {
+    iconName: "memo"
+    iconDescription: "Memo anzeigen"
+}

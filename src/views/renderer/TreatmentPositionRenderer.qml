@@ -1,0 +1,5 @@
+IconRow {
+    iconName: "money"
+    iconDescription: "Betrag übertragen"
+    highlightable: false
+}

@@ -1,0 +1,266 @@
+#include "support/QmlScene.h"
+#include "views/controls/Choice.h"
+#include "views/controls/FieldDate.h"
+#include "views/controls/InfoMode.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// A dialog with one field of each kind, and the controller's ends of them.
+struct SampleDialog : QmlScene
+{
+    SampleDialog()
+    {
+        payment.setRecords({std::make_shared<TextItem>(TextItem{u"Bar"_s}), std::make_shared<TextItem>(TextItem{u"Karte"_s})});
+        const QVariantMap ends{{u"amount"_s, QVariant::fromValue(&amount)}, {u"memo"_s, QVariant::fromValue(&memo)},
+            {u"payment"_s, QVariant::fromValue<ChoiceModel *>(&payment)}, {u"date"_s, QVariant::fromValue(&date)}};
+        load(R"(DialogFrame {
+            property var ends
+            Form {
+                InfoTextInput { objectName: "amount"; prompt: "Betrag"; field: ends.amount; maxChars: 5; restrict: "0-9," }
+                ComboBoxMobile { objectName: "payment"; prompt: "Zahlart"; dataProvider: ends.payment }
+                InfoTextArea { objectName: "memo"; prompt: "Memo"; field: ends.memo }
+                FormRow { WendrixDateSpinner { field: ends.date; displayMode: WendrixDateSpinner.DISPLAY_MODE_DATE_TIME } }
+            }
+            buttons: DialogButton { objectName: "save"; text: "Speichern" }
+        })", {{u"ends"_s, ends}, {u"infoMode"_s, QVariant::fromValue(&infoMode)}});
+    }
+    ~SampleDialog() { unload(); }
+
+    FieldText amount;
+    FieldText memo;
+    Choice<TextItem> payment;
+    FieldDate date;
+    InfoMode infoMode;
+};
+
+QDateTime at(int year, int month, int day, int hour = 10, int minute = 0)
+{
+    return {QDate(year, month, day), QTime(hour, minute)};
+}
+
+} // namespace
+
+class tst_Fields : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesShowAndAreNoEdits()
+    {
+        SampleDialog dialog;
+        const QSignalSpy edits(&dialog.amount, &FieldText::edited);
+        const QSignalSpy memoEdits(&dialog.memo, &FieldText::edited);
+        dialog.ui.enter(u"amount"_s, u"12"_s);
+        QCOMPARE(dialog.amount.text(), u"12");
+        dialog.amount.setText(u"eins\rzwei"_s);
+        QCOMPARE(dialog.ui.text(u"amount/tiInput"_s), u"eins");
+        QCOMPARE(edits.size(), 2);
+
+        dialog.ui.tap(u"memo"_s);
+        dialog.memo.setText(u"eins\r\nzwei"_s);
+        dialog.ui.tap(u"save"_s);
+        QCOMPARE(dialog.memo.text(), u"eins\r\nzwei");
+        QCOMPARE(memoEdits.size(), 0);
+        dialog.ui.enter(u"memo"_s, u"a\nü"_s);
+        QCOMPARE(dialog.memo.text(), u"a\nü");
+    }
+
+    void aBoundTextSurvivesTyping()
+    {
+        QmlScene scene;
+        scene.load(R"(Item {
+            property string name: "alt"
+            InfoTextInput { objectName: "name"; text: parent.name; onTextEdited: parent.name = text }
+        })");
+        scene.ui.enter(u"name"_s, u"neu"_s);
+        QCOMPARE(scene.root().property("name"), u"neu"_s);
+        scene.root().setProperty("name", u"anders"_s);
+        QCOMPARE(scene.ui.text(u"tiInput"_s), u"anders");
+    }
+
+    void limitsApplyToTypingOnly()
+    {
+        SampleDialog dialog;
+        dialog.ui.enter(u"amount"_s, u"1x2,3456"_s);
+        QCOMPARE(dialog.amount.text(), u"12,34");
+
+        dialog.amount.setText(u"-1234567"_s);
+        dialog.ui.key(Qt::Key_End);
+        dialog.ui.type(u"8"_s);
+        dialog.ui.key(Qt::Key_Backspace);
+        QCOMPARE(dialog.amount.text(), u"-123456");
+    }
+
+    void aFieldIsLeftBeforeAButtonActs()
+    {
+        SampleDialog dialog;
+        const QSignalSpy left(&dialog.amount, &FieldText::focusLeft);
+        dialog.ui.enter(u"amount"_s, u"1"_s);
+        dialog.ui.press(dialog.ui.reach(u"save"_s));
+        QCOMPARE(left.size(), 1);
+        dialog.ui.release();
+    }
+
+    void aDisabledFieldTakesNoTap()
+    {
+        SampleDialog dialog;
+        for (const QString &name : {u"amount"_s, u"payment"_s}) {
+            dialog.ui.find(name)->setProperty("disabled", true);
+            dialog.ui.tap(name);
+            QVERIFY(!dialog.ui.find(name)->hasActiveFocus());
+        }
+        QVERIFY(!dialog.ui.isShown(u"typeList"_s));
+    }
+
+    void infoOverlaysComeAndGoTogether()
+    {
+        SampleDialog dialog;
+        WindowDriver &ui = dialog.ui;
+        dialog.amount.setText(u"12"_s);
+        ui.tap(u"btnInfo"_s);
+        QVERIFY(ui.isShown(u"memo/infoGroup"_s) && ui.isShown(u"payment/infoGroup"_s));
+        QCOMPARE(ui.texts(u"amount/infoGroup"_s), {u"Betrag"_s});
+
+        ui.tap(u"amount"_s);
+        QVERIFY(!ui.isShown(u"infoGroup"_s));
+        ui.type(u"3"_s);
+        QCOMPARE(dialog.amount.text(), u"123");
+
+        ui.tap(u"btnInfo"_s);
+        ui.tap(u"payment"_s);
+        QVERIFY(!dialog.infoMode.isActive());
+        QVERIFY(ui.isShown(u"typeList"_s));
+    }
+
+    void dropDownChooses()
+    {
+        SampleDialog dialog;
+        const QSignalSpy chosen(&dialog.payment, &ChoiceModel::chosen);
+        dialog.payment.setSelectedItem(std::make_shared<TextItem>(TextItem{u" Scheck "_s}));
+        QCOMPARE(dialog.payment.text(), u"Scheck");
+
+        dialog.ui.choose(u"payment"_s, u"Karte"_s);
+        QCOMPARE(dialog.payment.selectedItem(), dialog.payment.at(1));
+        QVERIFY(!dialog.ui.isShown(u"typeList"_s));
+
+        dialog.ui.find(u"payment"_s)->setProperty("editable", true);
+        dialog.ui.enter(u"payment"_s, u"Gutschein"_s);
+        QCOMPARE(dialog.payment.text(), u"Gutschein");
+        dialog.ui.choose(u"payment"_s, u"Karte"_s);
+        QCOMPARE(dialog.ui.text(u"tiComboBox"_s), u"Karte");
+        QCOMPARE(chosen.size(), 2);
+    }
+
+    void dropDownClosesWithoutAChoice()
+    {
+        SampleDialog dialog;
+        const QSignalSpy chosen(&dialog.payment, &ChoiceModel::chosen);
+        const QSignalSpy saves(dialog.ui.find(u"save"_s), SIGNAL(clicked()));
+        const std::function<void()> ways[] = {
+            [&] { dialog.ui.tap(u"save"_s); },
+            [&] { emit dialog.model.eventOrientationChanged(Qt::PortraitOrientation); },
+            [&] { emit dialog.model.eventClickOutside(); },
+        };
+        for (const auto &close : ways) {
+            dialog.ui.tap(u"payment"_s);
+            QCOMPARE(dialog.ui.texts(u"typeList"_s), (QStringList{u"Bar"_s, u"Karte"_s}));
+            close();
+            QVERIFY(!dialog.ui.isShown(u"typeList"_s));
+        }
+        QCOMPARE(chosen.size() + saves.size(), 0);
+    }
+
+    void turningAWheel_data()
+    {
+        QTest::addColumn<QDateTime>("shown");
+        QTest::addColumn<FieldDate::Wheel>("wheel");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QDateTime>("result");
+        QTest::addColumn<int>("days");
+        QTest::newRow("February") << at(2023, 1, 31) << FieldDate::Month << 1 << at(2023, 2, 28) << 28;
+        QTest::newRow("leap year") << at(2020, 1, 31) << FieldDate::Month << 1 << at(2020, 2, 29) << 29;
+        QTest::newRow("2000") << at(2020, 2, 29) << FieldDate::Year << 100 << at(2000, 2, 29) << 29;
+        QTest::newRow("2200") << at(2020, 2, 29) << FieldDate::Year << 300 << at(2200, 2, 28) << 28;
+        QTest::newRow("longer month") << at(2023, 4, 30) << FieldDate::Month << 4 << at(2023, 5, 30) << 31;
+        QTest::newRow("skipped hour") << at(2025, 3, 30, 1, 30) << FieldDate::Hour << 2 << at(2025, 3, 30, 3, 30) << 31;
+    }
+
+    void turningAWheel()
+    {
+        QFETCH(QDateTime, shown);
+        QFETCH(FieldDate::Wheel, wheel);
+        QFETCH(int, row);
+        const QmlScene scene;
+        FieldDate date;
+        date.setSelectedDate(shown);
+        date.turn(wheel, row);
+        QTEST(date.selectedDate(), "result");
+        QTEST(date.rowCount(FieldDate::Day), "days");
+    }
+
+    void writtenMinutesAreRoundedToTheStep()
+    {
+        const QmlScene scene;
+        FieldDate date;
+        date.minuteStepSize = 15;
+        for (const auto &[written, shown] : {std::pair{7, 0}, {8, 15}, {53, 45}}) {
+            date.setSelectedDate(at(2025, 1, 1, 10, written).addSecs(42));
+            QCOMPARE(date.selectedDate(), at(2025, 1, 1, 10, shown));
+        }
+    }
+
+    void wheelsFollowTheFingerAndTheCode()
+    {
+        SampleDialog dialog;
+        WindowDriver &ui = dialog.ui;
+        const QSignalSpy turns(&dialog.date, &FieldDate::turned);
+        const QSignalSpy taps(&dialog.date, &FieldDate::tapped);
+        dialog.date.setSelectedDate(at(2023, 1, 31));
+        QCOMPARE(ui.property(u"liDays"_s, "currentIndex"), 30);
+        QCOMPARE(ui.property(u"liYears"_s, "currentIndex"), 123);
+        ui.tap(u"liYears"_s);
+        QCOMPARE(taps.size(), 1);
+        QCOMPARE(turns.size(), 0);
+
+        const QPoint months = ui.reach(u"liMonths"_s);
+        ui.drag(months, months - QPoint(0, 70));
+        QTRY_COMPARE(turns.size(), 1);
+        QCOMPARE(dialog.date.selectedDate(), at(2023, 2, 28));
+        QCOMPARE(ui.property(u"liDays"_s, "currentIndex"), 27);
+        QCOMPARE(ui.texts(u"liDays"_s).last(), u"28");
+    }
+
+    void searchWaitsForAPause()
+    {
+        QmlScene scene;
+        scene.load(R"(Item { SearchField { objectName: "search" } })");
+        QQuickItem *field = scene.ui.find(u"search"_s);
+        const QSignalSpy searches(field, SIGNAL(search()));
+        field->setProperty("text", u"a"_s);
+        scene.fakes.clock.advance(1s);
+
+        scene.ui.tap(u"search"_s);
+        for (int edit = 0; edit < 3; ++edit) {
+            scene.fakes.clock.advance(200ms);
+            scene.ui.type(u"b"_s);
+        }
+        scene.fakes.clock.advance(499ms);
+        QCOMPARE(searches.size(), 0);
+        scene.fakes.clock.advance(1ms);
+        QCOMPARE(searches.size(), 1);
+
+        scene.ui.type(u"c"_s);
+        field->setParentItem(nullptr);
+        scene.fakes.clock.advance(5s);
+        QCOMPARE(searches.size(), 1);
+    }
+};
+
+QTEST_MAIN(tst_Fields)
+#include "tst_Fields.moc"

@@ -1,0 +1,260 @@
+#include "support/QmlScene.h"
+#include "views/renderer/Rows.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The named roles of a record's row, joined by "|".
+template <class T>
+QString shown(const RowFormat<T> &format, const std::type_identity_t<T> &record, const QByteArrayList &roles = {"topText", "bottomText"})
+{
+    QStringList values;
+    for (const QByteArray &name : roles) {
+        const auto role = std::find_if(format.roles.begin(), format.roles.end(), [&](const auto &each) { return name == each.name; });
+        values << role->value(record).toString();
+    }
+    return values.join(u'|');
+}
+
+std::shared_ptr<CustomerVO> customer(int key, const QString &name)
+{
+    auto record = std::make_shared<CustomerVO>();
+    record->customerId = key;
+    record->name = record->searchName = name;
+    return record;
+}
+
+void loadList(QmlScene &scene, RowModel &rows, const QByteArray &renderer)
+{
+    scene.load("RecordListView { anchors.fill: parent; delegate: " + renderer + " {} }", {{u"rows"_s, QVariant::fromValue(&rows)}});
+}
+
+const QDateTime day(QDate(2025, 3, 4), QTime(9, 0));
+
+} // namespace
+
+class tst_Rows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void customerTexts_data()
+    {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("all") << u" P | Weg 1 |123|Ort"_s.split(u'|') << "Voß (P)|Weg 1, 123 Ort";
+        QTest::newRow("no street") << u"G| |123|Ort"_s.split(u'|') << "Voß|123 Ort";
+        QTest::newRow("no postcode") << u"|Weg 1||Ort"_s.split(u'|') << "Voß|Weg 1, Ort";
+        QTest::newRow("none") << u"|||"_s.split(u'|') << "Voß|";
+    }
+
+    void customerTexts()
+    {
+        QFETCH(QStringList, fields);
+        const auto record = customer(1, u"Voß"_s);
+        record->customerIsPrivat = fields[0];
+        record->street = fields[1];
+        record->postCode = fields[2];
+        record->city = fields[3];
+        QTEST(shown(Rows::customer(), *record), "row");
+    }
+
+    void patientTexts_data()
+    {
+        QTest::addColumn<QString>("race");
+        QTest::addColumn<QString>("gender");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("searchRow");
+        QTest::newRow("both") << "Angus" << "w" << "Bella|Angus (w)" << "Bella - Angus (w)|Hof";
+        QTest::newRow("race") << "Angus" << "" << "Bella|Angus" << "Bella - Angus|Hof";
+        QTest::newRow("gender") << "" << "w" << "Bella|(w)" << "Bella (w)|Hof";
+    }
+
+    void patientTexts()
+    {
+        QFETCH(QString, race);
+        QFETCH(QString, gender);
+        PatientVO patient;
+        patient.name = u"Bella"_s;
+        patient.customerAddress = u"Hof"_s;
+        patient.race = race;
+        patient.gender = gender;
+        QTEST(shown(Rows::patient(), patient), "row");
+        QTEST(shown(Rows::patientSearch(), PatientSearchItemVO(patient)), "searchRow");
+    }
+
+    void treatmentTextsAndColours()
+    {
+        QmlScene scene;
+        TreatmentVO treatment;
+        treatment.treatmentId = 7;
+        treatment.treatmentDate = day;
+        treatment.patient = u"Bella"_s;
+        treatment.medicCode = u" "_s;
+        treatment.aabNo = 12;
+        const auto row = [&] { return shown(Rows::treatment(), treatment, {"topText", "bottomText", "topStyle", "hasPhotos"}); };
+        QCOMPARE(row(), u"04.03.2025 Bella|AAB-Nr: 12|treatmentRendererLabel red|false");
+
+        treatment.medicCode = u"JB"_s;
+        treatment.treatmentType = u"Impfung"_s;
+        treatment.aabNo = 0;
+        treatment.settlementDate = day;
+        treatment.deleted = true;
+        QCOMPARE(row(), u"04.03.2025 (JB) Bella|Impfung, AAB-Nr: 0|treatmentRendererLabel deleted darkGreen|false");
+
+        const auto photo = std::make_shared<TreatmentImageVO>();
+        photo->treatmentId = 7;
+        scene.model.rendererImageCollection.add(photo);
+        treatment.aabNo = -1;
+        treatment.aabOriginNo = u"3"_s;
+        QCOMPARE(row(), u"04.03.2025 (JB) Bella|Impfung|treatmentRendererLabel deleted purple|true");
+    }
+
+    void positionTexts_data()
+    {
+        QTest::addColumn<int>("lineNo");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<double>("discount");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("discount") << 1 << "L" << 5.0 << "Text" << "1 L 12,50 € (19,00 % MwSt. 5,00 % Rabatt)|2.5 * Text|true";
+        QTest::newRow("single units") << 2 << "AE" << NaN << "" << "2 AE 12,50 € (19,00 % MwSt.)||true";
+        QTest::newRow("free text") << 3 << "T" << 0.0 << "Text" << "3 T 12,50 € (19,00 % MwSt.)|Text|false";
+        QTest::newRow("K") << 4 << "K" << 5.0 << "Text" << "4 K 12,50 €|2.5 * Text|true";
+        QTest::newRow("VSum") << 9999 << "K" << 0.0 << "Text" << "9999 K 12,50 €|Text|true";
+    }
+
+    void positionTexts()
+    {
+        QFETCH(int, lineNo);
+        QFETCH(QString, type);
+        QFETCH(double, discount);
+        QFETCH(QString, description);
+        TreatmentPositionVO position;
+        position.lineNo = lineNo;
+        position.type = type.first(1);
+        position.individualBatch = type.sliced(1);
+        position.basePrice = 12.5;
+        position.tax = 19;
+        position.discount = discount;
+        position.quantity = 2.5;
+        position.description = description;
+        QTEST(shown(Rows::treatmentPosition(), position, {"topText", "bottomText", "hasIcon"}), "row");
+    }
+
+    void pendingChangeTexts()
+    {
+        const QmlScene scene;
+        const auto row = [](const IWendrixItem &item) { return shown(Rows::synchronize(), item, {"label", "labelStyle"}); };
+        QCOMPARE(row(*customer(-9, u"Voß"_s)), u"Kunde: Voß (neu)|synchronizeLabel new");
+        QCOMPARE(row(*customer(9, u"Voß"_s)), u"Kunde: Voß (geändert)|synchronizeLabel changed");
+
+        PatientVO patient;
+        patient.name = u"Bella"_s;
+        patient.deleted = true;
+        QCOMPARE(row(patient), u"Patient: Bella (gelöscht)|synchronizeLabel syncDeleted");
+
+        CashVO cash;
+        cash.cashId = 3;
+        cash.deleted = true;
+        cash.amount = 12.5;
+        cash.cashDate = day;
+        QCOMPARE(row(cash), u"Barzahlung: 12,50€ am 04.03.2025 (neu)|synchronizeLabel new");
+        cash.paymentType = u"X"_s;
+        QCOMPARE(row(cash), u"Barzahlung (Skonto/Ausbuchen): 12,50€ am 04.03.2025 (neu)|synchronizeLabel new");
+
+        TreatmentAndPositionsVO bundle;
+        bundle.treatment = std::make_shared<TreatmentVO>();
+        bundle.treatment->treatmentDate = day;
+        bundle.treatment->patient = u"Bella"_s;
+        QCOMPARE(row(bundle), u"Behandlung: 04.03.2025 Bella (neu)|synchronizeLabel new");
+
+        ScheduleVO schedule;
+        schedule.name = u"Impfen"_s;
+        schedule.setStartTime(day);
+        QCOMPARE(row(schedule), u"Termin: 04.03.2025 Impfen (neu)|synchronizeLabel new");
+
+        TreatmentImageVO photo;
+        photo.description = u"Klaue"_s;
+        QCOMPARE(row(photo), u"Bild: Klaue (neu)|synchronizeLabel new");
+    }
+
+    void rowsFollowTheirListEvenWhenNoticesNest()
+    {
+        QmlScene scene;
+        auto &list = scene.model.customers;
+        list.setSource({customer(1, u"B"_s), customer(2, u"D"_s), customer(3, u"F"_s)});
+        scene.model.refreshCustomerCollection();
+        connect(&list, &ObservableList::collectionChanged, &list, [&](const CollectionChange &change) {
+            if (change.kind == CollectionChange::Kind::Add && change.record == list.find(5))
+                list.remove(*list.find(2));
+        });
+        RecordModel<CustomerVO> rows(Rows::customer());
+        const QAbstractItemModelTester tester(&rows);
+        rows.setList(list);
+        rows.setCurrent(list.find(1));
+        const QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+
+        list.add(customer(4, u"A"_s));
+        list.find(1)->set(&CustomerVO::searchName, u"Z"_s);
+        list.remove(*list.find(3));
+        list.refresh();
+        QCOMPARE(rows.records(), list.view());
+        QCOMPARE(rows.currentIndex(), 2);
+        QCOMPARE(resets.size(), 0);
+
+        list.add(customer(5, u"C"_s));
+        QCOMPARE(rows.records(), list.view());
+    }
+
+    void aLongListReusesItsRows()
+    {
+        QmlScene scene;
+        Records<CustomerVO> customers;
+        for (int key = 0; key < 40'000; ++key)
+            customers.push_back(customer(key, u"Hof %1"_s.arg(key)));
+        customers.front()->memo = u" "_s;
+        RecordModel<CustomerVO> rows(Rows::customer());
+        rows.setRecords(customers);
+        loadList(scene, rows, "CustomerRenderer");
+
+        QString memo;
+        connect(&scene.model, &Model::eventShowContentDialog, &rows, [&](const auto &request) { memo = std::get<SystemEvent::ShowMemo>(request).memo; });
+        scene.ui.tap(u"row0/memoIcon"_s);
+        QCOMPARE(memo, u" ");
+        QCOMPARE(rows.currentIndex(), -1);
+        scene.ui.tap(u"row2"_s);
+        QCOMPARE(rows.current(), customers[2]);
+
+        scene.ui.drag({600, 750}, {600, 50});
+        rows.setCurrent(customers.back());
+        QCOMPARE(scene.ui.texts(u"row39999"_s), {u"Hof 39999"_s});
+        QVERIFY(!scene.ui.isShown(u"memoIcon"_s));
+        QVERIFY(scene.root().property("contentItem").value<QQuickItem *>()->childItems().size() < 40);
+        scene.unload();
+    }
+
+    void aCashRowWritesItsTick()
+    {
+        QmlScene scene;
+        TreatmentVO treatment;
+        treatment.treatmentDate = day;
+        RecordModel<CashItemVO> rows(Rows::cash());
+        rows.setRecords({std::make_shared<CashItemVO>(u"Voß"_s, treatment)});
+        loadList(scene, rows, "CashRenderer");
+
+        scene.ui.tap(u"cashListCheckbox"_s);
+        QVERIFY(rows.at(0)->selected);
+        QVERIFY(scene.ui.property(u"cashListCheckbox"_s, "checked").toBool());
+        QCOMPARE(shown(Rows::cash(), *rows.at(0), {"topText", "bottomText", "amount"}), u"04.03.2025|Voß|0,00 €");
+        scene.unload();
+    }
+};
+
+QTEST_MAIN(tst_Rows)
+#include "tst_Rows.moc"
