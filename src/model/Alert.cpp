@@ -111,6 +111,12 @@ void Alert::addAGBAlert(std::function<void()> callback)
     enqueue({.type = ALERT_AGB, .onAccepted = std::move(callback)});
 }
 
+bool Alert::holds(Kind type) const
+{
+    const auto isOfKind = [=](const Entry &entry) { return entry.type == type; };
+    return (m_current && isOfKind(*m_current)) || std::any_of(m_alerts.begin(), m_alerts.end(), isOfKind);
+}
+
 void Alert::closeAlert()
 {
     if (!m_current)

@@ -90,6 +90,9 @@ public:
     /// The alert on display, or null.
     const Entry *current() const { return m_current ? &*m_current : nullptr; }
 
+    /// Whether an alert of this kind is on display or waiting.
+    bool holds(Kind type) const;
+
     /// Closes without an answer: OK, the close button, and the abort buttons of the three panels.
     void closeAlert();
 

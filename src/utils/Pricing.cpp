@@ -92,4 +92,17 @@ LineAmounts lineAmounts(double net, const TreatmentPositionVO &position)
     return {net, discount, vat};
 }
 
+void CashSums::add(const TreatmentPositionVO &position)
+{
+    const LineAmounts line = lineAmounts(roundDecimalValue(getValidNumber(position.basePrice)), position);
+    net = roundDecimalValue(net + line.net);
+    discount = roundDecimalValue(discount + line.discount);
+    vat = roundDecimalValue(vat + line.vat);
+}
+
+double CashSums::gross() const
+{
+    return roundDecimalValue(getValidNumber(net - discount + vat));
+}
+
 } // namespace WendrixUtils

@@ -33,4 +33,11 @@ struct LineAmounts
 /// Discount and VAT on a net amount at the position's rates, each rounded to cents.
 LineAmounts lineAmounts(double net, const TreatmentPositionVO &position);
 
+/// The running sums of the cash screen, rounded to cents after every position.
+struct CashSums : LineAmounts
+{
+    void add(const TreatmentPositionVO &position);
+    double gross() const;
+};
+
 } // namespace WendrixUtils

@@ -16,15 +16,8 @@ CashItemVO::CashItemVO(const QString &customer, const TreatmentVO &treatment,
 
 QString CashItemVO::amount() const
 {
-    double net = 0;
-    double discount = 0;
-    double vat = 0;
-    for (const auto &position : positions) {
-        const LineAmounts line =
-            lineAmounts(roundDecimalValue(getValidNumber(position->basePrice)), *position);
-        net = roundDecimalValue(net + line.net);
-        discount = roundDecimalValue(discount + line.discount);
-        vat = roundDecimalValue(vat + line.vat);
-    }
-    return formatEuros(getValidNumber(net - discount + vat));
+    CashSums sums;
+    for (const auto &position : positions)
+        sums.add(*position);
+    return formatEuros(sums.gross());
 }
