@@ -29,7 +29,8 @@ struct Samples
     void add(Model &model, int n)
     {
         const auto customer = make<CustomerVO>([&](CustomerVO &record) {
-            record.name = QStringList{u"Hof Brandt"_s, u"Milchviehbetrieb Müller-Lüdenscheidt & Söhne GbR"_s, u"Anna Voß"_s}[n];
+            record.name = QStringList{u"Hof Brandt"_s, u"Milchviehbetrieb Müller-Lüdenscheidt & Söhne GbR"_s,
+                                      u"Anna Voß"_s}[n];
             record.street = u"Am Mühlenbach 12"_s;
             record.postCode = u"49377"_s;
             record.city = u"Vechta"_s;
@@ -80,17 +81,20 @@ struct Samples
         append(positions, position);
         append(photos, photo);
         append(identities, patient);
-        append(cash, std::make_shared<CashItemVO>(customer->name, *treatment, Records<TreatmentPositionVO>{position}));
+        append(
+            cash,
+            std::make_shared<CashItemVO>(customer->name, *treatment, Records<TreatmentPositionVO>{position}));
         append<IWendrixItem>(pending, customer);
         append(medics, make<MedicVO>([](MedicVO &record) { record.name = u"Dr. Jana Berg"_s; }));
         append(articles, make<MedicineVO>([](MedicineVO &record) {
-            record.name = record.description = u"Euterinjektor"_s;
-            record.type = u"A"_s;
-            record.quantity = 20;
-            record.unit = u"ml"_s;
-            record.salesPrice1 = 8.4;
-        }));
-        append(species, std::make_shared<TextItem>(TextItem{QStringList{u"Rind"_s, u"Schwein"_s, u"Pferd"_s}[n]}));
+                   record.name = record.description = u"Euterinjektor"_s;
+                   record.type = u"A"_s;
+                   record.quantity = 20;
+                   record.unit = u"ml"_s;
+                   record.salesPrice1 = 8.4;
+               }));
+        append(species,
+               std::make_shared<TextItem>(TextItem{QStringList{u"Rind"_s, u"Schwein"_s, u"Pferd"_s}[n]}));
     }
 
     template <class T, class Base>
@@ -104,9 +108,12 @@ struct Samples
     QVariantMap models()
     {
         const std::pair<QString, RowModel *> named[] = {
-            {u"customers"_s, &customers}, {u"patients"_s, &patients}, {u"found"_s, &found}, {u"treatments"_s, &treatments},
-            {u"positions"_s, &positions}, {u"photos"_s, &photos}, {u"articles"_s, &articles}, {u"medics"_s, &medics},
-            {u"identities"_s, &identities}, {u"cash"_s, &cash}, {u"pending"_s, &pending}, {u"species"_s, &species},
+            {u"customers"_s, &customers},   {u"patients"_s, &patients},
+            {u"found"_s, &found},           {u"treatments"_s, &treatments},
+            {u"positions"_s, &positions},   {u"photos"_s, &photos},
+            {u"articles"_s, &articles},     {u"medics"_s, &medics},
+            {u"identities"_s, &identities}, {u"cash"_s, &cash},
+            {u"pending"_s, &pending},       {u"species"_s, &species},
         };
         QVariantMap map;
         for (const auto &[name, rows] : named)
@@ -160,8 +167,10 @@ private slots:
                 ui.grab(u"%1/%2-%3.png"_s.arg(folder, QLatin1StringView(QTest::currentDataTag()), name));
         };
 
-        const QStringList icons = QDir(u":/qt/qml/Wendrix/Styles/icons"_s).entryList().replaceInStrings(u".svg"_s, u""_s);
-        scene.loadFile(QUrl::fromLocalFile(QStringLiteral(GALLERY_FOLDER "/Gallery.qml")), {{u"samples"_s, samples.models()}, {u"icons"_s, icons}});
+        const QStringList icons =
+            QDir(u":/qt/qml/Wendrix/Styles/icons"_s).entryList().replaceInStrings(u".svg"_s, u""_s);
+        scene.loadFile(QUrl::fromLocalFile(QStringLiteral(GALLERY_FOLDER "/Gallery.qml")),
+                       {{u"samples"_s, samples.models()}, {u"icons"_s, icons}});
         shoot(u"controls"_s);
         ui.tap(u"customers/row1"_s);
         shoot(u"rows"_s);

@@ -58,7 +58,8 @@ private slots:
     void longPressAgainstTap()
     {
         QmlScene scene;
-        scene.load(R"(Item { DialogButton { objectName: "save"; text: "Speichern"; longClickEnabled: true } })");
+        scene.load(
+            R"(Item { DialogButton { objectName: "save"; text: "Speichern"; longClickEnabled: true } })");
         WindowDriver &ui = scene.ui;
         const QSignalSpy clicks(ui.find(u"save"_s), SIGNAL(clicked()));
         const QSignalSpy longClicks(ui.find(u"save"_s), SIGNAL(longClick()));

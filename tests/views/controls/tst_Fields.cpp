@@ -16,9 +16,12 @@ struct SampleDialog : QmlScene
 {
     SampleDialog()
     {
-        payment.setRecords({std::make_shared<TextItem>(TextItem{u"Bar"_s}), std::make_shared<TextItem>(TextItem{u"Karte"_s})});
-        const QVariantMap ends{{u"amount"_s, QVariant::fromValue(&amount)}, {u"memo"_s, QVariant::fromValue(&memo)},
-            {u"payment"_s, QVariant::fromValue<ChoiceModel *>(&payment)}, {u"date"_s, QVariant::fromValue(&date)}};
+        payment.setRecords({std::make_shared<TextItem>(TextItem{u"Bar"_s}),
+                            std::make_shared<TextItem>(TextItem{u"Karte"_s})});
+        const QVariantMap ends{{u"amount"_s, QVariant::fromValue(&amount)},
+                               {u"memo"_s, QVariant::fromValue(&memo)},
+                               {u"payment"_s, QVariant::fromValue<ChoiceModel *>(&payment)},
+                               {u"date"_s, QVariant::fromValue(&date)}};
         load(R"(DialogFrame {
             property var ends
             Form {
@@ -28,7 +31,8 @@ struct SampleDialog : QmlScene
                 FormRow { WendrixDateSpinner { field: ends.date; displayMode: WendrixDateSpinner.DISPLAY_MODE_DATE_TIME } }
             }
             buttons: DialogButton { objectName: "save"; text: "Speichern" }
-        })", {{u"ends"_s, ends}, {u"infoMode"_s, QVariant::fromValue(&infoMode)}});
+        })",
+             {{u"ends"_s, ends}, {u"infoMode"_s, QVariant::fromValue(&infoMode)}});
     }
     ~SampleDialog() { unload(); }
 
@@ -188,7 +192,8 @@ private slots:
         QTest::newRow("2000") << at(2020, 2, 29) << FieldDate::Year << 100 << at(2000, 2, 29) << 29;
         QTest::newRow("2200") << at(2020, 2, 29) << FieldDate::Year << 300 << at(2200, 2, 28) << 28;
         QTest::newRow("longer month") << at(2023, 4, 30) << FieldDate::Month << 4 << at(2023, 5, 30) << 31;
-        QTest::newRow("skipped hour") << at(2025, 3, 30, 1, 30) << FieldDate::Hour << 2 << at(2025, 3, 30, 3, 30) << 31;
+        QTest::newRow("skipped hour")
+            << at(2025, 3, 30, 1, 30) << FieldDate::Hour << 2 << at(2025, 3, 30, 3, 30) << 31;
     }
 
     void turningAWheel()

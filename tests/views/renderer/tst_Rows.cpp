@@ -11,11 +11,13 @@ namespace {
 
 /// The named roles of a record's row, joined by "|".
 template <class T>
-QString shown(const RowFormat<T> &format, const std::type_identity_t<T> &record, const QByteArrayList &roles = {"topText", "bottomText"})
+QString shown(const RowFormat<T> &format, const std::type_identity_t<T> &record,
+              const QByteArrayList &roles = {"topText", "bottomText"})
 {
     QStringList values;
     for (const QByteArray &name : roles) {
-        const auto role = std::find_if(format.roles.begin(), format.roles.end(), [&](const auto &each) { return name == each.name; });
+        const auto role = std::find_if(format.roles.begin(), format.roles.end(),
+                                       [&](const auto &each) { return name == each.name; });
         values << role->value(record).toString();
     }
     return values.join(u'|');
@@ -31,7 +33,8 @@ std::shared_ptr<CustomerVO> customer(int key, const QString &name)
 
 void loadList(QmlScene &scene, RowModel &rows, const QByteArray &renderer)
 {
-    scene.load("RecordListView { anchors.fill: parent; delegate: " + renderer + " {} }", {{u"rows"_s, QVariant::fromValue(&rows)}});
+    scene.load("RecordListView { anchors.fill: parent; delegate: " + renderer + " {} }",
+               {{u"rows"_s, QVariant::fromValue(&rows)}});
 }
 
 const QDateTime day(QDate(2025, 3, 4), QTime(9, 0));
@@ -70,9 +73,18 @@ private slots:
         QTest::addColumn<QString>("gender");
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("searchRow");
-        QTest::newRow("both") << "Angus" << "w" << "Bella|Angus (w)" << "Bella - Angus (w)|Hof";
-        QTest::newRow("race") << "Angus" << "" << "Bella|Angus" << "Bella - Angus|Hof";
-        QTest::newRow("gender") << "" << "w" << "Bella|(w)" << "Bella (w)|Hof";
+        QTest::newRow("both") << "Angus"
+                              << "w"
+                              << "Bella|Angus (w)"
+                              << "Bella - Angus (w)|Hof";
+        QTest::newRow("race") << "Angus"
+                              << ""
+                              << "Bella|Angus"
+                              << "Bella - Angus|Hof";
+        QTest::newRow("gender") << ""
+                                << "w"
+                                << "Bella|(w)"
+                                << "Bella (w)|Hof";
     }
 
     void patientTexts()
@@ -97,7 +109,9 @@ private slots:
         treatment.patient = u"Bella"_s;
         treatment.medicCode = u" "_s;
         treatment.aabNo = 12;
-        const auto row = [&] { return shown(Rows::treatment(), treatment, {"topText", "bottomText", "topStyle", "hasPhotos"}); };
+        const auto row = [&] {
+            return shown(Rows::treatment(), treatment, {"topText", "bottomText", "topStyle", "hasPhotos"});
+        };
         QCOMPARE(row(), u"04.03.2025 Bella|AAB-Nr: 12|treatmentRendererLabel red|false");
 
         treatment.medicCode = u"JB"_s;
@@ -105,7 +119,8 @@ private slots:
         treatment.aabNo = 0;
         treatment.settlementDate = day;
         treatment.deleted = true;
-        QCOMPARE(row(), u"04.03.2025 (JB) Bella|Impfung, AAB-Nr: 0|treatmentRendererLabel deleted darkGreen|false");
+        QCOMPARE(row(),
+                 u"04.03.2025 (JB) Bella|Impfung, AAB-Nr: 0|treatmentRendererLabel deleted darkGreen|false");
 
         const auto photo = std::make_shared<TreatmentImageVO>();
         photo->treatmentId = 7;
@@ -122,11 +137,16 @@ private slots:
         QTest::addColumn<double>("discount");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("row");
-        QTest::newRow("discount") << 1 << "L" << 5.0 << "Text" << "1 L 12,50 € (19,00 % MwSt. 5,00 % Rabatt)|2.5 * Text|true";
-        QTest::newRow("single units") << 2 << "AE" << NaN << "" << "2 AE 12,50 € (19,00 % MwSt.)||true";
-        QTest::newRow("free text") << 3 << "T" << 0.0 << "Text" << "3 T 12,50 € (19,00 % MwSt.)|Text|false";
-        QTest::newRow("K") << 4 << "K" << 5.0 << "Text" << "4 K 12,50 €|2.5 * Text|true";
-        QTest::newRow("VSum") << 9999 << "K" << 0.0 << "Text" << "9999 K 12,50 €|Text|true";
+        QTest::newRow("discount") << 1 << "L" << 5.0 << "Text"
+                                  << "1 L 12,50 € (19,00 % MwSt. 5,00 % Rabatt)|2.5 * Text|true";
+        QTest::newRow("single units") << 2 << "AE" << NaN << ""
+                                      << "2 AE 12,50 € (19,00 % MwSt.)||true";
+        QTest::newRow("free text") << 3 << "T" << 0.0 << "Text"
+                                   << "3 T 12,50 € (19,00 % MwSt.)|Text|false";
+        QTest::newRow("K") << 4 << "K" << 5.0 << "Text"
+                           << "4 K 12,50 €|2.5 * Text|true";
+        QTest::newRow("VSum") << 9999 << "K" << 0.0 << "Text"
+                              << "9999 K 12,50 €|Text|true";
     }
 
     void positionTexts()
@@ -150,7 +170,9 @@ private slots:
     void pendingChangeTexts()
     {
         const QmlScene scene;
-        const auto row = [](const IWendrixItem &item) { return shown(Rows::synchronize(), item, {"label", "labelStyle"}); };
+        const auto row = [](const IWendrixItem &item) {
+            return shown(Rows::synchronize(), item, {"label", "labelStyle"});
+        };
         QCOMPARE(row(*customer(-9, u"Voß"_s)), u"Kunde: Voß (neu)|synchronizeLabel new");
         QCOMPARE(row(*customer(9, u"Voß"_s)), u"Kunde: Voß (geändert)|synchronizeLabel changed");
 
@@ -166,7 +188,8 @@ private slots:
         cash.cashDate = day;
         QCOMPARE(row(cash), u"Barzahlung: 12,50€ am 04.03.2025 (neu)|synchronizeLabel new");
         cash.paymentType = u"X"_s;
-        QCOMPARE(row(cash), u"Barzahlung (Skonto/Ausbuchen): 12,50€ am 04.03.2025 (neu)|synchronizeLabel new");
+        QCOMPARE(row(cash),
+                 u"Barzahlung (Skonto/Ausbuchen): 12,50€ am 04.03.2025 (neu)|synchronizeLabel new");
 
         TreatmentAndPositionsVO bundle;
         bundle.treatment = std::make_shared<TreatmentVO>();
@@ -224,7 +247,8 @@ private slots:
         loadList(scene, rows, "CustomerRenderer");
 
         QString memo;
-        connect(&scene.model, &Model::eventShowContentDialog, &rows, [&](const auto &request) { memo = std::get<SystemEvent::ShowMemo>(request).memo; });
+        connect(&scene.model, &Model::eventShowContentDialog, &rows,
+                [&](const auto &request) { memo = std::get<SystemEvent::ShowMemo>(request).memo; });
         scene.ui.tap(u"row0/memoIcon"_s);
         QCOMPARE(memo, u" ");
         QCOMPARE(rows.currentIndex(), -1);
@@ -251,7 +275,8 @@ private slots:
         scene.ui.tap(u"cashListCheckbox"_s);
         QVERIFY(rows.at(0)->selected);
         QVERIFY(scene.ui.property(u"cashListCheckbox"_s, "checked").toBool());
-        QCOMPARE(shown(Rows::cash(), *rows.at(0), {"topText", "bottomText", "amount"}), u"04.03.2025|Voß|0,00 €");
+        QCOMPARE(shown(Rows::cash(), *rows.at(0), {"topText", "bottomText", "amount"}),
+                 u"04.03.2025|Voß|0,00 €");
         scene.unload();
     }
 };

@@ -1,0 +1,186 @@
+#include "server/PracticeServer.h"
+
+#include <QTcpSocket>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto gatewayPath = "/flex2gateway/"_L1;
+constexpr auto pingPath = "/wendrix3/test.cfm"_L1;
+constexpr auto uploadPath = "/wendrix3/upload.cfm"_L1;
+constexpr auto imagesPath = "/wendrix3/images/"_L1;
+
+HttpResponse amfResponse(const QByteArray &packet)
+{
+    return {200, amf::Envelope::contentType, packet};
+}
+
+std::function<HttpResponse()> plainPage(int status, const QString &text)
+{
+    return [=] { return HttpResponse{.status = status, .body = text.toUtf8()}; };
+}
+
+} // namespace
+
+PracticeServer::PracticeServer(Clock &clock, Practice practice)
+    : m_clock(clock)
+    , m_ledger(clock, std::move(practice))
+{
+    connect(&m_listener, &QTcpServer::newConnection, this, &PracticeServer::accept);
+}
+
+bool PracticeServer::listen(quint16 port)
+{
+    return m_listener.listen(QHostAddress::LocalHost, port);
+}
+
+QString PracticeServer::address() const
+{
+    return u"http://127.0.0.1:%1"_s.arg(m_listener.serverPort());
+}
+
+QList<PracticeServer::Received> PracticeServer::received(const QString &operation) const
+{
+    QList<Received> requests = m_received;
+    requests.removeIf([&operation](const Received &request) { return request.operation != operation; });
+    return requests;
+}
+
+QStringList PracticeServer::receivedOperations() const
+{
+    QStringList operations;
+    for (const Received &request : m_received)
+        operations.append(request.operation);
+    return operations;
+}
+
+void PracticeServer::accept()
+{
+    while (QTcpSocket *socket = m_listener.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, bytes = QByteArray()]() mutable {
+            bytes += socket->readAll();
+            if (const auto request = HttpRequest::parse(bytes)) {
+                socket->disconnect(this);
+                serve(*socket, *request);
+            }
+        });
+    }
+}
+
+void PracticeServer::serve(QTcpSocket &socket, const HttpRequest &request)
+{
+    const Job job = jobFor(request);
+    const Reaction reaction = announce(job.request);
+    if (reaction.kind == Reaction::Kind::Silence)
+        return;
+
+    const auto send = [&socket, bytes = bytesToSend(job, reaction)] {
+        if (socket.state() != QTcpSocket::ConnectedState)
+            return;
+        socket.write(bytes);
+        socket.disconnectFromHost();
+    };
+    if (reaction.delay > 0ms)
+        m_clock.singleShot(reaction.delay, &socket, send);
+    else
+        send();
+}
+
+PracticeServer::Job PracticeServer::jobFor(const HttpRequest &request)
+{
+    if (request.method == "POST" && request.path == gatewayPath)
+        return remoteCall(request);
+    if (request.method == "POST" && request.path == uploadPath)
+        return photoUploadJob(request);
+    if (request.method == "GET" && request.path.startsWith(imagesPath))
+        return photoDownloadJob(request.path.sliced(imagesPath.size()));
+    if (request.method == "GET" && request.path == pingPath)
+        return {{ping}, plainPage(200, u"OK"_s)};
+    return {{request.path}, plainPage(404, u"There is no such page."_s)};
+}
+
+PracticeServer::Job PracticeServer::remoteCall(const HttpRequest &request)
+{
+    if (request.contentType != amf::Envelope::contentType)
+        return {{request.path}, plainPage(415, u"The gateway speaks AMF only."_s)};
+    const auto read = amf::Envelope::readRequest(request.body);
+    if (!read)
+        return {{request.path}, plainPage(400, read.error())};
+
+    const auto carryOut = [this, call = *read] { return amfResponse(m_gateway.answer(call)); };
+    return {{read->call.operation, read->arguments}, carryOut, read->call};
+}
+
+PracticeServer::Job PracticeServer::photoDownloadJob(const QString &fileName)
+{
+    const auto carryOut = [this, fileName] {
+        if (!practice().photoFiles.contains(fileName))
+            return HttpResponse{.status = 404, .body = "There is no such photo."};
+        return HttpResponse{200, "image/jpeg", practice().photoFiles.value(fileName)};
+    };
+    return {{photoDownload, {fileName}}, carryOut};
+}
+
+PracticeServer::Job PracticeServer::photoUploadJob(const HttpRequest &request)
+{
+    const auto file = request.uploadedFile();
+    if (!file)
+        return {{photoUpload}, plainPage(400, u"The form holds no file."_s)};
+    const auto carryOut = [this, file] {
+        m_ledger.storePhotoFile(file->name, file->content);
+        return HttpResponse{.body = "OK"};
+    };
+    return {{photoUpload, {file->name, file->content}}, carryOut};
+}
+
+Reaction PracticeServer::announce(const Received &request)
+{
+    const bool isPing = request.operation == ping;
+    if (isPing)
+        ++m_pingCount;
+    else
+        m_received.append(request);
+    emit requestReceived(request.operation);
+    return isPing ? m_script.take(ping) : m_script.takeCounted(request.operation);
+}
+
+QByteArray PracticeServer::bytesToSend(const Job &job, const Reaction &reaction)
+{
+    const auto carryOut = [&] {
+        const int revision = m_ledger.revision();
+        HttpResponse response = job.carryOut();
+        if (m_ledger.revision() != revision)
+            emit practiceChanged();
+        return response;
+    };
+
+    using amf::Envelope;
+    switch (reaction.kind) {
+    case Reaction::Kind::Normal:
+        return carryOut().toBytes();
+    case Reaction::Kind::CutAnswer: {
+        const HttpResponse response = carryOut();
+        return response.toBytes().chopped((response.body.size() + 1) / 2);
+    }
+    case Reaction::Kind::StoreThenClose:
+        carryOut();
+        return {};
+    case Reaction::Kind::Fault:
+        return (job.call ? amfResponse(Envelope::writeFault(*job.call, reaction.faultToSend))
+                         : HttpResponse{500})
+            .toBytes();
+    case Reaction::Kind::Result:
+        return (job.call ? amfResponse(Envelope::writeResult(*job.call, reaction.resultToSend))
+                         : HttpResponse{404})
+            .toBytes();
+    case Reaction::Kind::Page:
+        return reaction.pageToSend.toBytes();
+    case Reaction::Kind::Close:
+    case Reaction::Kind::Silence:
+        break;
+    }
+    return {};
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "amf/Envelope.h"
+#include "server/Http.h"
+
+#include <chrono>
+
+/// What a test has the server do with a request. Only the first three kinds carry the request out.
+struct Reaction
+{
+    enum class Kind { Normal, StoreThenClose, CutAnswer, Fault, Result, Page, Close, Silence };
+
+    static Reaction normal() { return {}; }
+
+    /// The answer is lost: the connection closes without a byte of it, or after half of it.
+    static Reaction storeThenClose() { return {Kind::StoreThenClose}; }
+    static Reaction cutAnswer() { return {Kind::CutAnswer}; }
+
+    /// For the ping and the photo pages, a fault is the status 500 and a result the status 404.
+    static Reaction fault(const QString &code = QStringLiteral("Server.Processing"),
+                          const QString &message = QStringLiteral("Scripted fault"),
+                          const QString &detail = {})
+    {
+        return {.kind = Kind::Fault, .faultToSend = {code, message, detail}};
+    }
+    static Reaction null() { return {Kind::Result}; }
+
+    /// Anything that amf::encode() takes.
+    template <class T>
+    static Reaction result(const T &value)
+    {
+        return {.kind = Kind::Result, .resultToSend = *amf::convert<amf::Value>(value)};
+    }
+
+    /// Any HTTP response, such as an error page, a portal's page or a redirect.
+    static Reaction page(int status, const QByteArray &body = {}, const QByteArray &location = {})
+    {
+        return {.kind = Kind::Page, .pageToSend = {status, "text/html", body, location}};
+    }
+
+    /// The request is lost: the connection closes, or stays open for ever.
+    static Reaction close() { return {Kind::Close}; }
+    static Reaction silence() { return {Kind::Silence}; }
+
+    /// The same, but the client sees it only when the server's clock has moved on by the span.
+    Reaction after(std::chrono::milliseconds span) const
+    {
+        Reaction delayed = *this;
+        delayed.delay = span;
+        return delayed;
+    }
+
+    Kind kind = Kind::Normal;
+    amf::Fault faultToSend;
+    amf::Value resultToSend;
+    HttpResponse pageToSend;
+    std::chrono::milliseconds delay{0};
+};
