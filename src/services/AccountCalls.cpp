@@ -1,0 +1,174 @@
+#include "services/AccountCalls.h"
+
+#include "model/Model.h"
+#include "services/DataCheck.h"
+#include "services/FaultMessages.h"
+#include "services/LoginMessages.h"
+#include "services/RemotingClient.h"
+#include "utils/Filters.h"
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto disabledCheckInterval = 24h;
+
+} // namespace
+
+AccountCalls::AccountCalls(Model &model, RemotingClient &client, DataCheck &dataCheck)
+    : m_model(model)
+    , m_client(client)
+    , m_dataCheck(dataCheck)
+{
+}
+
+void AccountCalls::registerOffice(const QString &guid)
+{
+    if (guid.trimmed().isEmpty()) {
+        m_model.alert.addHelpAlert(u"Fehlende Angaben"_s, u"Die Datenbank-ID muß ausgefüllt werden."_s);
+        return;
+    }
+
+    const auto answered = [this, busy = m_model.busy.begin()](std::shared_ptr<OfficeVO> office) {
+        if (!office) {
+            m_model.alert.addHelpAlert(
+                u"Sicherheitsabfrage fehlerhaft"_s,
+                u"Die Sicherheitsabfrage war fehlerhaft. Bitte geben Sie eine korrekte Datenbank-ID ein."_s);
+            return;
+        }
+        m_model.platform.settings.setValue(Model::KEY_INITIAL_LOGIN, true);
+        m_model.office = std::move(office);
+        m_model.saveLocalConfiguration();
+        m_model.alert.addShowAlert(u"Sicherheitsabfrage erfolgreich"_s,
+                                   u"Geben Sie bitte ihre Benutzerdaten ein."_s);
+        emit m_model.eventChangeView({Model::LOGIN_VIEW});
+    };
+    m_model.configuration->guid = guid.trimmed();
+    m_client.call<std::shared_ptr<OfficeVO>>(
+        u"registerOffice"_s, {answered, FaultMessages::reporter(u"Bei der Sicherheitsabfrage"_s)},
+        m_model.configuration->guid, m_model.versionNumber());
+}
+
+void AccountCalls::loginMedic(const QString &user, const QString &password, bool autoLogin,
+                              LoginCallback callback)
+{
+    const Login login{user.trimmed(), password.trimmed(), autoLogin};
+    const auto finish = [this, callback = std::move(callback)] {
+        if (callback)
+            callback(m_model.configuration->loggedIn);
+    };
+    if (login.user.isEmpty() || login.password.isEmpty()) {
+        m_model.alert.addShowAlert(u"Fehlende Angaben"_s,
+                                   u"Geben Sie bitte Ihren Benuterznamen und Ihr Kennwort ein."_s);
+        finish();
+        return;
+    }
+
+    const auto answered = [this, login, finish, busy = m_model.busy.begin()](std::shared_ptr<MedicVO> medic) {
+        medic ? takeLogin(login, medic) : refuseLogin();
+        finish();
+    };
+    const auto failed = [finish](const RemoteFault &fault) {
+        finish();
+        FaultMessages::showFaultMessage(u"Beim Login"_s, fault);
+    };
+    m_client.call<std::shared_ptr<MedicVO>>(u"loginMedic"_s, {answered, failed}, m_model.configuration->guid,
+                                            login.user, login.password, m_model.versionNumber());
+}
+
+void AccountCalls::checkDisabled(int medicId)
+{
+    const auto answered = [this, busy = m_model.busy.begin()](bool disabled) {
+        if (disabled) {
+            lockOut();
+        } else {
+            m_model.configuration->checkDisabledDate = m_model.clock().now();
+            m_model.saveLocalConfiguration();
+        }
+    };
+    const auto &office = m_model.configuration->office;
+    // The server spells it like this.
+    m_client.call<bool>(u"checkDiabled"_s, {answered, FaultMessages::ignore}, office ? office->officeId : 0,
+                        medicId);
+}
+
+void AccountCalls::getCurrentAppVersion(VersionCallback callback)
+{
+    const auto answered = [callback = std::move(callback),
+                           busy = m_model.busy.begin()](const amf::Value &answer) {
+        if (const QString version = answer.to<QString>(); callback && !version.isEmpty())
+            callback(version);
+    };
+    m_client.call<amf::Value>(u"getCurrentAppVersion"_s,
+                              {answered, FaultMessages::reporter(u"Bei der Versionsprüfung"_s)});
+}
+
+void AccountCalls::checkDisabledIfDue()
+{
+    const ConfigurationVO &configuration = *m_model.configuration;
+    const Instant lastCheck = configuration.checkDisabledDate;
+    const bool due = !lastCheck.isValid() || m_model.clock().now() - lastCheck > disabledCheckInterval;
+    if (due && m_model.applicationStarted && configuration.medic)
+        checkDisabled(configuration.medic->medicId);
+}
+
+void AccountCalls::takeLogin(const Login &login, const std::shared_ptr<MedicVO> &medic)
+{
+    // Only now, since whatever is stored opens the offline login.
+    ConfigurationVO &configuration = *m_model.configuration;
+    configuration.user = login.user;
+    configuration.autoLogin = login.autoLogin;
+    m_model.platform.credentials.setPassword(login.password);
+
+    m_model.medic = medic;
+    configuration.loggedIn = !medic->disabled && !medic->code.isEmpty();
+    m_model.saveLocalConfiguration();
+    if (configuration.loggedIn)
+        admit(*medic);
+    else if (medic->disabled)
+        LoginMessages::medicDisabled();
+    else
+        LoginMessages::noMedicAssigned();
+}
+
+void AccountCalls::admit(const MedicVO &medic)
+{
+    if (const auto stored = m_model.medics.find(medic.medicId)) {
+        stored->setProperties(medic);
+        m_model.saveLocalMedics();
+    }
+    m_model.platform.settings.setValue(Model::KEY_INITIAL_LOGIN, true);
+    WendrixUtils::resetScheduleMedicFilter();
+    m_model.setLocalNotifications();
+    emit m_model.eventChangeView({Model::CUSTOMER_VIEW});
+    m_dataCheck.checkSynchronizeData();
+}
+
+void AccountCalls::refuseLogin()
+{
+    m_model.configuration->loggedIn = false;
+    m_model.saveLocalConfiguration();
+    if (m_model.isOnline()) {
+        m_model.alert.addShowAlert(
+            u"Login fehlerhaft"_s,
+            u"Der Login war fehlerhaft. Bitte geben Sie Ihren Benutzerdaten erneut ein."_s);
+    } else {
+        m_model.alert.addShowAlert(
+            u"Keine Internetverbindung"_s,
+            u"Der Login kann aufgrund fehlender Internetverbindung nicht ausgeführt werden."_s);
+    }
+}
+
+void AccountCalls::lockOut()
+{
+    ConfigurationVO &configuration = *m_model.configuration;
+    configuration.loggedIn = false;
+    configuration.autoLogin = false;
+    configuration.checkDisabledDate = {};
+    if (configuration.medic)
+        configuration.medic->disabled = true;
+    m_model.saveLocalConfiguration();
+    LoginMessages::medicDisabled();
+    emit m_model.eventChangeView({Model::LOGIN_VIEW});
+}

@@ -1,0 +1,217 @@
+#include "services/DownloadChain.h"
+
+#include "model/Model.h"
+#include "services/FaultMessages.h"
+#include "services/MergeRules.h"
+#include "services/Purge.h"
+#include "services/RemotingClient.h"
+#include "utils/DelayManager.h"
+
+using namespace Qt::StringLiterals;
+
+struct DownloadChain::Step
+{
+    QStringView operation;
+    void (DownloadChain::*fetch)();
+    DataFile file;
+    QStringView statusText;
+    QStringView dataName; ///< For the message on a missing answer.
+    QStringView faultPrefix;
+};
+
+// Parents come before the records that refer to them, and the photos last.
+// clang-format off
+const DownloadChain::Step DownloadChain::steps[] = {
+    {u"getOffice", &DownloadChain::fetchOffice, DataFile::Configuration,
+     u"Praxis wird aktualisiert", u"Praxen", u"Beim Synchronisieren der Praxis"},
+    {u"getMedics", &DownloadChain::fetchList<MedicVO>, DataFile::Medics,
+     u"Ärzte werden aktualisiert", u"Ärzten", u"Beim Synchronisieren von Ärzten"},
+    {u"getCompanies", &DownloadChain::fetchList<CompanyVO>, DataFile::Companies,
+     u"Betriebe werden aktualisiert", u"Betrieben", u"Beim Synchronisieren von Betrieben"},
+    {u"getCountries", &DownloadChain::fetchList<CountryVO>, DataFile::Countries,
+     u"Länder werden aktualisiert", u"Ländern", u"Beim Synchronisieren von Ländern"},
+    {u"getCustomers", &DownloadChain::fetchList<CustomerVO>, DataFile::Customers,
+     u"Kunden werden aktualisiert", u"Kunden", u"Beim Synchronisieren von Kunden"},
+    {u"getSpecies", &DownloadChain::fetchList<SpeciesVO>, DataFile::Species,
+     u"Tierarten werden aktualisiert", u"Tierarten", u"Beim Synchronisieren von Tierarten"},
+    {u"getPatients", &DownloadChain::fetchList<PatientVO>, DataFile::Patients,
+     u"Patienten werden aktualisiert", u"Patienten", u"Beim Synchronisieren von Patienten"},
+    {u"getTreatments", &DownloadChain::fetchList<TreatmentVO>, DataFile::Treatments,
+     u"Behandlungen werden aktualisiert", u"Behandlungen", u"Beim Synchronisieren von Behandlungen"},
+    {u"getTreatmentPositions", &DownloadChain::fetchList<TreatmentPositionVO>, DataFile::TreatmentPositions,
+     u"Behandlungspositionen werden aktualisiert", u"Behandlungspositionen",
+     u"Beim Synchronisieren von Behandlungspositionen"},
+    {u"getScheduleTypes", &DownloadChain::fetchList<ScheduleTypeVO>, DataFile::ScheduleTypes,
+     u"Termin-Typen werden aktualisiert", u"Termin-Typen", u"Beim Synchronisieren von Terminfarben"},
+    {u"getSchedules", &DownloadChain::fetchList<ScheduleVO>, DataFile::Schedules,
+     u"Termine werden aktualisiert", u"Terminen", u"Beim Synchronisieren von Terminen"},
+    {u"getMedicine", &DownloadChain::fetchList<MedicineVO>, DataFile::Medicine,
+     u"Arzneien werden aktualisiert", u"Arzneien", u"Beim Synchronisieren von Artikeln"},
+    {u"getChargeHistory", &DownloadChain::fetchList<ChargeVO>, DataFile::ChargeHistory,
+     u"Chargen werden aktualisiert", u"Chargen", u"Beim Synchronisieren von Chargen"},
+    {u"getScales", &DownloadChain::fetchList<ScaleVO>, DataFile::Scales,
+     u"Staffeln werden aktualisiert", u"Staffeln", u"Beim Synchronisieren von Staffeln"},
+    {u"getQSAmountUnits", &DownloadChain::fetchList<QSAmountUnitVO>, DataFile::QSAmountUnits,
+     u"QS-Mengeneinheiten werden aktualisiert", u"QS-Mengeneinheiten",
+     u"Beim Synchronisieren von QS-Mengeneinheiten"},
+    {u"getQSApplications", &DownloadChain::fetchList<QSApplicationVO>, DataFile::QSApplications,
+     u"QS-Applikationen werden aktualisiert", u"QS-Applikationen",
+     u"Beim Synchronisieren von QS-Applikationen"},
+    {u"getQSIndications", &DownloadChain::fetchList<QSIndicationVO>, DataFile::QSIndications,
+     u"QS-Indikationen werden aktualisiert", u"QS-Indikationen",
+     u"Beim Synchronisieren von QS-Indikationen"},
+    {u"getWaitingTimes", &DownloadChain::fetchList<WaitingTimeVO>, DataFile::WaitingTimes,
+     u"Wartezeiten werden aktualisiert", u"Wartezeiten", u"Beim Synchronisieren von Wartezeiten"},
+    {u"getTreatmentImages", &DownloadChain::fetchList<TreatmentImageVO>, DataFile::TreatmentImages,
+     u"Bilder werden aktualisiert", u"Bildern", u"Beim Synchronisieren von Bildern"},
+};
+// clang-format on
+
+DownloadChain::DownloadChain(Model &model, RemotingClient &client)
+    : m_model(model)
+    , m_client(client)
+    , m_photoDownload(model)
+{
+}
+
+void DownloadChain::getRemoteData(bool withPhotos)
+{
+    if (isRunning())
+        return;
+    m_model.platform.device.setKeepAwake(true);
+    m_run = Run{m_model.busy.begin(), std::begin(steps), withPhotos};
+    runStep();
+}
+
+void DownloadChain::runStep()
+{
+    m_model.busy.setInfoText(m_run->step->statusText.toString());
+    (this->*m_run->step->fetch)();
+}
+
+void DownloadChain::fetchOffice()
+{
+    const auto answered = [this](std::shared_ptr<OfficeVO> office) {
+        if (!office)
+            return stopOnMissingAnswer();
+        m_model.office = std::move(office);
+        finishStep();
+    };
+    m_client.call<std::shared_ptr<OfficeVO>>(m_run->step->operation.toString(), {answered, stopOnFault()},
+                                             m_model.configuration->guid, m_model.versionNumber());
+}
+
+template <class T>
+void DownloadChain::fetchList()
+{
+    using Answer = RemotingClient::List<T>;
+    const auto answered = [this](Answer answer) {
+        answer ? take(std::move(*answer)) : stopOnMissingAnswer();
+    };
+    const QString operation = m_run->step->operation.toString();
+    if constexpr (std::is_same_v<T, ScheduleTypeVO>)
+        m_client.callForOffice<Answer>(operation, {answered, stopOnFault()});
+    else
+        m_client.callForOffice<Answer>(operation, {answered, stopOnFault()}, sinceDate<T>());
+}
+
+template <class T>
+void DownloadChain::take(Records<T> answer)
+{
+    if constexpr (std::is_same_v<T, TreatmentImageVO>)
+        m_imagesToLoad = answer;
+    MergeRules::merge(m_model, std::move(answer));
+    finishStep();
+}
+
+template <class T>
+QString DownloadChain::sinceDate() const
+{
+    if (std::is_same_v<T, TreatmentImageVO>)
+        return m_model.configuration->getSynchronizeImageDate();
+    if (std::is_same_v<T, CountryVO> && m_model.countries.source().empty())
+        return u""_s;
+    return m_model.configuration->getSynchronizeDate();
+}
+
+FaultHandler DownloadChain::stopOnFault()
+{
+    return [this](const RemoteFault &fault) {
+        FaultMessages::showFaultMessage(m_run->step->faultPrefix.toString(), fault);
+        end();
+    };
+}
+
+void DownloadChain::stopOnMissingAnswer()
+{
+    FaultMessages::showErrorMessage(m_run->step->dataName.toString());
+    end();
+}
+
+void DownloadChain::finishStep()
+{
+    m_model.store.requestSave(m_run->step->file);
+    ++m_run->step;
+    if (m_run->step == std::end(steps))
+        loadImages();
+    else if (m_run->step->file == DataFile::TreatmentImages && !m_run->withPhotos)
+        removeLocalData();
+    else
+        runStep();
+}
+
+void DownloadChain::loadImages()
+{
+    m_photoDownload.loadImages(std::exchange(m_imagesToLoad, {}), [this](PhotoDownload::Outcome outcome) {
+        m_run->hasAllPhotos = outcome == PhotoDownload::Outcome::Complete;
+        removeLocalData();
+    });
+}
+
+void DownloadChain::removeLocalData()
+{
+    const int months = m_model.office->exportPeriod;
+    if (months <= 0)
+        return finish();
+    WendrixUtils::showSplashScreen(
+        u"Lokale Daten (> %1 Monate) werden gelöscht."_s.arg(months), this, [this, months] {
+            Purge::removeEnteredBefore(m_model, Purge::cutOff(m_model.clock().now().localDate(), months));
+            finish();
+        });
+}
+
+void DownloadChain::finish()
+{
+    const bool committed = commit();
+    end();
+    if (committed)
+        emit m_model.eventSynchronized();
+}
+
+// The new dates reach the disk in one step with the last of the data, or not at all: a date ahead of the
+// data would keep the missing records from ever being fetched again.
+bool DownloadChain::commit()
+{
+    ConfigurationVO &configuration = *m_model.configuration;
+    auto dates = std::tie(configuration.synchronizeDate, configuration.synchronizeImageDate,
+                          configuration.synchronizeReminderDate);
+    const std::tuple<Instant, Instant, Instant> oldDates = dates;
+
+    if (const Instant start = m_model.tempSynchronizeDate; start.isValid()) {
+        dates =
+            std::tuple(start, m_run->hasAllPhotos ? start : configuration.synchronizeImageDate, Instant());
+        m_model.saveLocalConfiguration();
+    }
+    if (!m_model.writeOutstandingSaves()) {
+        dates = oldDates;
+        return false;
+    }
+    m_model.tempSynchronizeDate = {};
+    return true;
+}
+
+void DownloadChain::end()
+{
+    m_model.platform.device.setKeepAwake(false);
+    std::exchange(m_run, std::nullopt)->busy.release();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "model/BusyState.h"
+#include "services/PhotoDownload.h"
+#include "services/RemoteFault.h"
+
+class RemotingClient;
+
+/// Fetches what has changed on the server, kind by kind, then the missing photos, and removes old data.
+/// Model::eventSynchronized() tells of a complete run that is on the disk; a stop shows only as an alert.
+class DownloadChain : public QObject
+{
+public:
+    DownloadChain(Model &model, RemotingClient &client);
+
+    /// Does nothing while a run is under way.
+    void getRemoteData(bool withPhotos);
+
+    bool isRunning() const { return m_run.has_value(); }
+    bool isIdle() const { return m_photoDownload.isIdle(); }
+
+private:
+    struct Step;
+    static const Step steps[];
+
+    struct Run
+    {
+        BusyCall busy;
+        const Step *step;
+        bool withPhotos;
+        bool hasAllPhotos = false;
+    };
+
+    void runStep();
+    void fetchOffice();
+    template <class T>
+    void fetchList();
+    template <class T>
+    void take(Records<T> answer);
+    template <class T>
+    QString sinceDate() const;
+    FaultHandler stopOnFault();
+    void stopOnMissingAnswer();
+    void finishStep();
+
+    void loadImages();
+    void removeLocalData();
+    void finish();
+    bool commit();
+    void end();
+
+    Model &m_model;
+    RemotingClient &m_client;
+    PhotoDownload m_photoDownload;
+    Records<TreatmentImageVO> m_imagesToLoad;
+    std::optional<Run> m_run;
+};

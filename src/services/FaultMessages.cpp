@@ -1,0 +1,67 @@
+#include "services/FaultMessages.h"
+
+#include "model/Model.h"
+
+using namespace Qt::StringLiterals;
+
+namespace FaultMessages {
+
+namespace {
+
+bool runsOnIOS(const Device &device)
+{
+    const QString os = device.os();
+    return os.startsWith("iOS"_L1) || os.contains("iphone"_L1, Qt::CaseInsensitive)
+        || os.contains("ipad"_L1, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void showErrorMessage(const QString &dataName, const RemoteFault &fault)
+{
+    if (fault.cause != RemoteFault::Cause::Error)
+        return;
+    Model *model = Model::getInstance();
+    const QString prefix = u"Beim Synchronisieren von "_s + dataName;
+    if (!model->isOnline()) {
+        model->alert.addShowAlert(
+            u"Keine Internetverbindung"_s,
+            prefix + u" ist ein Fehler aufgetreten, prüfen Sie die Internetverbindung Ihres Gerätes."_s);
+        return;
+    }
+
+    const QString title = u"Verbindungsfehler"_s;
+    const QString text = prefix + u" ist ein interner Fehler aufgetreten."_s;
+    if (fault.message.isEmpty())
+        model->alert.addShowAlert(title, text);
+    else
+        model->alert.addShowFaultAlert(title, text, fault.message);
+}
+
+void showFaultMessage(const QString &prefix, const RemoteFault &fault)
+{
+    if (fault.cause != RemoteFault::Cause::Error)
+        return;
+    Model::getInstance()->alert.addShowAlert(
+        u"Verbindungsfehler"_s,
+        prefix + u" ist ein Fehler aufgetreten. Prüfen Sie die Internetverbindung Ihres Gerätes."_s);
+}
+
+FaultHandler reporter(const QString &prefix)
+{
+    return [prefix](const RemoteFault &fault) { showFaultMessage(prefix, fault); };
+}
+
+void showOutdatedVersion(const QString &requiredVersion)
+{
+    Model *model = Model::getInstance();
+    const QString store =
+        runsOnIOS(model->platform.device) ? u"aus dem Apple Store."_s : u"aus dem Google Play Store."_s;
+    model->alert.addShowAlert(
+        u"Veraltete App Version"_s,
+        u"Bitte installieren Sie jetzt die Version %1 der Wendrix App %2\n\n"
+        "Neue Programmversionen enhalten häufig elementare Erweiterungen und Fehlerbehebungen, um eine "
+        "produktive und fehlerfreie Arbeit zu gewährleisten."_s.arg(requiredVersion, store));
+}
+
+} // namespace FaultMessages

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "services/RemoteFault.h"
+
+/// What the user is told when talking to the server fails. Of the faults, only an error gives a message.
+namespace FaultMessages {
+
+/// For a missing answer or a failed upload. `dataName` follows "Beim Synchronisieren von".
+void showErrorMessage(const QString &dataName, const RemoteFault &fault = {});
+
+/// `prefix` is the start of a sentence that goes on with "ist ein Fehler aufgetreten".
+void showFaultMessage(const QString &prefix, const RemoteFault &fault);
+
+/// A fault handler that does just showFaultMessage(), and one that says nothing.
+FaultHandler reporter(const QString &prefix);
+inline void ignore(const RemoteFault &) { }
+
+void showOutdatedVersion(const QString &requiredVersion);
+
+} // namespace FaultMessages

@@ -1,0 +1,71 @@
+#include "services/PhotoDownload.h"
+
+#include "model/Model.h"
+#include "utils/PhotoFiles.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int statusNotFound = 404;
+
+bool isJpeg(const QByteArray &content)
+{
+    return content.startsWith("\xFF\xD8\xFF");
+}
+
+} // namespace
+
+PhotoDownload::PhotoDownload(Model &model)
+    : m_model(model)
+    , m_loader(model.clock(), Model::CONST_SERVICE_TIMEOUT)
+{
+}
+
+void PhotoDownload::loadImages(const Records<TreatmentImageVO> &photos, std::function<void(Outcome)> done)
+{
+    m_imagesToLoad.assign(photos.begin(), photos.end());
+    m_done = std::move(done);
+    m_outcome = Outcome::Complete;
+    m_unreachable = false;
+    loadNext();
+}
+
+void PhotoDownload::loadNext()
+{
+    while (!m_imagesToLoad.empty()) {
+        const auto photo = std::move(m_imagesToLoad.front());
+        m_imagesToLoad.pop_front();
+        const auto path = WendrixUtils::photoPath(*photo);
+        if (photo->deleted) {
+            WendrixUtils::deletePhotoFile(*photo);
+        } else if (path && !m_unreachable && !WendrixUtils::photoFileExists(*photo)) {
+            m_model.busy.setInfoText(u"Bild wird synchronisiert"_s);
+            m_loader.get(*WendrixUtils::photoDownloadUrl(*photo), [this, path](const HttpResponse &response) {
+                if (!store(*path, response) && response.status != statusNotFound)
+                    m_outcome = Outcome::Incomplete;
+                // Without a network, each further photo would hold the overlay up to the time limit.
+                m_unreachable = response.ending == HttpResponse::Ending::Failed && !m_model.isOnline();
+                loadNext();
+            });
+            return;
+        }
+    }
+    std::exchange(m_done, {})(m_outcome);
+}
+
+bool PhotoDownload::store(const QString &path, const HttpResponse &response)
+{
+    if (response.ending == HttpResponse::Ending::Insecure) {
+        m_model.alert.addShowAlert(
+            u"Berechtigungsfehler"_s,
+            u"Beim Herunterladen von Bildern ist ein Berechtigungsfehler aufgetreten."_s);
+    }
+    if (!response.isSuccess() || !isJpeg(response.body))
+        return false;
+    if (m_model.platform.files.replace(path, response.body))
+        return true;
+    m_model.alert.addShowAlert(u"Speicherfehler"_s,
+                               u"Beim lokalen Speichern von Bildern ist ein Fehler aufgetreten."_s);
+    return false;
+}

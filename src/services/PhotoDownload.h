@@ -1,0 +1,36 @@
+#pragma once
+
+#include "services/HttpClient.h"
+#include "vo/TreatmentImageVO.h"
+
+#include <deque>
+
+class Model;
+
+/// Fetches the photo files that the device lacks, one at a time, and deletes those of deleted photos.
+class PhotoDownload
+{
+public:
+    enum class Outcome {
+        Complete,
+        Incomplete, ///< A photo was missed that the server may well have.
+    };
+
+    explicit PhotoDownload(Model &model);
+
+    /// Always reaches the end of the list; a photo that fails is skipped.
+    void loadImages(const Records<TreatmentImageVO> &photos, std::function<void(Outcome)> done);
+
+    bool isIdle() const { return m_loader.isIdle(); }
+
+private:
+    void loadNext();
+    bool store(const QString &path, const HttpResponse &response);
+
+    Model &m_model;
+    HttpClient m_loader;
+    std::deque<std::shared_ptr<TreatmentImageVO>> m_imagesToLoad;
+    std::function<void(Outcome)> m_done;
+    Outcome m_outcome = Outcome::Complete;
+    bool m_unreachable = false;
+};

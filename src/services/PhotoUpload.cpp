@@ -1,0 +1,44 @@
+#include "services/PhotoUpload.h"
+
+#include "model/Model.h"
+#include "utils/PhotoFiles.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Written by hand because Qt may send a QHttpMultiPart twice.
+QByteArray multipartBody(const QByteArray &boundary, const QString &fileName, const QByteArray &content)
+{
+    const QByteArray quotedName = '"' + fileName.toUtf8().replace('"', "%22") + '"';
+    return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"Filedata\"; filename=" + quotedName
+        + "\r\nContent-Type: image/jpeg\r\n\r\n" + content + "\r\n--" + boundary + "--\r\n";
+}
+
+} // namespace
+
+PhotoUpload::PhotoUpload(Model &model)
+    : m_model(model)
+    , m_http(model.clock(), Model::CONST_SERVICE_TIMEOUT)
+{
+}
+
+void PhotoUpload::post(const TreatmentImageVO &photo, const std::function<void(Outcome)> &done)
+{
+    const auto path = WendrixUtils::photoPath(photo);
+    const auto content = path ? m_model.platform.files.read(*path) : std::nullopt;
+    if (!content) {
+        done(Outcome::Failed);
+        return;
+    }
+
+    m_model.busy.setInfoText(u"Bild wird synchronisiert"_s);
+    const QByteArray boundary = WendrixUtils::createUID().toLatin1();
+    m_http.post(QUrl(m_model.uploadURL), "multipart/form-data; boundary=" + boundary,
+                multipartBody(boundary, photo.fileName(), *content), [done](const HttpResponse &response) {
+                    if (response.ending == HttpResponse::Ending::Aborted)
+                        done(Outcome::Aborted);
+                    else
+                        done(response.isSuccess() ? Outcome::Stored : Outcome::Failed);
+                });
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "amf/Envelope.h"
+#include "services/HttpClient.h"
+#include "services/RemoteFault.h"
+#include "vo/ClassNames.h"
+
+class Model;
+
+/// Calls the operations of the practice server.
+class RemotingClient
+{
+public:
+    /// Exactly one of the two is called. A missing answer, or one that is no T, arrives as an empty T.
+    /// Both live until that call has returned, so a BusyCall captured in either lasts for the whole
+    /// operation.
+    template <class T>
+    struct Handlers
+    {
+        std::function<void(T)> resultHandler;
+        FaultHandler faultHandler;
+    };
+
+    /// For an answer in which an empty list and none at all differ.
+    template <class T>
+    using List = std::optional<Records<T>>;
+
+    explicit RemotingClient(Model &model);
+
+    template <class T, class... Arguments>
+    void call(const QString &operation, Handlers<T> handlers, const Arguments &...arguments);
+
+    /// Most operations take the office key first and the app's version last.
+    template <class T, class... Arguments>
+    void callForOffice(const QString &operation, Handlers<T> handlers, const Arguments &...arguments)
+    {
+        call(operation, std::move(handlers), officeKey(), arguments..., version());
+    }
+
+    /// Ends every open call with the fault NetworkLost.
+    void disconnect() { m_http.abortAll(); }
+
+    bool isIdle() const { return m_http.isIdle(); }
+
+private:
+    using PacketHandler = std::function<void(const QByteArray &)>;
+
+    int officeKey() const;
+    int version() const;
+    amf::Call nextCall(const QString &operation);
+    void post(const QByteArray &request, PacketHandler packetHandler, FaultHandler faultHandler);
+    static void dispatchFault(const amf::Fault &fault, const FaultHandler &faultHandler);
+
+    Model &m_model;
+    HttpClient m_http;
+    int m_calls = 0;
+};
+
+template <class T, class... Arguments>
+void RemotingClient::call(const QString &operation, Handlers<T> handlers, const Arguments &...arguments)
+{
+    const amf::Call call = nextCall(operation);
+    const auto dispatch = [handlers, number = call.number](const QByteArray &packet) {
+        auto answer = amf::Envelope::readAnswer<T>(packet, number);
+        if (answer && answer->fault)
+            dispatchFault(*answer->fault, handlers.faultHandler);
+        else if (answer)
+            handlers.resultHandler(std::move(answer->result).value_or(T()));
+        else if (amf::Envelope::readAnswer<amf::Value>(packet, number))
+            handlers.resultHandler(T());
+        else
+            handlers.faultHandler({.message = answer.error()});
+    };
+    post(amf::Envelope::writeRequest(call, arguments...), dispatch, handlers.faultHandler);
+}

@@ -1,0 +1,150 @@
+#include "services/UploadAnswers.h"
+
+#include "model/Model.h"
+#include "utils/Filters.h"
+#include "utils/Items.h"
+#include "utils/PhotoFiles.h"
+
+using WendrixUtils::updateCollection;
+
+namespace UploadAnswers {
+
+namespace {
+
+/// One line of the answer to a treatment with its positions.
+struct KeyEntry
+{
+    explicit KeyEntry(const amf::Value &entry)
+        : type(entry[u"type"].to<QString>())
+        , oldId(entry[u"oldId"].to(NaN))
+        , newId(entry[u"newId"].to(NaN))
+        , treatmentId(entry[u"treatmentId"].to(NaN))
+    {
+    }
+
+    bool isFor(const TreatmentVO &) const { return type == Model::CONST_TREATMENT; }
+    bool isFor(const TreatmentPositionVO &position) const
+    {
+        return type == Model::CONST_TREATMENT_POSITION && oldId == position.positionId;
+    }
+
+    QString type;
+    double oldId;
+    double newId;
+    double treatmentId;
+};
+
+/// Any answer confirms a deletion; everything else needs a key.
+template <class T>
+bool accept(T &record, RecordList<T> &list, const amf::Value &answer)
+{
+    const bool accepted = record.deleted ? !answer.isNull() : isKey(answer);
+    return accepted && updateCollection(answer.to(NaN), record, list);
+}
+
+bool saveIf(bool done, Model &model, DataFile file)
+{
+    if (done)
+        model.store.requestSave(file);
+    return done;
+}
+
+bool leavesNoTemporaryKey(const TreatmentAndPositionsVO &bundle, const std::vector<KeyEntry> &entries)
+{
+    const auto getsKey = [&](const auto &record) {
+        return record->pkId() >= 0 || std::any_of(entries.begin(), entries.end(), [&](const KeyEntry &entry) {
+                   return entry.isFor(*record) && entry.newId >= 0;
+               });
+    };
+    return getsKey(bundle.treatment)
+        && std::all_of(bundle.positions.begin(), bundle.positions.end(), getsKey);
+}
+
+bool applyToPosition(Model &model, const Records<TreatmentPositionVO> &positions, const KeyEntry &entry)
+{
+    const auto found = std::find_if(positions.begin(), positions.end(),
+                                    [&](const auto &position) { return entry.isFor(*position); });
+    if (found == positions.end())
+        return false;
+    TreatmentPositionVO &position = **found;
+    if (position.treatmentId <= 0 && entry.treatmentId >= 0)
+        position.set(&TreatmentPositionVO::treatmentId, entry.treatmentId);
+    return updateCollection(entry.newId, position, model.treatmentPositions);
+}
+
+void applyEntries(Model &model, TreatmentAndPositionsVO &bundle, const std::vector<KeyEntry> &entries)
+{
+    const auto batch = model.treatmentPositions.batch();
+    bool treatmentFound = false;
+    bool positionFound = false;
+
+    // The treatment goes first: its new key reaches its dependants only through the old one.
+    for (const KeyEntry &entry : entries) {
+        if (entry.isFor(*bundle.treatment))
+            treatmentFound |= updateCollection(entry.newId, *bundle.treatment, model.treatments);
+    }
+    for (const KeyEntry &entry : entries)
+        positionFound |= applyToPosition(model, bundle.positions, entry);
+    saveIf(treatmentFound, model, DataFile::Treatments);
+    saveIf(positionFound, model, DataFile::TreatmentPositions);
+}
+
+} // namespace
+
+bool isKey(const amf::Value &answer)
+{
+    const double key = answer.to(NaN);
+    return std::isfinite(key) && key >= 0;
+}
+
+bool apply(Model &model, CashVO &booking, const amf::Value &answer)
+{
+    if (answer.isNull())
+        return false;
+    const auto stored = model.cash.where(&CashVO::cashId, booking.cashId);
+    for (const auto &each : stored)
+        model.cash.remove(*each);
+    return saveIf(!stored.empty(), model, DataFile::Cash);
+}
+
+bool apply(Model &model, CustomerVO &customer, const amf::Value &answer)
+{
+    return saveIf(isKey(answer) && accept(customer, model.customers, answer), model, DataFile::Customers);
+}
+
+bool apply(Model &model, PatientVO &patient, const amf::Value &answer)
+{
+    return saveIf(accept(patient, model.patients, answer), model, DataFile::Patients);
+}
+
+bool apply(Model &model, ScheduleVO &schedule, const amf::Value &answer)
+{
+    if (!accept(schedule, model.schedules, answer))
+        return false;
+    model.schedules.setFilter({WendrixUtils::filterSchedules});
+    model.saveLocalSchedules();
+    return true;
+}
+
+bool apply(Model &model, TreatmentImageVO &photo, const amf::Value &answer)
+{
+    const bool done = accept(photo, model.treatmentImages, answer);
+    if (done && photo.deleted)
+        WendrixUtils::deletePhotoFile(photo);
+    return saveIf(done, model, DataFile::TreatmentImages);
+}
+
+bool apply(Model &model, TreatmentAndPositionsVO &bundle, const amf::Value &answer)
+{
+    const auto *list = answer.get<amf::Array>();
+    if (!list)
+        return bundle.isDeleted() && !answer.isNull();
+
+    const std::vector<KeyEntry> entries(list->begin(), list->end());
+    if (!leavesNoTemporaryKey(bundle, entries))
+        return false;
+    applyEntries(model, bundle, entries);
+    return true;
+}
+
+} // namespace UploadAnswers

@@ -1,0 +1,87 @@
+#include "services/UploadCalls.h"
+
+#include "model/Model.h"
+#include "services/FaultMessages.h"
+#include "services/RemotingClient.h"
+#include "utils/Filters.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// In the order of UploadCalls::SingleRecord.
+constexpr std::array<QStringView, std::variant_size_v<UploadCalls::SingleRecord>> statusTexts{
+    u"Barzahlung wird synchronisiert", u"Kunde wird synchronisiert", u"Patient wird synchronisiert",
+    u"Termin wird synchronisiert",     u"Bild wird synchronisiert",
+};
+
+} // namespace
+
+UploadCalls::UploadCalls(Model &model, RemotingClient &client)
+    : m_model(model)
+    , m_client(client)
+{
+}
+
+void UploadCalls::getSynchronizeDate(std::function<void(Instant)> callback, Stopped stopped)
+{
+    m_client.call<Instant>(u"getSynchronizeDate"_s, {std::move(callback), faultHandler(std::move(stopped))});
+}
+
+void UploadCalls::synchronize(const SingleRecord &record, Callback callback, Stopped stopped)
+{
+    const RemotingClient::Handlers<amf::Value> handlers{std::move(callback),
+                                                        faultHandler(std::move(stopped))};
+    m_model.busy.setInfoText(statusTexts[record.index()].toString());
+    std::visit([&](const auto &typed) { m_client.callForOffice(u"synchronize"_s, handlers, typed); }, record);
+}
+
+void UploadCalls::synchronizeTreatmentAndPositions(const TreatmentAndPositionsVO &bundle, Callback callback,
+                                                   Stopped stopped)
+{
+    if (needsAabRange(*bundle.treatment) && !closeWithAabRange(*bundle.treatment)) {
+        stopped();
+        return;
+    }
+    m_model.busy.setInfoText(u"Behandlung wird synchronisiert"_s);
+    m_client.callForOffice<amf::Value>(u"synchronizeTreatmentAndPositions"_s,
+                                       {std::move(callback), faultHandler(std::move(stopped))}, bundle);
+}
+
+FaultHandler UploadCalls::faultHandler(Stopped stopped)
+{
+    return [stopped = std::move(stopped), busy = m_model.busy.begin()](const RemoteFault &fault) {
+        FaultMessages::showErrorMessage(u"lokalen Daten"_s, fault);
+        stopped();
+    };
+}
+
+bool UploadCalls::needsAabRange(const TreatmentVO &treatment) const
+{
+    if (!treatment.aabMail || !treatment.aabNoRange.isEmpty())
+        return false;
+
+    // A treatment without a patient is one of a herd.
+    const bool isForHerd = treatment.patientId == NO_KEY || std::isnan(treatment.patientId);
+    const auto patient = m_model.patients.find(treatment.patientId);
+    if (!isForHerd && !(patient && patient->foodProvider))
+        return false;
+
+    const auto positions = WendrixUtils::arrayFilterPostionByTreatmentId(treatment.treatmentId);
+    return std::any_of(positions.begin(), positions.end(),
+                       [](const auto &position) { return position->aabObligation; });
+}
+
+// The range is on the disk before it leaves, so that a repeat after a kill sends the same one.
+bool UploadCalls::closeWithAabRange(TreatmentVO &treatment)
+{
+    QString &deviceId = m_model.configuration->deviceId;
+    if (deviceId.isEmpty()) {
+        deviceId = WendrixUtils::createUID();
+        m_model.saveLocalConfiguration();
+    }
+    const int year = m_model.clock().now().localDate().year();
+    treatment.set(&TreatmentVO::aabNoRange, deviceId.right(4) + QString::number(year));
+    m_model.saveLocalTreatments();
+    return m_model.writeOutstandingSaves();
+}

@@ -1,0 +1,208 @@
+#include "services/UploadRun.h"
+
+#include "model/Model.h"
+#include "services/DownloadChain.h"
+#include "services/UploadAnswers.h"
+#include "utils/PendingChanges.h"
+#include "utils/PhotoFiles.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <class T>
+bool giveUID(T &record, QString T::*field)
+{
+    return (record.*field).isEmpty() && record.set(field, WendrixUtils::createUID());
+}
+
+template <class Kind, class Current>
+bool isCurrent(const IWendrixItem &item, const std::shared_ptr<Current> &current)
+{
+    return dynamic_cast<const Kind *>(&item) && current && current->pkId() == item.pkId();
+}
+
+} // namespace
+
+UploadRun::UploadRun(Model &model, UploadCalls &calls, DownloadChain &chain)
+    : m_model(model)
+    , m_calls(calls)
+    , m_chain(chain)
+    , m_photoUpload(model)
+{
+}
+
+void UploadRun::synchronizeInitialData(bool withPhotos)
+{
+    if (isRunning())
+        return;
+    m_busy = m_model.busy.begin();
+    m_synchronizeImages = withPhotos;
+    m_model.tempSynchronizeDate = {};
+    WendrixUtils::getSynchronizeData();
+    m_calls.getSynchronizeDate([this](Instant serverTime) { takeServerTime(serverTime); },
+                               [this] { stop(); });
+}
+
+bool UploadRun::isRunning() const
+{
+    return m_busy || m_chain.isRunning();
+}
+
+void UploadRun::takeServerTime(Instant serverTime)
+{
+    m_model.tempSynchronizeDate = serverTime;
+    if (!serverTime.isValid()) {
+        stopWith(u"Verbindungsfehler"_s,
+                 u"Die Synchronisieren kann aufgrund eines Verbindungsfehlers nicht ausgeführt werden."_s);
+    } else if (storeIdentifiers()) {
+        sendHead();
+    } else {
+        stop();
+    }
+}
+
+// What the server tells a repeated upload by must be on the disk before it leaves. One write serves the whole
+// queue; one for each entry would rewrite the largest files over and over.
+bool UploadRun::storeIdentifiers()
+{
+    bool positionsChanged = false;
+    bool schedulesChanged = false;
+    for (const auto &entry : m_model.synchronizeData.source()) {
+        if (const auto bundle = std::dynamic_pointer_cast<TreatmentAndPositionsVO>(entry)) {
+            for (const auto &position : bundle->positions)
+                positionsChanged |= giveUID(*position, &TreatmentPositionVO::posGUID);
+        } else if (const auto schedule = std::dynamic_pointer_cast<ScheduleVO>(entry)) {
+            schedulesChanged |= giveUID(*schedule, &ScheduleVO::scheduleGUID);
+        }
+    }
+    if (positionsChanged)
+        m_model.saveLocalTreatmentPositions();
+    if (schedulesChanged)
+        m_model.saveLocalSchedules();
+    return m_model.writeOutstandingSaves();
+}
+
+void UploadRun::sendHead()
+{
+    RecordList<IWendrixItem> &queue = m_model.synchronizeData;
+    while (!queue.view().empty()) {
+        const std::shared_ptr<IWendrixItem> head = queue.view().front();
+        if (head->isDeleted())
+            deselect(*head);
+        const bool sent = !passOver(*head)
+            && (sendIfA<CustomerVO>(head) || sendIfA<PatientVO>(head)
+                || sendIfA<TreatmentAndPositionsVO>(head) || sendIfA<ScheduleVO>(head)
+                || sendIfA<CashVO>(head) || sendIfA<TreatmentImageVO>(head));
+        if (sent)
+            return;
+        queue.remove(*head);
+    }
+    m_chain.getRemoteData(m_synchronizeImages);
+    m_busy.reset();
+}
+
+// A photo waits for a run with photos; one without a file leaves the device, and the server is not told.
+bool UploadRun::passOver(const IWendrixItem &head)
+{
+    const auto *photo = dynamic_cast<const TreatmentImageVO *>(&head);
+    if (!photo)
+        return false;
+    if (WendrixUtils::photoFileExists(*photo))
+        return !photo->deleted && !m_synchronizeImages;
+    if (const auto stored = m_model.treatmentImages.find(photo->imageId))
+        stored->removeItem(IWendrixItem::Force::Yes);
+    return true;
+}
+
+void UploadRun::deselect(const IWendrixItem &head)
+{
+    if (isCurrent<CustomerVO>(head, m_model.currentCustomer()))
+        m_model.setCurrentCustomer(nullptr);
+    else if (isCurrent<PatientVO>(head, m_model.currentPatient()))
+        m_model.setCurrentPatient(nullptr);
+    else if (isCurrent<TreatmentAndPositionsVO>(head, m_model.currentTreatment()))
+        m_model.setCurrentTreatment(nullptr);
+}
+
+template <class T>
+bool UploadRun::sendIfA(const std::shared_ptr<IWendrixItem> &head)
+{
+    const auto record = std::dynamic_pointer_cast<T>(head);
+    if (!record)
+        return false;
+    const auto answered = [this, record](const amf::Value &answer) { takeAnswer(record, answer); };
+    if constexpr (std::is_same_v<T, TreatmentAndPositionsVO>)
+        m_calls.synchronizeTreatmentAndPositions(*record, answered, [this] { stop(); });
+    else
+        m_calls.synchronize(record, answered, [this] { stop(); });
+    return true;
+}
+
+template <class T>
+void UploadRun::takeAnswer(const std::shared_ptr<T> &record, const amf::Value &answer)
+{
+    if constexpr (std::is_same_v<T, TreatmentImageVO>) {
+        if (!record->deleted && UploadAnswers::isKey(answer))
+            return uploadFile(record, answer);
+    }
+    finishHead(*record, UploadAnswers::apply(m_model, *record, answer));
+}
+
+// The photo takes its key only once the file is there, so that after a failure both are sent again.
+void UploadRun::uploadFile(const std::shared_ptr<TreatmentImageVO> &photo, const amf::Value &key)
+{
+    if (!WendrixUtils::photoFileExists(*photo)) {
+        UploadAnswers::apply(m_model, *photo, key);
+        photo->removeItem();
+        stopWith(
+            u"Bild nicht verfügbar"_s,
+            u"Ein Bild konnte nicht synchronisiert werden, da die Bilddaten auf dem Device nicht verfügbar "
+            "waren."_s);
+        return;
+    }
+
+    m_photoUpload.post(*photo, [this, photo, key](PhotoUpload::Outcome outcome) {
+        if (outcome == PhotoUpload::Outcome::Stored) {
+            finishHead(*photo, UploadAnswers::apply(m_model, *photo, key));
+        } else if (outcome == PhotoUpload::Outcome::Failed) {
+            stopWith(
+                u"Synchronisationsfehler"_s,
+                u"Beim Synchronisieren von lokalen Bildern ist ein Fehler aufgetreten. Bitte starten Sie die "
+                "Synchronisation erneut."_s);
+        } else {
+            stop();
+        }
+    });
+}
+
+void UploadRun::finishHead(const IWendrixItem &head, bool done)
+{
+    if (!done) {
+        stopWith(u"Synchronisationsfehler"_s,
+                 u"Beim Synchronisieren von lokalen Daten ist ein Fehler aufgetreten. Bitte starten Sie die "
+                 "Synchronisation erneut."_s);
+        return;
+    }
+
+    // Not by identity: if the screen has rebuilt the queue meanwhile, the treatment is in another bundle.
+    RecordList<IWendrixItem> &queue = m_model.synchronizeData;
+    const auto entry = std::find_if(queue.view().begin(), queue.view().end(), [&](const auto &each) {
+        const IWendrixItem &item = *each;
+        return typeid(item) == typeid(head) && item.pkId() == head.pkId();
+    });
+    if (entry != queue.view().end())
+        queue.remove(**entry);
+    sendHead();
+}
+
+void UploadRun::stop()
+{
+    m_busy.reset();
+}
+
+void UploadRun::stopWith(const QString &title, const QString &text)
+{
+    m_model.alert.addShowAlert(title, text);
+    stop();
+}
