@@ -25,6 +25,15 @@ bool arrayScheduleFilter(const ScheduleVO &schedule)
     return medic && !schedule.deleted && schedule.medicId == medic->medicId;
 }
 
+ListFilter<CustomerVO> filterCustomers(const QString &searchText)
+{
+    if (searchText.isEmpty())
+        return {};
+    return {[text = searchText.toLower()](const CustomerVO &customer) {
+        return customer.lowerSearchName().startsWith(text) || customer.lowerName().contains(text);
+    }};
+}
+
 bool filterMedics(const MedicVO &medic)
 {
     return !medic.deleted && medic.calendar;

@@ -29,6 +29,9 @@ inline bool arrayChangedAndDeletedFilter(const IWendrixItem &item)
 /// The logged-in veterinarian's appointments that are not deleted.
 bool arrayScheduleFilter(const ScheduleVO &schedule);
 
+/// The customers whose search name begins with the text or whose name contains it, ignoring case.
+ListFilter<CustomerVO> filterCustomers(const QString &searchText);
+
 /// The veterinarians who keep a calendar.
 bool filterMedics(const MedicVO &medic);
 

@@ -29,6 +29,7 @@ wendrix_add_qml_module(wendrix_controls
         controls/CheckBoxRow.qml
         controls/ComboBoxMobile.qml
         controls/ComboBoxMobileList.qml
+        controls/ComponentsButton.qml
         controls/DateWheel.qml
         controls/DialogButton.qml
         controls/DialogFrame.qml
@@ -44,10 +45,13 @@ wendrix_add_qml_module(wendrix_controls
         controls/InfoTextArea.qml
         controls/InfoTextInput.qml
         controls/ListButton.qml
+        controls/ModulePage.qml
+        controls/NavigationButton.qml
         controls/OptionRow.qml
         controls/PlainLabel.qml
         controls/RecordListView.qml
         controls/ScrollArea.qml
+        controls/SearchBar.qml
         controls/SearchField.qml
         controls/SectionHeading.qml
         controls/SwitchRow.qml

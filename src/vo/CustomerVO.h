@@ -52,6 +52,8 @@ public:
     void restoreItem(Save save = Save::Yes) override;
 
     const QCollatorSortKey &sortKey() const { return m_sortKey.of(searchName); }
+    const QString &lowerName() const { return m_lowerName.of(name); }
+    const QString &lowerSearchName() const { return m_lowerSearchName.of(searchName); }
 
     template <class Visitor>
     static void fields(Visitor &field)
@@ -91,4 +93,6 @@ public:
 
 private:
     CollationKey m_sortKey;
+    LowerCaseKey m_lowerName;
+    LowerCaseKey m_lowerSearchName;
 };

@@ -73,9 +73,9 @@ void scrollIntoView(const QQuickItem &item)
 
 } // namespace
 
-WindowDriver::WindowDriver(QQuickWindow &window)
-    : m_window(window)
+void WindowDriver::attach(QQuickWindow &window)
 {
+    m_window = &window;
     failOnQmlWarnings();
     window.show();
     window.requestActivate();
@@ -91,7 +91,7 @@ void WindowDriver::failOnQmlWarnings()
 QQuickItem *WindowDriver::find(const QString &path) const
 {
     settle();
-    QList<QQuickItem *> matches{m_window.contentItem()};
+    QList<QQuickItem *> matches{m_window->contentItem()};
     for (const QString &name : path.split(u'/', Qt::SkipEmptyParts)) {
         QList<QQuickItem *> inside;
         for (const QQuickItem *match : matches)
@@ -152,7 +152,7 @@ QPoint WindowDriver::reach(const QString &path)
         return {-1, -1};
     scrollIntoView(*item);
     const QPoint centre = item->mapToScene(centreOf(*item)).toPoint();
-    if (!QRect({}, m_window.size()).contains(centre))
+    if (!QRect({}, m_window->size()).contains(centre))
         fail(path + u" lies outside the window"_s);
     return centre;
 }
@@ -165,7 +165,7 @@ void WindowDriver::tap(QPoint point)
 
 void WindowDriver::click(const QString &path)
 {
-    QTest::mouseClick(&m_window, Qt::LeftButton, {}, reach(path));
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, reach(path));
 }
 
 void WindowDriver::longPress(const QString &path, const std::function<void()> &hold)
@@ -194,7 +194,7 @@ void WindowDriver::swipe(QPoint from, QPoint to)
 void WindowDriver::press(QPoint point)
 {
     m_finger = point;
-    QTest::touchEvent(&m_window, touchScreen()).press(0, point, &m_window);
+    QTest::touchEvent(m_window, touchScreen()).press(0, point, m_window);
 }
 
 void WindowDriver::moveTo(QPoint point)
@@ -203,15 +203,15 @@ void WindowDriver::moveTo(QPoint point)
     const QPoint from = m_finger;
     for (int step = 1; step <= steps; ++step) {
         m_finger = from + (point - from) * step / steps;
-        QTest::touchEvent(&m_window, touchScreen()).move(0, m_finger, &m_window);
+        QTest::touchEvent(m_window, touchScreen()).move(0, m_finger, m_window);
         // Qt Quick holds a move back until the next frame.
-        m_window.grabWindow();
+        m_window->grabWindow();
     }
 }
 
 void WindowDriver::release()
 {
-    QTest::touchEvent(&m_window, touchScreen()).release(0, m_finger, &m_window);
+    QTest::touchEvent(m_window, touchScreen()).release(0, m_finger, m_window);
     settle();
 }
 
@@ -221,14 +221,14 @@ void WindowDriver::type(const QString &text)
         if (character == u'\n')
             key(Qt::Key_Return);
         else
-            QTest::sendKeyEvent(QTest::Click, &m_window, Qt::Key(character.toUpper().unicode()),
+            QTest::sendKeyEvent(QTest::Click, m_window, Qt::Key(character.toUpper().unicode()),
                                 QString(character), {});
     }
 }
 
 void WindowDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(&m_window, key, modifiers);
+    QTest::keyClick(m_window, key, modifiers);
 }
 
 void WindowDriver::enter(const QString &path, const QString &text)
@@ -262,12 +262,12 @@ void WindowDriver::settle() const
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The only public way to have layouts and lists polished at once.
-    m_window.grabWindow();
+    m_window->grabWindow();
 }
 
 void WindowDriver::grab(const QString &pngFile) const
 {
     settle();
-    if (!m_window.grabWindow().save(pngFile))
+    if (!m_window->grabWindow().save(pngFile))
         fail(u"Cannot write "_s + pngFile);
 }

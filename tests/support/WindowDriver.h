@@ -10,12 +10,12 @@
 class WindowDriver
 {
 public:
-    explicit WindowDriver(QQuickWindow &window);
+    explicit WindowDriver(QQuickWindow &window) { attach(window); }
 
     /// For the warnings of QML that is loaded before its window exists. Holds until the test function ends.
     static void failOnQmlWarnings();
 
-    QQuickWindow &window() const { return m_window; }
+    QQuickWindow &window() const { return *m_window; }
 
     /// The visible item of that name that lies on top, else a hidden one, else null.
     QQuickItem *find(const QString &path) const;
@@ -59,9 +59,13 @@ public:
 
     void grab(const QString &pngFile) const;
 
+protected:
+    WindowDriver() = default;
+    void attach(QQuickWindow &window);
+
 private:
     QQuickItem *shown(const QString &path) const;
 
-    QQuickWindow &m_window;
+    QQuickWindow *m_window = nullptr;
     QPoint m_finger;
 };

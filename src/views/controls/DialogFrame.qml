@@ -21,14 +21,12 @@ InfoScope {
     readonly property bool compact: width < Theme.compactWidth
     readonly property int margin: compact || height < Theme.compactWidth ? Theme.spaceSmall : Theme.spaceLarge
 
-    // The close button or the escape key.
     signal closeRequested()
 
     anchors.fill: parent
 
     Accessible.role: Accessible.Dialog
     Accessible.name: title
-    Keys.onEscapePressed: if (closable) closeRequested()
 
     onVisibleChanged: if (visible) card.forceActiveFocus()
     Component.onCompleted: if (visible) card.forceActiveFocus()

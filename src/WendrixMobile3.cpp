@@ -1,0 +1,105 @@
+#include "WendrixMobile3.h"
+
+#include "utils/DeviceDPI.h"
+#include "utils/Metrics.h"
+#include "views/StartView.h"
+#include "views/login/Account.h"
+
+#include <QQuickWindow>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+WendrixMobile3::WendrixMobile3(const Platform &platform, const QString &serverAddress)
+    : m_model(platform, serverAddress)
+{
+    preInit();
+    createWindow();
+    connect(&m_model, &Model::eventStartApplication, this, &WendrixMobile3::startWendrix);
+    connect(&m_model, &Model::eventCloseSplashScreen, &m_startScreen, &StartScreen::close);
+    connect(&platform.device, &Device::exiting, this, &WendrixMobile3::exitHandler);
+
+    // Loading holds the thread, so the logo must be on the screen before it begins.
+    connect(m_window, &QQuickWindow::frameSwapped, &m_startScreen, &StartScreen::start,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    m_model.appInitComplete = true;
+    m_window->show();
+}
+
+WendrixMobile3::~WendrixMobile3() = default;
+
+bool WendrixMobile3::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::Resize)
+        resizeHandler(static_cast<QResizeEvent *>(event)->size());
+    else if (event->type() == QEvent::Close)
+        m_model.platform.device.requestExit();
+    return false;
+}
+
+void WendrixMobile3::preInit()
+{
+    const double storedSize =
+        WendrixUtils::parseNumber(m_model.platform.settings.value(Model::KEY_FONT_SIZE).toString());
+    if (!std::isnan(storedSize))
+        m_model.fontSize = WendrixUtils::toInt32(storedSize);
+    WendrixUtils::setDeviceButtonWidth(DeviceDPI::runtimeDPI(m_model.platform.device));
+
+    const QSize screen = m_model.platform.device.screenResolution();
+    m_model.applicationWidth = screen.width();
+    m_model.applicationHeight = screen.height();
+}
+
+void WendrixMobile3::createWindow()
+{
+    m_startView = std::make_unique<StartView>();
+    m_engine.addImportPath(u"qrc:/qt/qml"_s);
+    m_engine.setInitialProperties({
+        {u"startScreen"_s, QVariant::fromValue(&m_startScreen)},
+        {u"startView"_s, QVariant::fromValue(m_startView.get())},
+        {u"width"_s, m_model.applicationWidth},
+        {u"height"_s, m_model.applicationHeight},
+    });
+    m_engine.load(QUrl(u"qrc:/qt/qml/Wendrix/Views/MainWindow.qml"_s));
+    m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().value(0));
+    if (!m_window)
+        qFatal("The main window could not be loaded.");
+    m_window->installEventFilter(this);
+    connect(m_window->screen(), &QScreen::orientationChanged, this, &WendrixMobile3::orientationHandler);
+}
+
+void WendrixMobile3::startWendrix()
+{
+    Account::askForConsentIfMissing();
+    Account::logInAutomatically([this] { initializeContent(); });
+}
+
+void WendrixMobile3::initializeContent()
+{
+    if (!m_model.applicationStarted)
+        m_startView->start(*m_window->findChild<ScreenLayer *>(u"contentView"_s),
+                           *m_window->findChild<ScreenLayer *>(u"dialogGroup"_s));
+}
+
+void WendrixMobile3::resizeHandler(QSize size)
+{
+    const bool landscape = size.width() > size.height();
+    if (landscape != (m_model.applicationWidth > m_model.applicationHeight))
+        orientationHandler(landscape ? Qt::LandscapeOrientation : Qt::PortraitOrientation);
+    m_model.applicationWidth = size.width();
+    m_model.applicationHeight = size.height();
+    emit m_model.eventApplicationResized();
+}
+
+void WendrixMobile3::orientationHandler(Qt::ScreenOrientation orientation)
+{
+    if (QQuickItem *focused = m_window->activeFocusItem(); focused && focused != m_window->contentItem())
+        focused->setFocus(false);
+    emit m_model.eventOrientationChanged(orientation);
+}
+
+void WendrixMobile3::exitHandler()
+{
+    m_model.saveAllLocalData();
+    m_model.writeOutstandingSaves();
+}

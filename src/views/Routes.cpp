@@ -1,0 +1,73 @@
+#include "views/Routes.h"
+
+#include "views/customer/CustomerView.h"
+#include "views/dialogs/MemoDialog.h"
+#include "views/login/WelcomeView.h"
+#include "views/settings/SettingsView.h"
+#include "views/synchronize/SynchronizeView.h"
+
+namespace {
+
+using enum SystemEvent::ViewId;
+using enum StripState;
+
+template <class Base, class T>
+std::unique_ptr<Base> create()
+{
+    return std::make_unique<T>();
+}
+
+template <class T>
+ViewRoute view(SystemEvent::ViewId id, const char *name, void (EventBus::*completionEvent)() = nullptr)
+{
+    return {id, name, &T::staticMetaObject, create<BaseView, T>, {}, completionEvent};
+}
+
+template <class T, void (T::*editHandler)(StripAction)>
+ViewRoute view(SystemEvent::ViewId id, const char *name, StripState strip,
+               void (EventBus::*completionEvent)() = nullptr)
+{
+    ViewRoute route = view<T>(id, name, completionEvent);
+    route.strip = {strip,
+                   [](BaseView &view, StripAction action) { (static_cast<T &>(view).*editHandler)(action); }};
+    return route;
+}
+
+template <class T>
+DialogRoute dialog(const char *name, QStringView statusText)
+{
+    return {T::Request::dialog, name, statusText, create<DialogView, T>,
+            [](DialogView &dialog, const SystemEvent::ContentDialog &request) {
+                static_cast<T &>(dialog).setRequest(std::get<typename T::Request>(request));
+            }};
+}
+
+template <class Route, std::size_t count, class Id>
+const Route *findIn(const Route (&table)[count], Id id)
+{
+    const Route *route = std::find_if(table, table + count, [=](const Route &row) { return row.id == id; });
+    return route == table + count ? nullptr : route;
+}
+
+} // namespace
+
+const ViewRoute *Routes::find(SystemEvent::ViewId id)
+{
+    static const ViewRoute views[] = {
+        view<WelcomeView>(REGISTER_VIEW, "welcomeView"),
+        view<WelcomeView>(LOGIN_VIEW, "welcomeView"),
+        view<CustomerView, &CustomerView::customerEditHandler>(CUSTOMER_VIEW, "customerView", STATE_CUSTOMER,
+                                                               &Model::eventCustomerViewComplete),
+        view<SettingsView>(SETTINGS_VIEW, "settingsView"),
+        view<SynchronizeView>(SYNCHRONIZE_VIEW, "synchronizeView"),
+    };
+    return findIn(views, id);
+}
+
+const DialogRoute *Routes::find(SystemEvent::DialogId id)
+{
+    static const DialogRoute dialogs[] = {
+        dialog<MemoDialog>("memoDialog", u"Initialisiere Memofeld Dialog"),
+    };
+    return findIn(dialogs, id);
+}

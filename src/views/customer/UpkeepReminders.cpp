@@ -1,0 +1,82 @@
+#include "views/customer/UpkeepReminders.h"
+
+#include "model/Model.h"
+#include "services/ServiceManager.h"
+#include "utils/Versions.h"
+
+using namespace Qt::StringLiterals;
+
+namespace UpkeepReminders {
+
+namespace {
+
+bool isDue(Instant lastTime, std::chrono::hours interval)
+{
+    return !lastTime.isValid() || Model::getInstance()->clock().now() - lastTime > interval;
+}
+
+void requestNewestVersion()
+{
+    Model *model = Model::getInstance();
+    if (!model->isOnline())
+        return;
+    ServiceManager::getInstance()->getCurrentAppVersion([model](const QString &version) {
+        if (version.isEmpty())
+            return;
+        model->configuration->currentAppVersion = version;
+        model->configuration->validateVersionDate = model->clock().now();
+        model->saveLocalConfiguration();
+        checkAppVersion();
+    });
+}
+
+void announceUpdate()
+{
+    Model *model = Model::getInstance();
+    Instant &lastNotice = model->configuration->validateVersionReminderDate;
+    if (!isDue(lastNotice, Model::CONST_VERSION_REMINDER_TIME))
+        return;
+    lastNotice = model->clock().now();
+    model->saveLocalConfiguration();
+    model->alert.addShowAlert(
+        u"Updates verfügbar"_s,
+        u"Sie nutzen nicht die aktuelle Version von Wendrix Mobil. Bitte installieren Sie die aktuelle Version um Zurgiff auf die neusten Features und Fehlerbehebungen zu bekommen."_s);
+}
+
+} // namespace
+
+void remindToSynchronize()
+{
+    Model *model = Model::getInstance();
+    ConfigurationVO &configuration = *model->configuration;
+    if (!configuration.synchronizeDate.isValid()
+        || !isDue(configuration.synchronizeDate, Model::CONST_SYNC_REMINDER_TIME)
+        || !isDue(configuration.synchronizeReminderDate, Model::CONST_SYNC_REMINDER_TIME))
+        return;
+
+    const Instant now = model->clock().now();
+    configuration.synchronizeReminderDate = now;
+    model->saveLocalConfiguration();
+    const auto days = std::chrono::ceil<std::chrono::days>(now - configuration.synchronizeDate);
+    model->alert.addSyncReminder(
+        u"Synchronisation"_s,
+        u"Sie haben seit %1 Tagen keine Synchronisierung durchgeführt. Bei einem Hardware-Defekt können Datenverluste auftreten, bitte führen Sie eine Synchronisierung aus."_s
+            .arg(days.count()));
+}
+
+void checkAppVersion()
+{
+    Model *model = Model::getInstance();
+    ConfigurationVO &configuration = *model->configuration;
+    if (WendrixUtils::isOlderVersion(model->version, configuration.currentAppVersion)) {
+        announceUpdate();
+    } else if (configuration.currentAppVersion.isEmpty()
+               || isDue(configuration.validateVersionDate, Model::CONST_VERSION_REMINDER_TIME)) {
+        requestNewestVersion();
+    } else if (configuration.validateVersionReminderDate.isValid()) {
+        configuration.validateVersionReminderDate = {};
+        model->saveLocalConfiguration();
+    }
+}
+
+} // namespace UpkeepReminders
