@@ -1,6 +1,49 @@
 #include "model/Collections.h"
 
-Collections::Collections() = default;
+template class RecordList<CashVO>;
+template class RecordList<ChargeVO>;
+template class RecordList<CompanyVO>;
+template class RecordList<CountryVO>;
+template class RecordList<CustomerVO>;
+template class RecordList<IWendrixItem>;
+template class RecordList<MedicVO>;
+template class RecordList<MedicineVO>;
+template class RecordList<PatientVO>;
+template class RecordList<QSAmountUnitVO>;
+template class RecordList<QSApplicationVO>;
+template class RecordList<QSIndicationVO>;
+template class RecordList<ScaleVO>;
+template class RecordList<ScheduleTypeVO>;
+template class RecordList<ScheduleVO>;
+template class RecordList<SpeciesVO>;
+template class RecordList<TreatmentImageVO>;
+template class RecordList<TreatmentPositionVO>;
+template class RecordList<TreatmentVO>;
+template class RecordList<WaitingTimeVO>;
+
+Collections::Collections()
+    : cash{&CashVO::cashId, &CashVO::customerId}
+    , chargeHistory{&ChargeVO::chargeId, &ChargeVO::medicineId}
+    , companies{&CompanyVO::companyId, &CompanyVO::customerId}
+    , countries{&CountryVO::countryId}
+    , customers{&CustomerVO::customerId}
+    , medicine{&MedicineVO::medicineId}
+    , medics{&MedicVO::medicId}
+    , patients{&PatientVO::patientId, &PatientVO::customerId}
+    , qsAmountUnits{&QSAmountUnitVO::unitId}
+    , qsApplications{&QSApplicationVO::applicationId}
+    , qsIndications{&QSIndicationVO::indicationId}
+    , schedules{&ScheduleVO::scheduleId}
+    , scheduleTypes{&ScheduleTypeVO::typeId}
+    , species{&SpeciesVO::speciesId}
+    , treatments{&TreatmentVO::treatmentId, &TreatmentVO::customerId, &TreatmentVO::patientId}
+    , treatmentImages{&TreatmentImageVO::imageId, &TreatmentImageVO::treatmentId}
+    , treatmentPositions{&TreatmentPositionVO::positionId, &TreatmentPositionVO::treatmentId}
+    , waitingTimes{&WaitingTimeVO::timeId}
+    , synchronizeData{BorrowedRecords()}
+    , rendererImageCollection{BorrowedRecords()}
+{
+}
 
 Collections::~Collections() = default;
 

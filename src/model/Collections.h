@@ -3,37 +3,56 @@
 #include "collections/RecordList.h"
 #include "vo/AllRecords.h"
 
-/// The model's lists, each with the fields that it can be searched by, and their sorts.
+// Compiled once, in Collections.cpp, instead of in every file that uses the model.
+extern template class RecordList<CashVO>;
+extern template class RecordList<ChargeVO>;
+extern template class RecordList<CompanyVO>;
+extern template class RecordList<CountryVO>;
+extern template class RecordList<CustomerVO>;
+extern template class RecordList<IWendrixItem>;
+extern template class RecordList<MedicVO>;
+extern template class RecordList<MedicineVO>;
+extern template class RecordList<PatientVO>;
+extern template class RecordList<QSAmountUnitVO>;
+extern template class RecordList<QSApplicationVO>;
+extern template class RecordList<QSIndicationVO>;
+extern template class RecordList<ScaleVO>;
+extern template class RecordList<ScheduleTypeVO>;
+extern template class RecordList<ScheduleVO>;
+extern template class RecordList<SpeciesVO>;
+extern template class RecordList<TreatmentImageVO>;
+extern template class RecordList<TreatmentPositionVO>;
+extern template class RecordList<TreatmentVO>;
+extern template class RecordList<WaitingTimeVO>;
+
+/// The model's lists and their sorts. A list of records that have a key is indexed by it.
 class Collections
 {
 public:
-    RecordList<CashVO> cash{&CashVO::cashId, &CashVO::customerId};
-    RecordList<ChargeVO> chargeHistory{&ChargeVO::chargeId, &ChargeVO::medicineId};
-    RecordList<CompanyVO> companies{&CompanyVO::companyId, &CompanyVO::customerId};
-    RecordList<CountryVO> countries{&CountryVO::countryId};
-    RecordList<CustomerVO> customers{&CustomerVO::customerId};
-    RecordList<MedicineVO> medicine{&MedicineVO::medicineId};
-    RecordList<MedicVO> medics{&MedicVO::medicId};
-    RecordList<PatientVO> patients{&PatientVO::patientId, &PatientVO::customerId};
-    RecordList<QSAmountUnitVO> qsAmountUnits{&QSAmountUnitVO::unitId};
-    RecordList<QSApplicationVO> qsApplications{&QSApplicationVO::applicationId};
-    RecordList<QSIndicationVO> qsIndications{&QSIndicationVO::indicationId};
+    RecordList<CashVO> cash;            ///< Also by customerId.
+    RecordList<ChargeVO> chargeHistory; ///< Also by medicineId.
+    RecordList<CompanyVO> companies;    ///< Also by customerId.
+    RecordList<CountryVO> countries;
+    RecordList<CustomerVO> customers;
+    RecordList<MedicineVO> medicine;
+    RecordList<MedicVO> medics;
+    RecordList<PatientVO> patients; ///< Also by customerId.
+    RecordList<QSAmountUnitVO> qsAmountUnits;
+    RecordList<QSApplicationVO> qsApplications;
+    RecordList<QSIndicationVO> qsIndications;
     RecordList<ScaleVO> scales;
-    RecordList<ScheduleVO> schedules{&ScheduleVO::scheduleId};
-    RecordList<ScheduleTypeVO> scheduleTypes{&ScheduleTypeVO::typeId};
-    RecordList<SpeciesVO> species{&SpeciesVO::speciesId};
-    RecordList<TreatmentVO> treatments{&TreatmentVO::treatmentId, &TreatmentVO::customerId,
-                                       &TreatmentVO::patientId};
-    RecordList<TreatmentImageVO> treatmentImages{&TreatmentImageVO::imageId, &TreatmentImageVO::treatmentId};
-    RecordList<TreatmentPositionVO> treatmentPositions{&TreatmentPositionVO::positionId,
-                                                       &TreatmentPositionVO::treatmentId};
-    RecordList<WaitingTimeVO> waitingTimes{&WaitingTimeVO::timeId};
+    RecordList<ScheduleVO> schedules;
+    RecordList<ScheduleTypeVO> scheduleTypes;
+    RecordList<SpeciesVO> species;
+    RecordList<TreatmentVO> treatments;                 ///< Also by customerId and patientId.
+    RecordList<TreatmentImageVO> treatmentImages;       ///< Also by treatmentId.
+    RecordList<TreatmentPositionVO> treatmentPositions; ///< Also by treatmentId.
+    RecordList<WaitingTimeVO> waitingTimes;
 
     // Never stored.
     RecordList<TreatmentPositionVO> fastEntryPositions;
-    RecordList<IWendrixItem> synchronizeData{BorrowedRecords()}; ///< The upload queue.
-    RecordList<TreatmentImageVO> rendererImageCollection{
-        BorrowedRecords()}; ///< A photo for each shown treatment.
+    RecordList<IWendrixItem> synchronizeData;             ///< The upload queue.
+    RecordList<TreatmentImageVO> rendererImageCollection; ///< A photo for each shown treatment.
 
     /// By name, for patients, appointments and service packages.
     template <class T>

@@ -26,6 +26,7 @@ Model::Model(const Platform &backEnds, const QString &serverAddress)
     , version(QStringLiteral(WENDRIX_VERSION))
     , serviceDomain(
           withoutTrailingSlash(serverAddress.isEmpty() ? QStringLiteral(WENDRIX_SERVER) : serverAddress))
+    , configuration(std::make_shared<ConfigurationVO>())
 {
     Q_ASSERT(!s_instance);
     s_instance = this;

@@ -139,7 +139,7 @@ public:
     LocalStore store{*this};
     TemporaryKeys temporaryKeys;
 
-    std::shared_ptr<ConfigurationVO> configuration = std::make_shared<ConfigurationVO>(); ///< Never null.
+    std::shared_ptr<ConfigurationVO> configuration; ///< Never null.
     std::shared_ptr<OfficeVO> office;
     std::shared_ptr<MedicVO> medic; ///< The logged-in veterinarian.
     Instant tempSynchronizeDate;    ///< The server's time at the start of the running synchronisation.
