@@ -50,7 +50,7 @@ private slots:
         QmlScene scene;
         scene.load(R"(Column {
             PlainLabel { objectName: "plain"; text: "A" }
-            PlainLabel { objectName: "tagged"; text: '<b>A</b><img src="http://127.0.0.1:9/a.png">' }
+            PlainLabel { objectName: "tagged"; text: '<b>A</b><img src="somewhere-else.png">' }
         })");
         QVERIFY(scene.ui.find(u"tagged"_s)->width() > 20 * scene.ui.find(u"plain"_s)->width());
     }
