@@ -14,6 +14,7 @@ wendrix_add_qml_module(wendrix_controls
         controls/RecordModel.h
         controls/RowModel.h
         controls/SearchDelay.cpp controls/SearchDelay.h
+        controls/TapSurface.cpp controls/TapSurface.h
         controls/TextFieldBase.cpp controls/TextFieldBase.h
         controls/TitleBarState.cpp controls/TitleBarState.h
         renderer/CustomerRows.cpp

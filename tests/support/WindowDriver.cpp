@@ -77,6 +77,8 @@ void WindowDriver::attach(QQuickWindow &window)
 {
     m_window = &window;
     failOnQmlWarnings();
+    // Otherwise Qt Quick merges all the moves between two frames into one.
+    qputenv("QML_NO_TOUCH_COMPRESSION", "1");
     window.show();
     window.requestActivate();
     if (!QTest::qWaitForWindowActive(&window))
@@ -204,8 +206,6 @@ void WindowDriver::moveTo(QPoint point)
     for (int step = 1; step <= steps; ++step) {
         m_finger = from + (point - from) * step / steps;
         QTest::touchEvent(m_window, touchScreen()).move(0, m_finger, m_window);
-        // Qt Quick holds a move back until the next frame.
-        m_window->grabWindow();
     }
 }
 

@@ -98,7 +98,7 @@ Item {
     }
 
     HitArea {
-        onPressed: {
+        onPressBegan: {
             button.forceActiveFocus(Qt.MouseFocusReason)
             if (button.longClickEnabled)
                 tracker.press()

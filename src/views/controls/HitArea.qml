@@ -1,7 +1,8 @@
 import QtQuick
+import Wendrix.Controls
 
 // A tap surface over its parent. A tap ends here.
-MouseArea {
+TapSurface {
     id: area
 
     property color backgroundColor: "white"

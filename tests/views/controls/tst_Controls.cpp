@@ -87,6 +87,26 @@ private slots:
         QCOMPARE(counts(), (QList<qsizetype>{2, 2}));
     }
 
+    void everyOneOfQuickTapsCounts_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        for (const char *type : {"DialogButton", "CheckBoxRow"})
+            QTest::newRow(type) << QByteArray(type);
+    }
+
+    void everyOneOfQuickTapsCounts()
+    {
+        QFETCH(QByteArray, type);
+        QmlScene scene;
+        scene.load("Form { anchors.fill: parent; " + type + " { objectName: 'next' } }");
+        const QSignalSpy clicks(scene.ui.find(u"next"_s), SIGNAL(clicked()));
+        for (int tap = 0; tap < 4; ++tap)
+            scene.ui.tap(u"next"_s);
+        QCOMPARE(clicks.size(), 4);
+        QTest::mouseDClick(&scene.ui.window(), Qt::LeftButton, {}, scene.ui.reach(u"next"_s));
+        QCOMPARE(clicks.size(), 6);
+    }
+
     void scrollingFromAButtonPressesNothing()
     {
         QmlScene scene;
