@@ -37,7 +37,7 @@ Item {
             AddButton {}
             DialogToggleButton { text: "Leistung"; selected: true }
             DialogToggleButton { text: "Material" }
-            AlertButton { text: "Nutzungsbedingungen" }
+            AlertButton { text: "Akzeptieren" }
             DialogButton { text: "Buchen"; enabled: false }
             DialogButton {
                 objectName: "btnDialog"

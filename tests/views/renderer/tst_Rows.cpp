@@ -3,6 +3,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -260,6 +261,33 @@ private slots:
         QCOMPARE(scene.ui.texts(u"row39999"_s), {u"Hof 39999"_s});
         QVERIFY(!scene.ui.isShown(u"memoIcon"_s));
         QVERIFY(scene.root().property("contentItem").value<QQuickItem *>()->childItems().size() < 40);
+        scene.unload();
+    }
+
+    void aPhotoLoadsAtTheSizeShownOrLeavesThePlaceholder()
+    {
+        const QTemporaryDir folder;
+        const QString file = folder.filePath(u"photo.jpg"_s);
+        QImage picture(1200, 800, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(file));
+
+        QmlScene scene;
+        RowFormat<TreatmentImageVO> format = Rows::image();
+        // The fake storage has no files that an Image could open.
+        format.roles.front().value = [&, stored = format.roles.front().value](const TreatmentImageVO &photo) {
+            return photo.uuid.isEmpty() ? QUrl::fromLocalFile(file) : stored(photo);
+        };
+        const auto missing = std::make_shared<TreatmentImageVO>();
+        missing->uuid = u"0A1B"_s;
+        RecordModel<TreatmentImageVO> rows(format);
+        rows.setRecords({std::make_shared<TreatmentImageVO>(), missing});
+        loadList(scene, rows, "ImageRenderer");
+
+        QTRY_COMPARE(qRound(scene.ui.property(u"row0/photo"_s, "paintedWidth").toReal()), 133);
+        QVERIFY(scene.ui.find(u"row0/photo"_s)->implicitWidth() < 200);
+        QVERIFY(!scene.ui.isShown(u"row0/noImage"_s));
+        QVERIFY(scene.ui.isShown(u"row1/noImage"_s));
         scene.unload();
     }
 
