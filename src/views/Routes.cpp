@@ -1,10 +1,15 @@
 #include "views/Routes.h"
 
+#include "views/camera/CameraView.h"
+#include "views/camera/ThumbnailDialog.h"
 #include "views/customer/CustomerView.h"
 #include "views/dialogs/MemoDialog.h"
 #include "views/login/WelcomeView.h"
 #include "views/settings/SettingsView.h"
 #include "views/synchronize/SynchronizeView.h"
+#include "views/treatment/TreatmentEditDialog.h"
+#include "views/treatment/TreatmentIdentitiesDialog.h"
+#include "views/treatment/TreatmentView.h"
 
 namespace {
 
@@ -58,6 +63,9 @@ const ViewRoute *Routes::find(SystemEvent::ViewId id)
         view<WelcomeView>(LOGIN_VIEW, "welcomeView"),
         view<CustomerView, &CustomerView::customerEditHandler>(CUSTOMER_VIEW, "customerView", STATE_CUSTOMER,
                                                                &Model::eventCustomerViewComplete),
+        view<TreatmentView, &TreatmentView::treatmentEditHandler>(
+            TREATMENT_VIEW, "treatmentView", STATE_TREATMENT, &Model::eventTreatmentViewComplete),
+        view<CameraView>(CAMERA_VIEW, "cameraView"),
         view<SettingsView>(SETTINGS_VIEW, "settingsView"),
         view<SynchronizeView>(SYNCHRONIZE_VIEW, "synchronizeView"),
     };
@@ -68,6 +76,9 @@ const DialogRoute *Routes::find(SystemEvent::DialogId id)
 {
     static const DialogRoute dialogs[] = {
         dialog<MemoDialog>("memoDialog", u"Initialisiere Memofeld Dialog"),
+        dialog<TreatmentEditDialog>("treatmentEditDialog", u"Initialisiere Behandlungen Dialog"),
+        dialog<TreatmentIdentitiesDialog>("treatmentIdentitiesDialog", u"Initialisiere Identitäten Dialog"),
+        dialog<ThumbnailDialog>("thumbnailDialog", u"Initialisiere Thumbnail Dialog"),
     };
     return findIn(dialogs, id);
 }

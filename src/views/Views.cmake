@@ -11,19 +11,45 @@ wendrix_add_qml_module(wendrix_views
         StartScreen.cpp StartScreen.h
         StripAction.h
 
+        camera/CameraView.cpp camera/CameraView.h
+        camera/PhotoCapture.cpp camera/PhotoCapture.h
+        camera/PictureItem.cpp camera/PictureItem.h
+        camera/Pictures.cpp camera/Pictures.h
+        camera/ThumbnailDialog.cpp camera/ThumbnailDialog.h
+        camera/Zoom.h
+
         dialogs/AlertOverlay.cpp dialogs/AlertOverlay.h
         dialogs/MemoDialog.h
 
         settings/SettingsView.cpp settings/SettingsView.h
+
+        treatment/FastEntry.cpp treatment/FastEntry.h
+        treatment/TreatmentActions.cpp treatment/TreatmentActions.h
+        treatment/TreatmentEditDialog.cpp treatment/TreatmentEditDialog.h
+        treatment/TreatmentFilter.cpp treatment/TreatmentFilter.h
+        treatment/TreatmentHeader.cpp treatment/TreatmentHeader.h
+        treatment/TreatmentIdentitiesDialog.cpp treatment/TreatmentIdentitiesDialog.h
+        treatment/TreatmentView.cpp treatment/TreatmentView.h
     QML_FILES
         SplashScreenForm.qml
         StartScreenForm.qml
+
+        camera/CameraViewForm.qml
+        camera/CapturePane.qml
+        camera/ThumbnailDialogForm.qml
+        camera/Viewfinder.qml
+        camera/ZoomedPicture.qml
 
         dialogs/AlertBody.qml
         dialogs/AlertOverlayForm.qml
         dialogs/MemoDialogForm.qml
 
         settings/SettingsViewForm.qml
+
+        treatment/TreatmentEditDialogForm.qml
+        treatment/TreatmentHeaderFields.qml
+        treatment/TreatmentIdentitiesDialogForm.qml
+        treatment/TreatmentViewForm.qml
     DEPENDENCIES Wendrix.Controls Wendrix.Styles
     LINK wendrix_controls
 )

@@ -1,0 +1,56 @@
+#include "views/camera/CameraView.h"
+
+#include "utils/Filters.h"
+#include "utils/PhotoFiles.h"
+
+using namespace Qt::StringLiterals;
+
+CameraView::CameraView()
+{
+    connect(&m_photos, &RowModel::tapped, this, &CameraView::openPhoto);
+}
+
+QString CameraView::title() const
+{
+    const auto &treatment = m_model.currentTreatment();
+    return treatment ? u"Behandlung: "_s + treatment->name() : u"Behandlungsbilder"_s;
+}
+
+void CameraView::takePhoto()
+{
+    if (m_hasCamera)
+        m_capture.start();
+}
+
+void CameraView::save()
+{
+    commitFocusedField();
+    m_capture.save();
+}
+
+void CameraView::onShown()
+{
+    m_model.treatmentImages.setFilter(WendrixUtils::filterTreatmentImages());
+    m_model.treatmentImages.refresh();
+    m_photos.setList(m_model.treatmentImages);
+
+    m_hasCamera = m_model.platform.camera.isSupported();
+    emit hasCameraChanged();
+    if (!m_hasCamera)
+        m_model.alert.addShowAlert(u"Keine Kamera"_s, u"Auf dem Device ist keine Kamera verfügbar."_s);
+}
+
+void CameraView::onHidden()
+{
+    m_capture.abort();
+    m_zoom.reset();
+    m_photos.setRecords({});
+}
+
+void CameraView::openPhoto(int row)
+{
+    const auto photo = m_photos.at(row);
+    m_photos.setCurrent(nullptr);
+    if (WendrixUtils::photoFileExists(*photo))
+        emit m_model.eventShowContentDialog(SystemEvent::ShowPhoto{*WendrixUtils::photoPath(*photo)});
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "views/camera/Pictures.h"
+#include "views/controls/FieldText.h"
+
+class Camera;
+class Model;
+
+/// One photo on its way from the camera to its file and record.
+class PhotoCapture : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The camera screen owns its capture")
+    Q_PROPERTY(bool active READ isActive NOTIFY stateChanged)
+    Q_PROPERTY(bool viewfinderShown READ isViewfinderShown NOTIFY stateChanged)
+    Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY pictureChanged)
+    Q_PROPERTY(QVariant picture READ picture NOTIFY pictureChanged)
+    Q_PROPERTY(FieldText *description READ description CONSTANT)
+
+public:
+    explicit PhotoCapture(Model &model);
+
+    /// From start() until the photo is saved or given up.
+    bool isActive() const { return m_state != State::Idle; }
+    bool isViewfinderShown() const;
+    bool hasPicture() const { return !m_picture.isNull(); }
+    QVariant picture() const { return m_picture; }
+    FieldText *description() { return &m_description; }
+
+    void start();
+
+    /// Stores the picture with the current treatment. Once begun, that runs to its end whatever happens here.
+    void save();
+
+    Q_INVOKABLE void abort();
+    Q_INVOKABLE void rotateLeft() { turn(Pictures::Turn::Left); }
+    Q_INVOKABLE void rotateRight() { turn(Pictures::Turn::Right); }
+    Q_INVOKABLE void setViewfinder(QObject *videoOutput);
+    Q_INVOKABLE void releaseShutter();
+
+signals:
+    void stateChanged();
+    void pictureChanged();
+
+private:
+    enum class State { Idle, AwaitingPermission, AwaitingPicture, Editing };
+
+    void launch();
+    void onPermissionAnswered(bool granted);
+    void onPictureDelivered(const QByteArray &content);
+    void onCameraFailed();
+    void turn(Pictures::Turn direction);
+    void setState(State state);
+    void setPicture(QImage picture);
+
+    Model &m_model;
+    Camera &m_camera;
+    State m_state = State::Idle;
+    QImage m_picture;
+    FieldText m_description;
+};

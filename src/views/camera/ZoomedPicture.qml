@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
+import Wendrix.Views
+
+// A picture that fits this area at the scale 1, and can be dragged about when it is larger.
+Flickable {
+    id: area
+
+    required property Zoom zoom
+    property alias picture: image.picture
+
+    readonly property real factor: image.implicitWidth > 0
+        ? zoom.scale * Math.min(width / image.implicitWidth, height / image.implicitHeight) : 0
+
+    contentWidth: Math.max(width, image.width)
+    contentHeight: Math.max(height, image.height)
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+
+    Accessible.role: Accessible.Graphic
+    Accessible.name: "Bild"
+
+    onContentWidthChanged: contentX = (contentWidth - width) / 2
+    onContentHeightChanged: contentY = (contentHeight - height) / 2
+
+    PictureItem {
+        id: image
+        x: Math.round((area.contentWidth - width) / 2)
+        y: Math.round((area.contentHeight - height) / 2)
+        width: Math.floor(implicitWidth * area.factor)
+        height: Math.floor(implicitHeight * area.factor)
+    }
+}

@@ -1,0 +1,123 @@
+#include "views/treatment/TreatmentEditDialog.h"
+
+#include "utils/Items.h"
+#include "utils/TreatmentLines.h"
+
+using namespace Qt::StringLiterals;
+using namespace WendrixUtils;
+
+TreatmentEditDialog::TreatmentEditDialog()
+{
+    connect(&m_header, &TreatmentHeader::edited, this, &TreatmentEditDialog::onEdited);
+    connect(&m_model.fastEntryPositions, &ObservableList::collectionChanged, this,
+            &TreatmentEditDialog::statusChanged);
+}
+
+void TreatmentEditDialog::setRequest(const Request &request)
+{
+    if (!request.treatment)
+        return;
+    m_treatment = deepCopy(request.treatment);
+    m_header.load(*m_treatment);
+    emit statusChanged();
+}
+
+QString TreatmentEditDialog::title() const
+{
+    return isNew() ? u"Neue Behandlung"_s : dialogEnabled() ? u"Behandlung bearbeiten"_s : u"Behandlung"_s;
+}
+
+QString TreatmentEditDialog::status() const
+{
+    if (m_treatment && !m_treatment->isOpen())
+        return m_treatment->isBilled() ? u"Abgerechnet, nur zur Ansicht"_s
+                                       : u"Abgeschlossen, nur zur Ansicht"_s;
+    const auto count = m_model.fastEntryPositions.source().size();
+    if (count == 0)
+        return {};
+    return count == 1 ? u"1 Position erfasst"_s : u"%1 Positionen erfasst"_s.arg(count);
+}
+
+void TreatmentEditDialog::addPosition()
+{
+    if (!dialogEnabled() || !isNew())
+        return;
+    commitFocusedField();
+    if (!m_newTreatmentId)
+        m_newTreatmentId = temporaryPkId();
+    const auto position = std::make_shared<TreatmentPositionVO>();
+    position->treatmentId = *m_newTreatmentId;
+    position->examinationDate = m_header.date->selectedDate();
+    emit m_model.eventShowContentDialog(SystemEvent::PickMedicine{.position = position, .fastEntry = true});
+}
+
+void TreatmentEditDialog::chooseIdentities()
+{
+    const auto &customer = m_model.currentCustomer();
+    if (!dialogEnabled() || !customer)
+        return;
+    commitFocusedField();
+    const QStringList names = aabIdentitiesToArray(m_header.identity->text().toLower());
+    const auto patients = m_model.patients.where(&PatientVO::customerId, customer->customerId);
+    for (const auto &patient : patients) {
+        const QString name = patient->name.trimmed().toLower();
+        patient->set(&PatientVO::selected, !name.isEmpty() && names.contains(name));
+    }
+    const auto takeOver = [this](const QString &identities) { m_header.identity->setText(identities); };
+    emit m_model.eventShowContentDialog(SystemEvent::ChooseIdentities{patients, takeOver});
+}
+
+void TreatmentEditDialog::save()
+{
+    if (!dialogEnabled())
+        return;
+    commitFocusedField();
+    m_header.writeTo(*m_treatment);
+    if (isNew())
+        storeNew();
+    else
+        storeEdit();
+    hide();
+}
+
+void TreatmentEditDialog::abort()
+{
+    emit m_model.eventAddFastEntryAbort();
+    hide();
+}
+
+void TreatmentEditDialog::onHidden()
+{
+    m_treatment.reset();
+    m_newTreatmentId.reset();
+    m_infoMode.close();
+}
+
+void TreatmentEditDialog::onEdited()
+{
+    m_infoMode.close();
+    if (m_treatment && !m_treatment->isOpen())
+        m_header.load(*m_treatment);
+}
+
+void TreatmentEditDialog::storeNew()
+{
+    m_treatment->setTemporaryPrimayKey(m_newTreatmentId ? *m_newTreatmentId : temporaryPkId());
+    m_model.treatments.add(m_treatment);
+    m_model.setCurrentTreatment(m_treatment);
+    m_model.saveLocalTreatments(Resort::No);
+    if (m_newTreatmentId)
+        emit m_model.eventAddFastEntryComplete(*m_newTreatmentId);
+    else
+        emit m_model.eventAddFastEntryAbort();
+}
+
+void TreatmentEditDialog::storeEdit()
+{
+    const auto stored = m_model.treatments.find(m_treatment->treatmentId);
+    if (!stored)
+        return;
+    stored->setProperties(*m_treatment);
+    m_model.saveLocalTreatments();
+    calculateVSum(stored->treatmentId);
+}

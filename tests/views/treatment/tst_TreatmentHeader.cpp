@@ -1,0 +1,243 @@
+#include "views/treatment/TreatmentScreenFixture.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+using enum StripAction;
+
+namespace {
+
+struct Fixture : TreatmentScreenFixture
+{
+    std::shared_ptr<PatientVO> addAnimal(double key, const QString &name, double customerId = 1)
+    {
+        const auto patient = addPatient(key, customerId);
+        patient->set(&PatientVO::name, name);
+        return patient;
+    }
+
+    void open(StripAction action)
+    {
+        view.activate();
+        view.treatmentEditHandler(action);
+    }
+
+    /// As the position editor would.
+    void enterFast(int lineNo, const QString &type, double amount)
+    {
+        device.clock.advance(1s);
+        dialog.addPosition();
+        const auto position = requested<SystemEvent::PickMedicine>()->position;
+        position->lineNo = lineNo;
+        position->type = type;
+        position->basePrice = amount;
+        position->changed = true;
+        model->fastEntryPositions.add(position);
+    }
+};
+
+} // namespace
+
+class TestTreatmentHeader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newTreatmentIsFilledInFromCustomerAndPatient()
+    {
+        Fixture f;
+        const auto customer = f.model->currentCustomer();
+        customer->set(&CustomerVO::street, "Am Hang 3");
+        customer->set(&CustomerVO::postCode, "83646");
+        customer->set(&CustomerVO::city, "Tölz");
+        f.model->setCurrentPatient(f.addAnimal(5, "Bella"));
+        f.model->currentPatient()->set(&PatientVO::foodProvider, true);
+        f.open(ADD_TREATMENT);
+        QCOMPARE(f.header.patientLabel(), "Patient: Bella");
+        f.header.type->edit(" Impfung ");
+        f.dialog.save();
+        f.dialog.save();
+
+        QCOMPARE(f.model->treatments.source().size(), 1U);
+        const TreatmentVO &treatment = *f.model->currentTreatment();
+        QVERIFY(treatment.treatmentId < NO_KEY && treatment.changed && !treatment.appUUID.isEmpty());
+        QCOMPARE(treatment.aabLocation, "Am Hang 3, 83646 Tölz");
+        QCOMPARE(treatment.aabIdentity + treatment.patient + treatment.medicCode + treatment.creator,
+                 "BellaBellaABanna");
+        QVERIFY(treatment.patientId == 5 && treatment.customerId == 1 && treatment.medicId == 7);
+        QVERIFY(treatment.aabMail && treatment.aabOrderMail);
+        QCOMPARE(f.title(), "Bella (Impfung)");
+        QCOMPARE(f.view.treatments()->currentIndex(), 0);
+    }
+
+    void switchesDependOnEachOther()
+    {
+        Fixture f;
+        f.model->setCurrentPatient(f.addAnimal(5, "Bella"));
+        f.open(ADD_TREATMENT);
+        f.header.setLedger(true);
+        QVERIFY(!f.header.chargeReceipt() && !f.header.ledger());
+        f.header.setChargeReceipt(true);
+        f.header.setLedger(true);
+        f.dialog.infoMode()->toggle();
+        f.header.setChargeReceipt(false);
+        QVERIFY(!f.header.ledger() && !f.dialog.infoMode()->isActive());
+
+        f.header.setPatientBound(false);
+        QCOMPARE(f.header.identity->text(), "");
+        f.header.setPatientBound(true);
+        QCOMPARE(f.header.identity->text(), "Bella");
+        f.header.setPatientBound(false);
+        f.dialog.save();
+        QCOMPARE(f.model->currentTreatment()->patientId, NO_KEY);
+        QCOMPARE(f.listedTreatments(), "");
+    }
+
+    void readsAndShowsNumbers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("animals");
+        QTest::addColumn<double>("weight");
+        QTest::addColumn<QString>("shownAgain");
+        QTest::newRow("point") << " 12.7 " << 12 << 12.7 << "12|12,700";
+        QTest::newRow("comma") << "12,5" << 0 << 12.5 << "|12,500";
+        QTest::newRow("zero") << "0" << 0 << 0.0 << "|";
+        QTest::newRow("empty") << "" << 0 << -1.0 << "|";
+        QTest::newRow("not finite") << "inf" << 0 << -1.0 << "|";
+    }
+    void readsAndShowsNumbers()
+    {
+        QFETCH(QString, typed);
+        Fixture f;
+        const auto treatment = f.addTreatment(10, 1);
+        f.open(EDIT_TREATMENT);
+        f.header.qsAnimalQuantity->edit(typed);
+        f.header.animalWeight->edit(typed);
+        f.dialog.save();
+        QTEST(treatment->qsAnimalQuantity, "animals");
+        QTEST(treatment->animalWeight, "weight");
+        f.open(EDIT_TREATMENT);
+        QTEST(QString(f.header.qsAnimalQuantity->text() + '|' + f.header.animalWeight->text()), "shownAgain");
+    }
+
+    void editKeepsThePatientAndOffersTheCustomersHoldings()
+    {
+        Fixture f;
+        for (const double key : {1, 2, 3}) {
+            f.add(f.model->companies, key, [=](CompanyVO &company) {
+                company.customerId = key == 3 ? 2 : 1;
+                company.deleted = key == 2;
+            });
+        }
+        f.addAnimal(5, "Bella");
+        const auto treatment = f.addTreatment(10, 1, 5);
+        treatment->set(&TreatmentVO::companyId, 2);
+        f.open(EDIT_TREATMENT);
+        QCOMPARE(f.describe(f.header.company->records()), "-1 1");
+        QVERIFY(!f.header.company->selectedItem());
+        f.header.company->tap(1);
+        f.header.setPatientBound(false);
+        QVERIFY(f.header.isPatientBound());
+
+        f.view.searchText()->edit("hides it");
+        f.view.search();
+        f.dialog.save();
+        QVERIFY(treatment->companyId == 1 && treatment->patientId == 5 && treatment->medicId == 7
+                && treatment->changed);
+    }
+
+    void viewingChangesNoRecord_data()
+    {
+        QTest::addColumn<bool>("billed");
+        QTest::newRow("open") << false;
+        QTest::newRow("billed") << true;
+    }
+    void viewingChangesNoRecord()
+    {
+        QFETCH(bool, billed);
+        Fixture f;
+        const auto treatment = f.addTreatment(10, 1);
+        treatment->set(&TreatmentVO::settlementDate, billed ? f.device.clock.now() : Instant());
+        f.addLine(20, 10, "V", 10);
+        f.open(EDIT_TREATMENT);
+        f.header.type->edit("Impfung");
+        f.header.setRepetition(true);
+        if (billed) {
+            QVERIFY(f.header.type->text().isEmpty() && !f.header.repetition());
+            f.dialog.chooseIdentities();
+            f.dialog.save();
+            QVERIFY(f.dialog.isShown() && !f.identities.isShown());
+        }
+        f.dialog.abort();
+        QCOMPARE(f.listedTreatments() + ' ' + f.describe(f.listedPositions()), "10 20");
+        QCOMPARE(treatment->treatmentType, "");
+    }
+
+    void fastEntryStoresItsPositionsUnderTheReservedKey()
+    {
+        Fixture f;
+        f.addTreatment(10, 1);
+        f.view.setRequest({.view = Model::TREATMENT_VIEW, .newItem = true});
+        f.view.activate();
+        f.enterFast(10, "L", 30);
+        f.enterFast(20, "V", 4.2);
+        QVERIFY(!f.model->currentTreatment());
+        QCOMPARE(f.dialog.status(), "2 Positionen erfasst");
+        const double reserved = f.listedPositions().front()->treatmentId;
+        f.dialog.save();
+
+        QCOMPARE(f.model->currentTreatment()->treatmentId, reserved);
+        QVERIFY(f.model->fastEntryPositions.source().empty());
+        const auto lines = f.listedPositions();
+        QCOMPARE(lines.size(), 3U);
+        QVERIFY(lines[0]->positionId < reserved && lines[1]->positionId < lines[0]->positionId);
+        QCOMPARE(lines[2]->basePrice, 4.2);
+
+        f.settle();
+        QVERIFY(f.model->loadLocalTreatments() && f.model->loadLocalTreatmentPositions());
+        QVERIFY(f.model->treatments.find(reserved));
+        QCOMPARE(f.describe(f.model->treatmentPositions.source()), f.describe(lines));
+    }
+
+    void abortedFastEntryLeavesNothing()
+    {
+        Fixture f;
+        f.open(ADD_TREATMENT);
+        f.enterFast(10, "L", 30);
+        const double reserved = f.listedPositions().front()->treatmentId;
+        f.dialog.abort();
+        QVERIFY(f.listedPositions().empty() && f.model->treatments.source().empty());
+
+        f.view.treatmentEditHandler(ADD_TREATMENT);
+        f.dialog.save();
+        QVERIFY(f.model->currentTreatment()->treatmentId != reserved);
+        QVERIFY(f.model->treatmentPositions.source().empty());
+    }
+
+    void identitiesAreTickedFromTheFieldAndHandedBack()
+    {
+        Fixture f;
+        f.addAnimal(1, "Max");
+        f.addAnimal(2, "Bella");
+        f.addAnimal(3, "Luna (alt)");
+        f.addAnimal(4, "");
+        f.addAnimal(5, "Fremd", 2);
+        f.open(ADD_TREATMENT);
+        f.header.identity->edit(" bella,, Fremd ,MAX");
+        f.dialog.chooseIdentities();
+        f.identities.rows()->tap(0);
+        f.identities.close();
+        QCOMPARE(f.header.identity->text(), " bella,, Fremd ,MAX");
+
+        f.dialog.chooseIdentities();
+        f.identities.searchText()->edit("A (");
+        f.identities.search();
+        QCOMPARE(f.identities.rows()->count(), 1);
+        f.identities.rows()->tap(0);
+        f.identities.accept();
+        QCOMPARE(f.header.identity->text(), "Max, Bella, Luna (alt)");
+    }
+};
+
+QTEST_MAIN(TestTreatmentHeader)
+#include "tst_TreatmentHeader.moc"
