@@ -20,6 +20,11 @@ std::size_t budgetFor(std::size_t inputSize)
     return std::min(16 * mebibyte + 64 * quint64(inputSize), 1024 * mebibyte);
 }
 
+bool isPlain(quint8 marker)
+{
+    return Marker{marker} <= Marker::String;
+}
+
 /// An externalizable class whose whole content is one value.
 bool isWrapper(const QString &className)
 {
@@ -164,26 +169,28 @@ void Reader::readRecord(const Schema &schema, void *record)
 Value Reader::readValue()
 {
     spend(sizeof(Member));
-    switch (Marker{m_input.peek()}) {
-    case Marker::False:
-    case Marker::True:
-        return readBool();
-    case Marker::Integer:
-    case Marker::Double:
-        return readNumber();
-    case Marker::String:
-        return readString();
-    default:
-        return readContent(Compound(*this));
-    }
+    return isPlain(m_input.peek()) ? readPlainValue() : readContent(Compound(*this));
 }
 
 void Reader::skipValue()
 {
-    if (Marker{m_input.peek()} <= Marker::String)
-        readValue();
+    spend(1);
+    if (isPlain(m_input.peek()))
+        readPlainValue();
     else
         skipContent(Compound(*this, Compound::References::Pass));
+}
+
+Value Reader::readPlainValue()
+{
+    if (skipNull())
+        return {};
+    const Marker marker{m_input.peek()};
+    if (marker == Marker::String)
+        return readString();
+    if (marker == Marker::False || marker == Marker::True)
+        return readBool();
+    return readNumber();
 }
 
 Marker Reader::readMarker()

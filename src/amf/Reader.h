@@ -73,6 +73,7 @@ private:
 
     class Compound;
 
+    Value readPlainValue();
     Marker readMarker();
     const QString &readText();
     Traits &readTraits(quint32 header);

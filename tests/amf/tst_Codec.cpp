@@ -1,0 +1,324 @@
+#include "amf/Codec.h"
+#include "amf/Zlib.h"
+#include "platform/Instant.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using amf::Array;
+using amf::Object;
+using amf::Value;
+
+namespace {
+
+struct Pair
+{
+    int a = -7;
+    QString b = u"default"_s;
+
+    template <class Visitor>
+    static void fields(Visitor &field)
+    {
+        field("a", &Pair::a);
+        field("b", &Pair::b);
+    }
+};
+using Pairs = std::vector<std::shared_ptr<Pair>>;
+
+struct Flagged
+{
+    virtual ~Flagged() = default;
+    bool flag = false;
+};
+
+struct Visit : Flagged
+{
+    double key = -1;
+    Instant date;
+    std::shared_ptr<Pair> pair;
+    Pairs pairs;
+
+    QString note() const { return m_note; }
+    void setNote(const QString &note) { m_note = note; }
+
+    template <class Visitor>
+    static void fields(Visitor &field)
+    {
+        field("key", &Visit::key);
+        field("flag", &Visit::flag);
+        field("date", &Visit::date);
+        field("pair", &Visit::pair);
+        field("pairs", &Visit::pairs);
+        field("note", &Visit::note, &Visit::setNote);
+        field.alias("pkId", &Visit::key);
+    }
+
+private:
+    QString m_note;
+};
+
+QByteArray hex(const QByteArray &digits)
+{
+    return QByteArray::fromHex(digits);
+}
+
+Value pair(int a)
+{
+    return Object{u"T"_s, {{u"a"_s, a}, {u"b"_s, u"x"_s}}};
+}
+
+/// "1x 2x" for two pairs, or the error.
+QString describe(const amf::Result<Pairs> &pairs)
+{
+    if (!pairs)
+        return u"error"_s;
+    QStringList words;
+    for (const auto &each : *pairs)
+        words.append(QString::number(each->a) + each->b);
+    return words.join(u' ');
+}
+
+const QByteArray collectionTraits = "0a07 43" + "flex.messaging.io.ArrayCollection"_ba.toHex();
+const QByteArray proxyTraits = "0a07 3b" + "flex.messaging.io.ObjectProxy"_ba.toHex();
+const QByteArray firstPair = "0a23 0354 0361 0362 0401 060378";
+
+} // namespace
+
+template <>
+inline constexpr const char *amf::className<Pair> = "T";
+template <>
+inline constexpr const char *amf::className<Visit> = "Visit";
+
+class TestCodec : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void agreesWithHandAssembledBytes_data();
+    void agreesWithHandAssembledBytes();
+    void writesRecordsWithReferences();
+    void keepsSpecialNumbers();
+    void readsRecordsLeniently_data();
+    void readsRecordsLeniently();
+    void carriesEveryKindOfField();
+    void prefersTheKeyFieldToItsAlias();
+    void refusesNullForAPlainResult();
+    void keepsTextsApartBeyondTheWritersTable();
+    void refusesBadInput_data();
+    void refusesBadInput();
+    void refusesEveryTruncation();
+    void inflatesWithinALimit();
+};
+
+void TestCodec::agreesWithHandAssembledBytes_data()
+{
+    QTest::addColumn<QByteArray>("digits");
+    QTest::addColumn<Value>("value");
+    QTest::addColumn<bool>("writtenSo");
+    const auto both = [](const char *name, const QByteArray &digits, const Value &value) {
+        QTest::newRow(name) << digits << value << true;
+    };
+    const auto readOnly = [](const char *name, const QByteArray &digits, const Value &value) {
+        QTest::newRow(name) << digits << value << false;
+    };
+    const amf::Date date{1700000000123};
+
+    both("sealed object", firstPair, pair(1));
+    both("text reference", "090701 060bc3bce282ac 0601 0600", Array{u"ü€"_s, QString(), u"ü€"_s});
+    both("date before 1970", "0801c2525f17b2e14000", amf::Date{-315619199877});
+    both("integers", "090b01 04ffffffff 0480c08001 04bfffffff 04c0808000 05c278bcfe5687b000",
+         Array{-1, 2097153, 268435455, -268435456, -1700000000123.0});
+    both("integer widths", "090d01 047f 048100 04ff7f 04818000 04ffff7f 0541b0000000000000",
+         Array{127, 128, 16383, 16384, 2097151, 268435456});
+    both("long list", "09831101" + "0401"_ba.repeated(200), Array(200, 1));
+    both("anonymous object", "0a0b01 0361 03 0362 01 01", Object{{}, {{u"a"_s, true}, {u"b"_s, {}}}});
+    both("bytes", "0c05 00ff", hex("00ff"));
+    readOnly("traits reference", "090501" + firstPair + "0a01 0402 0606", Array{pair(1), pair(2)});
+    readOnly("date reference", "090501 08014278bcfe5687b000 0802", Array{date, date});
+    readOnly("invalid date", "08017ff8000000000000", {});
+    readOnly("undefined", "00", {});
+    readOnly("collections", "090701" + collectionTraits + "090301" + firstPair + "0a01 090101 0a06",
+             Array{Array(1, pair(1)), Array(), pair(1)});
+    readOnly("named elements", "0903 0361 0402 01 0401", Array(1, 1));
+    readOnly("xml", "090501 0b093c612f3e 0b02", Array{u"<a/>"_s, u"<a/>"_s});
+    readOnly("vectors", "090901 0d0300ffffffff 0e0300ffffffff 0f03003ff8000000000000 100300032a03",
+             Array{Array(1, -1), Array(1, 4294967295.0), Array(1, 1.5), Array(1, true)});
+    readOnly("dictionary", "110300 0401 03", Array(1, Array{1, true}));
+}
+
+void TestCodec::agreesWithHandAssembledBytes()
+{
+    QFETCH(QByteArray, digits);
+    QFETCH(Value, value);
+    QFETCH(bool, writtenSo);
+
+    const auto decoded = amf::decode<Value>(hex(digits));
+    QVERIFY2(decoded, qPrintable(decoded.error()));
+    QVERIFY(*decoded == value);
+    if (writtenSo)
+        QCOMPARE(amf::encode(value).toHex(), hex(digits).toHex());
+}
+
+void TestCodec::writesRecordsWithReferences()
+{
+    const std::vector<Pair> pairs{{1, u"x"_s}, {2, u"x"_s}};
+    QCOMPARE(amf::encode(pairs), hex("090501" + firstPair + "0a01 0402 0606"));
+}
+
+void TestCodec::keepsSpecialNumbers()
+{
+    QCOMPARE(amf::encode(qQNaN()), hex("057ff8000000000000"));
+    QVERIFY(std::isnan(*amf::decode<double>(hex("057ff8000000000000"))));
+    QCOMPARE(amf::encode(-0.0), hex("058000000000000000"));
+    QCOMPARE(*amf::convert<int>(-2.9), -2);
+    QCOMPARE(*amf::convert<int>(qQNaN()), 0);
+    QCOMPARE(*amf::convert<int>(1e300), std::numeric_limits<int>::max());
+}
+
+void TestCodec::readsRecordsLeniently_data()
+{
+    QTest::addColumn<QByteArray>("digits");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *name, const QByteArray &digits, const char *expected) {
+        QTest::newRow(name) << digits << expected;
+    };
+
+    row("traits reference", "090501" + firstPair + "0a01 0402 0606", "1x 2x");
+    row("object reference", "090501" + firstPair + "0a02", "1x 1x");
+    row("anonymous, other order", "090301 0a0b01 0362 060379 0361 0405 01", "5y");
+    row("sealed and dynamic", "090301 0a1b 0354 0361 0403 0362 06037a 01", "3z");
+    row("null and absent", "090301 0a13 0354 0362 01", "-7default");
+    row("double for int", "090301 0a13 0354 0361 054004000000000000", "2default");
+    row("null element", "090501 01" + firstPair, "1x");
+    row("wrappers", collectionTraits + "090301" + proxyTraits + firstPair, "1x");
+    row("typed vector", "100300 032a" + firstPair, "1x");
+    row("unknown property that holds its owner", "090301 0a0b01 0375 0a02 0361 0404 01", "4default");
+    row("reference into a skipped property", "090701 0a0b01 0375" + firstPair + "01 0a04 0a05 0409 0608",
+        "-7default 1x 9x");
+    row("new text after a reference", "090901" + firstPair + "0a02 0a01 0402 060379 0a01 0403 0608",
+        "1x 1x 2y 3y");
+    row("another class", "090301 0a13 0355 0361 0401", "error");
+    row("text for a number", "090301 0a13 0354 0361 060331", "error");
+    row("no list", firstPair, "error");
+}
+
+void TestCodec::readsRecordsLeniently()
+{
+    QFETCH(QByteArray, digits);
+    QTEST(describe(amf::decode<Pairs>(hex(digits))), "expected");
+}
+
+void TestCodec::carriesEveryKindOfField()
+{
+    Visit visit;
+    visit.key = -1700000000123;
+    visit.flag = true;
+    visit.date = Instant::fromMSecsSinceEpoch(5);
+    visit.pairs = {std::make_shared<Pair>(Pair{1, u"x"_s})};
+    visit.setNote(u"Kuh 🐄"_s);
+    const Value expected = Object{u"Visit"_s,
+                                  {
+                                      {u"key"_s, visit.key},
+                                      {u"flag"_s, true},
+                                      {u"date"_s, amf::Date{5}},
+                                      {u"pair"_s, {}},
+                                      {u"pairs"_s, Array(1, pair(1))},
+                                      {u"note"_s, u"Kuh 🐄"_s},
+                                      {u"pkId"_s, visit.key},
+                                  }};
+
+    QVERIFY(*amf::convert<Value>(visit) == expected);
+    QCOMPARE(amf::encode(*amf::convert<Visit>(expected)), amf::encode(visit));
+}
+
+void TestCodec::prefersTheKeyFieldToItsAlias()
+{
+    const auto keyOf = [](std::vector<amf::Member> members) {
+        return amf::convert<Visit>(Value(Object{{}, members}))->key;
+    };
+    QCOMPARE(keyOf({{u"key"_s, 1}, {u"pkId"_s, 2}}), 1);
+    QCOMPARE(keyOf({{u"pkId"_s, 2}, {u"key"_s, 1}}), 1);
+    QCOMPARE(keyOf({{u"key"_s, {}}, {u"pkId"_s, 2}}), 2);
+}
+
+void TestCodec::refusesNullForAPlainResult()
+{
+    const QByteArray null = hex("01");
+    QVERIFY(!amf::decode<double>(null));
+    QVERIFY(!amf::decode<Pairs>(null));
+    QVERIFY(!*amf::decode<std::shared_ptr<Pair>>(null));
+    QVERIFY(!amf::decode<Instant>(null)->isValid());
+}
+
+void TestCodec::keepsTextsApartBeyondTheWritersTable()
+{
+    std::vector<QString> texts;
+    for (int i = 0; i < 140'000; ++i)
+        texts.push_back(QString::number(i % 70'000));
+    QVERIFY(*amf::convert<std::vector<QString>>(texts) == texts);
+}
+
+void TestCodec::refusesBadInput_data()
+{
+    QTest::addColumn<QByteArray>("digits");
+    QTest::addColumn<QString>("reason");
+    const auto row = [](const char *name, const QByteArray &digits, const char *reason) {
+        QTest::newRow(name) << digits << reason;
+    };
+
+    row("nothing", "", "ends too early");
+    row("cut inside an object", "0905010a230354036103620401", "ends too early");
+    row("unknown marker", "12", "Unknown kind");
+    row("endless text", "06ffffffff41", "ends too early");
+    row("endless list", "09ffffffff0101", "ends too early");
+    row("endless traits", "0afffffff301", "ends too early");
+    row("text reference", "0600", "names no text");
+    row("object reference", "090301 0a02", "names no object");
+    row("traits reference", "0a01", "names no class");
+    row("unknown externalizable", "0a07 0358 01", "externalizable");
+    row("list that holds itself", "090301 0900", "nested too deeply");
+    row("wrapper that holds itself", collectionTraits + "0a00", "nested too deeply");
+    row("deep nesting", "090301"_ba.repeated(100'000) + "01", "nested too deeply");
+
+    // Each of forty lists holds the one before it twice.
+    QByteArray doubling = "095101 090101";
+    for (char index = 1; index < 40; ++index)
+        doubling += "090501" + ("09" + QByteArray(1, char(index * 2)).toHex()).repeated(2);
+    row("references that double", doubling, "expands");
+}
+
+void TestCodec::refusesBadInput()
+{
+    QFETCH(QByteArray, digits);
+    QFETCH(QString, reason);
+
+    const auto decoded = amf::decode<Value>(hex(digits));
+    QVERIFY(!decoded);
+    QVERIFY2(decoded.error().contains(reason), qPrintable(decoded.error()));
+    QVERIFY(!amf::decode<Pairs>(hex(digits)));
+}
+
+void TestCodec::refusesEveryTruncation()
+{
+    Visit visit;
+    visit.date = Instant::fromMSecsSinceEpoch(5);
+    visit.pairs = {visit.pair = std::make_shared<Pair>()};
+    const QByteArray bytes = amf::encode(visit);
+    for (qsizetype size = 0; size < bytes.size(); ++size)
+        QVERIFY(!amf::decode<Visit>(bytes.first(size)));
+}
+
+void TestCodec::inflatesWithinALimit()
+{
+    const QByteArray content = "Kuh"_ba.repeated(100'000);
+    const QByteArray stream = qCompress(content).sliced(4);
+
+    QVERIFY(amf::inflate(stream, content.size()) == content);
+    QVERIFY(!amf::inflate(stream, content.size() - 1));
+    QVERIFY(!amf::inflate(stream.chopped(1)));
+    QVERIFY(!amf::inflate(stream.chopped(1) + char(~stream.back())));
+    QVERIFY(!amf::inflate({}));
+}
+
+QTEST_APPLESS_MAIN(TestCodec)
+#include "tst_Codec.moc"
