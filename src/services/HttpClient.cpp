@@ -46,16 +46,16 @@ QNetworkRequest requestFor(const QUrl &url)
     return request;
 }
 
-HttpResponse responseOf(QNetworkReply &reply)
+HttpReply outcomeOf(QNetworkReply &reply)
 {
-    HttpResponse response;
+    HttpReply response;
     response.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.body = reply.readAll();
     response.errorText = reply.error() ? reply.errorString() : u"HTTP-Status %1"_s.arg(response.status);
     if (reply.error() == QNetworkReply::SslHandshakeFailedError)
-        response.ending = HttpResponse::Ending::Insecure;
+        response.ending = HttpReply::Ending::Insecure;
     else if (reply.error() == QNetworkReply::NoError || response.status >= 400)
-        response.ending = HttpResponse::Ending::Complete;
+        response.ending = HttpReply::Ending::Complete;
     return response;
 }
 
@@ -98,7 +98,7 @@ void HttpClient::abortAll()
     // A request that a handler starts is not meant.
     const quint64 lastOpen = m_lastId;
     while (!isIdle() && m_transfers.begin()->first <= lastOpen)
-        finish(m_transfers.begin()->first, {.ending = HttpResponse::Ending::Aborted});
+        finish(m_transfers.begin()->first, {.ending = HttpReply::Ending::Aborted});
     if (isIdle())
         m_network.clearConnectionCache();
 }
@@ -110,10 +110,10 @@ void HttpClient::watch(QNetworkReply *reply, Handler handler)
         finish(id, {.errorText = u"Der Server hat nicht rechtzeitig geantwortet."_s});
     });
     m_transfers.emplace(id, Transfer{reply, std::move(handler), deadline});
-    connect(reply, &QNetworkReply::finished, this, [this, id, reply] { finish(id, responseOf(*reply)); });
+    connect(reply, &QNetworkReply::finished, this, [this, id, reply] { finish(id, outcomeOf(*reply)); });
 }
 
-void HttpClient::finish(quint64 id, const HttpResponse &response)
+void HttpClient::finish(quint64 id, const HttpReply &response)
 {
     const Transfer transfer = std::move(m_transfers.extract(id).mapped());
     m_clock.cancel(transfer.deadline);

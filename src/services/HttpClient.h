@@ -6,7 +6,7 @@
 
 #include <map>
 
-struct HttpResponse
+struct HttpReply
 {
     enum class Ending {
         Complete, ///< The whole answer arrived, whatever its status.
@@ -31,7 +31,7 @@ struct HttpResponse
 class HttpClient : public QObject
 {
 public:
-    using Handler = std::function<void(const HttpResponse &)>;
+    using Handler = std::function<void(const HttpReply &)>;
 
     HttpClient(Clock &clock, Clock::Duration timeLimit);
     ~HttpClient() override;
@@ -53,7 +53,7 @@ private:
     };
 
     void watch(QNetworkReply *reply, Handler handler);
-    void finish(quint64 id, const HttpResponse &response);
+    void finish(quint64 id, const HttpReply &response);
 
     Clock &m_clock;
     Clock::Duration m_timeLimit;

@@ -28,11 +28,11 @@ void NetworkMonitor::ping()
 {
     m_currentOnlineState = false;
     m_pingTime = m_model.clock().elapsed();
-    m_http.get(m_pingUrl, [this](const HttpResponse &response) { takeOutcome(response); });
+    m_http.get(m_pingUrl, [this](const HttpReply &response) { takeOutcome(response); });
     m_pollTimer.start(TIMER_POLL_INTERVALL, [this] { tick(); });
 }
 
-void NetworkMonitor::takeOutcome(const HttpResponse &response)
+void NetworkMonitor::takeOutcome(const HttpReply &response)
 {
     if (response.status == 200) {
         m_currentOnlineState = true;

@@ -17,7 +17,7 @@ public:
 
 private:
     void ping();
-    void takeOutcome(const HttpResponse &response);
+    void takeOutcome(const HttpReply &response);
     void tick();
     void changeState(bool online);
     void recordFirstOutcome();

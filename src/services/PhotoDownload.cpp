@@ -41,11 +41,11 @@ void PhotoDownload::loadNext()
             WendrixUtils::deletePhotoFile(*photo);
         } else if (path && !m_unreachable && !WendrixUtils::photoFileExists(*photo)) {
             m_model.busy.setInfoText(u"Bild wird synchronisiert"_s);
-            m_loader.get(*WendrixUtils::photoDownloadUrl(*photo), [this, path](const HttpResponse &response) {
+            m_loader.get(*WendrixUtils::photoDownloadUrl(*photo), [this, path](const HttpReply &response) {
                 if (!store(*path, response) && response.status != statusNotFound)
                     m_outcome = Outcome::Incomplete;
                 // Without a network, each further photo would hold the overlay up to the time limit.
-                m_unreachable = response.ending == HttpResponse::Ending::Failed && !m_model.isOnline();
+                m_unreachable = response.ending == HttpReply::Ending::Failed && !m_model.isOnline();
                 loadNext();
             });
             return;
@@ -54,9 +54,9 @@ void PhotoDownload::loadNext()
     std::exchange(m_done, {})(m_outcome);
 }
 
-bool PhotoDownload::store(const QString &path, const HttpResponse &response)
+bool PhotoDownload::store(const QString &path, const HttpReply &response)
 {
-    if (response.ending == HttpResponse::Ending::Insecure) {
+    if (response.ending == HttpReply::Ending::Insecure) {
         m_model.alert.addShowAlert(
             u"Berechtigungsfehler"_s,
             u"Beim Herunterladen von Bildern ist ein Berechtigungsfehler aufgetreten."_s);

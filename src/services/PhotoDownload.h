@@ -25,7 +25,7 @@ public:
 
 private:
     void loadNext();
-    bool store(const QString &path, const HttpResponse &response);
+    bool store(const QString &path, const HttpReply &response);
 
     Model &m_model;
     HttpClient m_loader;

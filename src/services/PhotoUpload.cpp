@@ -35,8 +35,8 @@ void PhotoUpload::post(const TreatmentImageVO &photo, const std::function<void(O
     m_model.busy.setInfoText(u"Bild wird synchronisiert"_s);
     const QByteArray boundary = WendrixUtils::createUID().toLatin1();
     m_http.post(QUrl(m_model.uploadURL), "multipart/form-data; boundary=" + boundary,
-                multipartBody(boundary, photo.fileName(), *content), [done](const HttpResponse &response) {
-                    if (response.ending == HttpResponse::Ending::Aborted)
+                multipartBody(boundary, photo.fileName(), *content), [done](const HttpReply &response) {
+                    if (response.ending == HttpReply::Ending::Aborted)
                         done(Outcome::Aborted);
                     else
                         done(response.isSuccess() ? Outcome::Stored : Outcome::Failed);

@@ -36,10 +36,10 @@ void RemotingClient::post(const QByteArray &request, PacketHandler packetHandler
 {
     m_http.post(QUrl(m_model.serviceEndpoint), amf::Envelope::contentType, request,
                 [packetHandler = std::move(packetHandler),
-                 faultHandler = std::move(faultHandler)](const HttpResponse &response) {
+                 faultHandler = std::move(faultHandler)](const HttpReply &response) {
                     if (response.isSuccess())
                         packetHandler(response.body);
-                    else if (response.ending == HttpResponse::Ending::Aborted)
+                    else if (response.ending == HttpReply::Ending::Aborted)
                         faultHandler({RemoteFault::Cause::NetworkLost});
                     else
                         faultHandler({.message = response.errorText});
