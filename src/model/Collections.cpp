@@ -82,6 +82,12 @@ void Collections::refreshPatientCollection()
     patients.refresh();
 }
 
+void Collections::refreshScaleCollection()
+{
+    scales.setSort(sort<ScaleVO>);
+    scales.refresh();
+}
+
 void Collections::refreshScheduleCollection()
 {
     schedules.setSort(sort<ScheduleVO>);

@@ -70,6 +70,7 @@ public:
     void refreshChargeCollection();
     void refreshCustomerCollection();
     void refreshPatientCollection();
+    void refreshScaleCollection();
     void refreshScheduleCollection();
     void refreshTreatmentCollection();
     void refreshTreatmentPositionCollection();

@@ -5,11 +5,15 @@
 #include "views/customer/CustomerView.h"
 #include "views/dialogs/MemoDialog.h"
 #include "views/login/WelcomeView.h"
+#include "views/medicine/MedicineDialog.h"
+#include "views/medicine/MedicineView.h"
 #include "views/settings/SettingsView.h"
 #include "views/synchronize/SynchronizeView.h"
 #include "views/treatment/TreatmentEditDialog.h"
 #include "views/treatment/TreatmentIdentitiesDialog.h"
 #include "views/treatment/TreatmentView.h"
+#include "views/treatment/picker/TreatmentMedicineDialog.h"
+#include "views/treatment/picker/TreatmentScaleDialog.h"
 
 namespace {
 
@@ -66,6 +70,7 @@ const ViewRoute *Routes::find(SystemEvent::ViewId id)
         view<TreatmentView, &TreatmentView::treatmentEditHandler>(
             TREATMENT_VIEW, "treatmentView", STATE_TREATMENT, &Model::eventTreatmentViewComplete),
         view<CameraView>(CAMERA_VIEW, "cameraView"),
+        view<MedicineView>(MEDICINE_VIEW, "medicineView"),
         view<SettingsView>(SETTINGS_VIEW, "settingsView"),
         view<SynchronizeView>(SYNCHRONIZE_VIEW, "synchronizeView"),
     };
@@ -75,6 +80,9 @@ const ViewRoute *Routes::find(SystemEvent::ViewId id)
 const DialogRoute *Routes::find(SystemEvent::DialogId id)
 {
     static const DialogRoute dialogs[] = {
+        dialog<MedicineDialog>("medicineDialog", u"Initialisiere Arzneien Dialog"),
+        dialog<TreatmentMedicineDialog>("treatmentMedicineDialog", u"Initialisiere Arzneien Dialog"),
+        dialog<TreatmentScaleDialog>("treatmentScaleDialog", u"Initialisiere Staffel Dialog"),
         dialog<MemoDialog>("memoDialog", u"Initialisiere Memofeld Dialog"),
         dialog<TreatmentEditDialog>("treatmentEditDialog", u"Initialisiere Behandlungen Dialog"),
         dialog<TreatmentIdentitiesDialog>("treatmentIdentitiesDialog", u"Initialisiere Identitäten Dialog"),

@@ -21,6 +21,18 @@ wendrix_add_qml_module(wendrix_views
         dialogs/AlertOverlay.cpp dialogs/AlertOverlay.h
         dialogs/MemoDialog.h
 
+        medicine/ArticleDetails.cpp medicine/ArticleDetails.h
+        medicine/ArticleFilters.cpp medicine/ArticleFilters.h
+        medicine/ListSearch.cpp medicine/ListSearch.h
+        medicine/MedicineDialog.h
+        medicine/MedicineView.cpp medicine/MedicineView.h
+
+        treatment/picker/ArticlePosition.cpp treatment/picker/ArticlePosition.h
+        treatment/picker/ScalePositions.cpp treatment/picker/ScalePositions.h
+        treatment/picker/TreatmentMedicineDialog.cpp treatment/picker/TreatmentMedicineDialog.h
+        treatment/picker/TreatmentScaleDialog.cpp treatment/picker/TreatmentScaleDialog.h
+        treatment/picker/WaitingTimeDialog.cpp treatment/picker/WaitingTimeDialog.h
+
         settings/SettingsView.cpp settings/SettingsView.h
 
         treatment/FastEntry.cpp treatment/FastEntry.h
@@ -43,6 +55,16 @@ wendrix_add_qml_module(wendrix_views
         dialogs/AlertBody.qml
         dialogs/AlertOverlayForm.qml
         dialogs/MemoDialogForm.qml
+
+        medicine/ArticleFact.qml
+        medicine/MedicineDialogForm.qml
+        medicine/MedicineViewForm.qml
+        medicine/PriceLevelRow.qml
+        medicine/SearchPane.qml
+
+        treatment/picker/TreatmentMedicineDialogForm.qml
+        treatment/picker/TreatmentScaleDialogForm.qml
+        treatment/picker/WaitingTimeDialogForm.qml
 
         settings/SettingsViewForm.qml
 

@@ -1,0 +1,17 @@
+#include "views/medicine/ListSearch.h"
+
+void ListSearch::start(const QString &text, const QString &type)
+{
+    m_field->setText(text);
+    m_type = type;
+    emit typeChanged();
+    emit requested();
+    emit topRequested();
+}
+
+void ListSearch::search()
+{
+    emit requested();
+    if (text().trimmed().isEmpty())
+        emit topRequested();
+}

@@ -1,0 +1,57 @@
+#include "views/treatment/picker/TreatmentScaleDialog.h"
+
+#include "views/treatment/picker/ScalePositions.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The articles that the package would add.
+QString contents(const ScaleVO &scale)
+{
+    QStringList names;
+    for (const auto &line : scale.positions) {
+        if (const auto article = ScalePositions::articleOf(line))
+            names << article->name;
+    }
+    return names.isEmpty() ? u"Keine Artikel"_s : names.join(u", "_s);
+}
+
+} // namespace
+
+TreatmentScaleDialog::TreatmentScaleDialog()
+    : m_rows({{{"topText", &ScaleVO::label}, {"bottomText", contents}}})
+{
+    m_rows.setList(m_model.scales);
+    connect(&m_rows, &RowModel::tapped, this, &TreatmentScaleDialog::chooseScale);
+    connect(&m_search, &ListSearch::requested, this, &TreatmentScaleDialog::filterList);
+}
+
+void TreatmentScaleDialog::onHidden()
+{
+    m_currentScale = nullptr;
+    m_search.start();
+}
+
+void TreatmentScaleDialog::filterList()
+{
+    m_rows.setCurrent(nullptr);
+    m_model.scales.setFilter({[text = m_search.text()](const ScaleVO &scale) {
+        return text.isEmpty() || scale.name.contains(text, Qt::CaseInsensitive);
+    }});
+    m_model.refreshScaleCollection();
+}
+
+void TreatmentScaleDialog::chooseScale()
+{
+    if (m_currentScale && m_currentScale->name == m_rows.current()->name)
+        return;
+    m_currentScale = deepCopy(m_rows.current());
+    m_model.alert.addQuantityAlert(u"Staffel Menge"_s, [this](double packages) { addScale(packages); });
+}
+
+void TreatmentScaleDialog::addScale(double packages)
+{
+    if (m_currentScale && m_model.currentTreatment())
+        ScalePositions::add(ScalePositions::build(*m_currentScale, packages), [this] { hide(); });
+}
