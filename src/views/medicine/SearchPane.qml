@@ -60,6 +60,7 @@ ColumnLayout {
 
                     Layout.fillWidth: true
                     Layout.preferredWidth: Theme.dp(modelData.length > 1 ? 88 : 56)
+                    Layout.preferredHeight: searchField.height
                     Accessible.name: "Typ " + modelData
 
                     onClicked: pane.typeTapped(modelData)
