@@ -44,7 +44,7 @@ void expect(Input &input, Amf0Marker marker)
         input.fail("The packet holds no remoting message");
 }
 
-/// Passes over the values of a packet's headers. Gateways keep their session in them; the app has none.
+/// Passes over the values of a packet's headers. The app needs nothing that gateways put there.
 class HeaderSkipper
 {
 public:
