@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     const QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(u"wendrix"_s);
-    QGuiApplication::setWindowIcon(QIcon(u":/wendrix.svg"_s));
+    QGuiApplication::setWindowIcon(QIcon(u":/qt/qml/Wendrix/Styles/icons/logo.svg"_s));
 
     DesktopPlatform desktop(options.dataDir, options.screen, options.density, options.cameraFile);
     const WendrixMobile3 app(desktop.platform(), options.server);

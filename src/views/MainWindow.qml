@@ -43,6 +43,8 @@ Window {
     }
 
     KeyGuard {
-        topLayer: [logoScreen, alertOverlay, busyOverlay].find(layer => layer.visible) ?? mainView.topLayer
+        topLayer: logoScreen.visible ? logoScreen
+                : alertOverlay.visible ? alertOverlay
+                : busyOverlay.visible ? busyOverlay : mainView.topLayer
     }
 }

@@ -3,13 +3,20 @@ wendrix_add_qml_module(wendrix_views
     SOURCES
         BaseView.h
         DialogView.h
+        EditSlideInDialog.cpp EditSlideInDialog.h
         KeyGuard.h
+        NavigationBar.cpp NavigationBar.h
         OperatorContent.cpp OperatorContent.h
+        Routes.cpp Routes.h
         Screen.cpp Screen.h
         ScreenLayer.cpp ScreenLayer.h
         SplashScreen.h
         StartScreen.cpp StartScreen.h
+        StartView.cpp StartView.h
         StripAction.h
+
+        customer/CustomerView.cpp customer/CustomerView.h
+        customer/UpkeepReminders.cpp customer/UpkeepReminders.h
 
         camera/CameraView.cpp camera/CameraView.h
         camera/PhotoCapture.cpp camera/PhotoCapture.h
@@ -32,8 +39,13 @@ wendrix_add_qml_module(wendrix_views
         treatment/picker/TreatmentMedicineDialog.cpp treatment/picker/TreatmentMedicineDialog.h
         treatment/picker/TreatmentScaleDialog.cpp treatment/picker/TreatmentScaleDialog.h
         treatment/picker/WaitingTimeDialog.cpp treatment/picker/WaitingTimeDialog.h
+        login/Account.cpp login/Account.h
+        login/SlideMenu.cpp login/SlideMenu.h
+        login/WelcomeView.cpp login/WelcomeView.h
 
         settings/SettingsView.cpp settings/SettingsView.h
+
+        synchronize/SynchronizeView.cpp synchronize/SynchronizeView.h
 
         treatment/FastEntry.cpp treatment/FastEntry.h
         treatment/TreatmentActions.cpp treatment/TreatmentActions.h
@@ -43,8 +55,14 @@ wendrix_add_qml_module(wendrix_views
         treatment/TreatmentIdentitiesDialog.cpp treatment/TreatmentIdentitiesDialog.h
         treatment/TreatmentView.cpp treatment/TreatmentView.h
     QML_FILES
+        EditSlideInDialogForm.qml
+        MainWindow.qml
+        NavigationBarForm.qml
         SplashScreenForm.qml
         StartScreenForm.qml
+        StartViewForm.qml
+
+        customer/CustomerViewForm.qml
 
         camera/CameraViewForm.qml
         camera/CapturePane.qml
@@ -65,15 +83,19 @@ wendrix_add_qml_module(wendrix_views
         treatment/picker/TreatmentMedicineDialogForm.qml
         treatment/picker/TreatmentScaleDialogForm.qml
         treatment/picker/WaitingTimeDialogForm.qml
+        login/SlideMenuForm.qml
+        login/WelcomeViewForm.qml
 
         settings/SettingsViewForm.qml
+
+        synchronize/SynchronizeViewForm.qml
 
         treatment/TreatmentEditDialogForm.qml
         treatment/TreatmentHeaderFields.qml
         treatment/TreatmentIdentitiesDialogForm.qml
         treatment/TreatmentViewForm.qml
     DEPENDENCIES Wendrix.Controls Wendrix.Styles
-    LINK wendrix_controls
+    LINK wendrix_controls wendrix_services
 )
 
 qt_add_resources(wendrix_views terms PREFIX / BASE ${PROJECT_SOURCE_DIR}/resources

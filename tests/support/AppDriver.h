@@ -84,5 +84,6 @@ private:
     DiskFileStorage m_files{m_dataFolder.path()};
     FakePlatform m_device;
     PracticeServer m_server;
+    bool m_reachable = true;
     std::unique_ptr<WendrixMobile3> m_app;
 };

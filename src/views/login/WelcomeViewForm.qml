@@ -14,7 +14,7 @@ Rectangle {
 
     ScrollArea {
         anchors.fill: parent
-        contentHeight: Math.max(height, card.height + 2 * Theme.spaceLarge)
+        contentHeight: Math.max(form.height, card.height + 2 * Theme.spaceLarge)
 
         Rectangle {
             id: card

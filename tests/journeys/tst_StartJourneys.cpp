@@ -1,0 +1,169 @@
+#include "support/AppDriver.h"
+#include "utils/Items.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+void logIn(AppDriver &app, const QString &user, const QString &password)
+{
+    app.enter("tiUser", user);
+    app.enter("tiPassword", password);
+    app.tap("btLogin");
+}
+
+} // namespace
+
+class TestStartJourneys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStart_data()
+    {
+        QTest::addColumn<bool>("onPhone");
+        QTest::newRow("tablet") << false;
+        QTest::newRow("phone") << true;
+    }
+
+    void firstStart()
+    {
+        QFETCH(bool, onPhone);
+        AppSetup setup = onPhone ? AppSetup::phone() : AppSetup();
+        setup.start = AppSetup::Start::FirstStart;
+        AppDriver app(setup);
+
+        app.screenshot("terms");
+        app.tap("btnAGB");
+        QVERIFY(app.isShown("alert"));
+        app.tap("cbConfirm");
+        app.tap("btnAGB");
+        app.screenshot("first-start-menu");
+        QVERIFY(!app.isShown("slideMenu/btReset"));
+        app.tap("btContinue");
+
+        app.enter("tiGUID", "FALSCH");
+        app.screenshot("register");
+        app.tap("btRegister");
+        app.screenshot("help-alert");
+        app.answer("Sicherheitsabfrage fehlerhaft");
+        app.enter("tiGUID", " DEMO ");
+        app.tap("btRegister");
+        app.answer("Sicherheitsabfrage erfolgreich");
+        app.screenshot("login");
+        logIn(app, "anna", "demo");
+
+        app.answer("Keine Daten vorhanden", "btnConfirm");
+        QVERIFY(app.text("synchronizeView/txtInfo").endsWith("Status: Erfolgreich."));
+        app.screenshot("synchronize");
+        app.navigate("btnCustomer");
+        QCOMPARE(app.property("liCustomers", "count"), 48);
+        app.tapRow("liCustomers", "Brinkhoff");
+        app.screenshot("customers");
+        app.enter("tiSearch", "MÜ");
+        QCOMPARE(app.property("liCustomers", "count"), 2);
+        app.tapRow("liCustomers", "Aumüller");
+        QVERIFY(app.text("customerView/txtTitle").contains("Aumüller"));
+    }
+
+    void logsInOfflineAfterARestart()
+    {
+        AppDriver app;
+        app.navigate("btnLogout");
+        logIn(app, "x", "x");
+        app.answer("Login fehlerhaft");
+        app.setOnline(false);
+        app.restart();
+
+        QCOMPARE(app.text("tiUser"), "anna");
+        logIn(app, "x", "x");
+        app.answer("Login fehlerhaft");
+        logIn(app, "anna", "demo");
+        QCOMPARE(app.property("liCustomers", "count"), 48);
+
+        app.restart();
+        QVERIFY(app.isShown("customerView"));
+    }
+
+    void logoutLeavesNeitherPasswordNorSelection()
+    {
+        AppDriver app;
+        app.navigate("btnLogout");
+        logIn(app, "anna", "demo");
+        app.tapRow("liCustomers", "Rehbein");
+        app.enter("tiSearch", "Reh");
+        app.navigate("btnLogout");
+        QCOMPARE(app.text("tiPassword"), "");
+        QVERIFY(!app.isShown("navigationBar") && !app.isShown("editDialog"));
+
+        logIn(app, "anna", "demo");
+        QCOMPARE(app.text("customerView/txtTitle"), "Kunden");
+        QCOMPARE(app.property("liCustomers", "count"), 48);
+    }
+
+    void renamedAndDisabledVeterinarianStaysOutOffline()
+    {
+        AppDriver app;
+        app.model().medic->user = "anna.neu";
+        app.model().medic->disabled = true;
+        app.setOnline(false);
+        app.restart();
+        app.answer("Arzt deaktiviert");
+        logIn(app, "anna", "demo");
+        app.answer("Arzt deaktiviert");
+        QVERIFY(app.isShown("welcomeView"));
+    }
+
+    void outdatedVersionStillOpensTheApp()
+    {
+        AppDriver app;
+        app.server().settings().minimumVersion = 200;
+        app.restart();
+        app.answer("Veraltete App Version");
+        QCOMPARE(app.property("liCustomers", "count"), 48);
+    }
+
+    void registeringAnewWaitsForTheUpload()
+    {
+        AppDriver app;
+        app.model().customers.find(1)->setChanged(true);
+        app.navigate("btnLogout");
+        app.tap("btReset");
+        app.answer("Datensynchronisierung erforderlich");
+
+        logIn(app, "anna", "demo");
+        app.navigate("btnSynchronize");
+        app.screenshot("pending");
+        app.synchronize();
+        app.navigate("btnLogout");
+        app.tap("btReset");
+        app.answer("Neu registrieren", "btnConfirmRed");
+        QVERIFY(app.isShown("tiGUID"));
+
+        app.restart();
+        QVERIFY(app.isShown("btnAGB") && app.model().customers.source().empty());
+        QVERIFY(app.files().list("Wendrix").filter(".jpg").isEmpty());
+    }
+
+    void fontSizeEndsTheAppWithEverythingSaved()
+    {
+        AppDriver app;
+        app.navigate("btnSettings");
+        app.screenshot("settings");
+        app.tap("btnSmall");
+        QVERIFY(!app.isShown("alert"));
+        app.tap("btnLarge");
+        app.model().customers.find(1)->set(&CustomerVO::memo, "Noch nicht gespeichert");
+        app.answer("App Neustart erforderlich", "btnExecute");
+        QVERIFY(app.device().device.exitRequested);
+
+        app.restart();
+        QCOMPARE(app.model().metrics.buttonHeight, 70);
+        QCOMPARE(app.model().customers.find(1)->memo, "Noch nicht gespeichert");
+    }
+};
+
+QTEST_MAIN(TestStartJourneys)
+#include "tst_StartJourneys.moc"
