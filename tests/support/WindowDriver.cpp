@@ -215,6 +215,13 @@ void WindowDriver::release()
     settle();
 }
 
+void WindowDriver::cancelTouch()
+{
+    QTouchEvent event(QEvent::TouchCancel, touchScreen());
+    QCoreApplication::sendEvent(m_window, &event);
+    release();
+}
+
 void WindowDriver::type(const QString &text)
 {
     for (const QChar character : text) {

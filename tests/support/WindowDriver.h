@@ -44,6 +44,9 @@ public:
     void moveTo(QPoint point);
     void release();
 
+    /// The system takes the touch away, as for an incoming call.
+    void cancelTouch();
+
     /// Types into the focused field.
     void type(const QString &text);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

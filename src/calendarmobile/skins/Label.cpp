@@ -1,0 +1,99 @@
+#include "calendarmobile/skins/Label.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace Calendar {
+
+namespace {
+
+/// In a box narrower than this many font sizes, an ellipsis would take the place of most of the letters.
+constexpr int leastWidthForEllipsis = 4;
+
+constexpr int mostLines = 12;
+
+} // namespace
+
+Label::Label(const QString &name, QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setObjectName(name);
+
+    // Smoothing would blur the text wherever its parent stands between two pixels.
+    setSmooth(false);
+}
+
+void Label::setText(const QString &text, const TextStyle &style)
+{
+    if (style != m_style) {
+        m_style = style;
+        m_font = QFont(style.fontFamily);
+        m_font.setPixelSize(style.fontSize);
+        m_font.setBold(style.bold);
+        m_lineHeight = QFontMetrics(m_font).height();
+        update();
+    }
+    if (text != m_text) {
+        m_text = text;
+        update();
+        emit textChanged();
+    }
+}
+
+QSizeF Label::preferredSize() const
+{
+    return {std::ceil(QFontMetricsF(m_font).horizontalAdvance(m_text)) + 1, qreal(m_lineHeight)};
+}
+
+void Label::placeLine(const QRectF &box, Qt::Alignment alignment)
+{
+    const qreal top = alignment & Qt::AlignVCenter ? box.center().y() - m_lineHeight / 2.0 : box.top();
+    placeAt({box.left(), top, box.width(), qreal(m_lineHeight)}, 1, alignment & Qt::AlignHorizontal_Mask);
+}
+
+void Label::placeLines(const QRectF &box)
+{
+    const int lineCount = std::min(int(box.height() / m_lineHeight), mostLines);
+    if (lineCount > 1)
+        placeAt({box.topLeft(), QSizeF(box.width(), lineCount * m_lineHeight)}, lineCount, Qt::AlignLeft);
+    else
+        placeLine(box, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void Label::placeAt(const QRectF &rect, int lineCount, Qt::Alignment alignment)
+{
+    m_lineCount = lineCount;
+    m_alignment = alignment;
+    setPosition(rect.topLeft().toPoint());
+    setSize(QSizeF(std::max(0.0, std::floor(rect.width())), rect.height()));
+}
+
+void Label::paint(QPainter *painter)
+{
+    const QString text = m_text.simplified();
+    QTextLayout layout(text, m_font);
+    QTextOption option(m_alignment);
+    painter->setFont(m_font);
+    painter->setPen(m_style.color);
+
+    layout.beginLayout();
+    for (int index = 0; index < m_lineCount; ++index) {
+        const bool isLast = index == m_lineCount - 1;
+        option.setWrapMode(isLast ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width());
+
+        const QString shown = isLast && width() >= leastWidthForEllipsis * m_style.fontSize
+            ? QFontMetricsF(m_font).elidedText(text.mid(line.textStart()), Qt::ElideRight, width())
+            : text.mid(line.textStart(), line.textLength());
+        painter->drawText(QRectF(0, index * m_lineHeight, width(), m_lineHeight),
+                          int(m_alignment) | Qt::TextSingleLine, shown);
+    }
+    layout.endLayout();
+}
+
+} // namespace Calendar

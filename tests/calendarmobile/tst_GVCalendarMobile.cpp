@@ -1,0 +1,388 @@
+#include "calendarmobile/Entries.h"
+#include "calendarmobile/GVCalendarMobile.h"
+#include "calendarmobile/views/ControllableScollGroup.h"
+#include "calendarmobile/views/DayCellsMobile.h"
+#include "calendarmobile/views/DayWeekViewMobile.h"
+#include "calendarmobile/views/MonthViewMobile.h"
+#include "support/QmlScene.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Calendar;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// The week of 10 March 2025, with days 100 pixels wide and ten hours of 40 pixels in sight.
+struct Fixture : QmlScene
+{
+    explicit Fixture(DisplayMode mode = WEEK_VIEW)
+        : QmlScene(160, {781, 550})
+    {
+        load("import Wendrix.Calendar\nGVCalendarMobile { anchors.fill: parent }");
+        calendar = qobject_cast<GVCalendarMobile *>(&root());
+        calendar->setClock(fakes.clock);
+        calendar->setDataProvider(&entries);
+        calendar->setDisplayMode(mode);
+        record(&GVCalendarMobile::cellClick, "cell");
+        record(&GVCalendarMobile::itemClick, "item");
+        record(&GVCalendarMobile::itemLongPress, "hold");
+        record(&GVCalendarMobile::itemDragStart, "drag");
+        record(qOverload<CalendarEventMobile *>(&GVCalendarMobile::itemChange), "drop");
+        record(&GVCalendarMobile::itemDragEnd, "end");
+        record(&GVCalendarMobile::dayClick, "day");
+        record(&GVCalendarMobile::weekClick, "week");
+        record(&GVCalendarMobile::upClick, "up");
+        ui.settle();
+    }
+
+    void record(void (GVCalendarMobile::*signal)(CalendarEventMobile *), const QString &name)
+    {
+        QObject::connect(calendar, signal, calendar, [this, name](CalendarEventMobile *event) {
+            events << name + event->startTime.toLocalTime().toString(" d HH:mm")
+                    + event->endTime.toLocalTime().toString("-d HH:mm");
+            last = *event;
+            if (prevents)
+                event->preventDefault();
+        });
+    }
+
+    QString takeEvents() { return std::exchange(events, {}).join(", "); }
+
+    Entries::Entry add(const QString &text, const QString &label = "Impfung")
+    {
+        const auto entry = entries.add(text, label);
+        ui.settle();
+        return entry;
+    }
+
+    void wait(Clock::Duration span)
+    {
+        fakes.clock.advance(span);
+        ui.settle();
+    }
+
+    void holdAndMove(QPoint from, QPoint to)
+    {
+        ui.press(from);
+        wait(400ms);
+        ui.moveTo(to);
+    }
+
+    void holdAndDrag(QPoint from, QPoint to)
+    {
+        holdAndMove(from, to);
+        ui.release();
+    }
+
+    QString title() { return ui.text("dateLabel"); }
+    ControllableScollGroup &scroller() { return calendar->dayWeekView()->contentsGroup(); }
+
+    QPoint hour(int day, double hour)
+    {
+        return calendar->dayWeekView()->dayCells().mapToScene({day * 100.0 + 50, hour * 40}).toPoint();
+    }
+
+    static QPoint allDay(int day, int y = 10) { return {130 + day * 100, 95 + y}; }
+
+    /// The page of March starts on 24 February.
+    QPoint cell(int dayOfMarch, int y = 45)
+    {
+        return ui.find(QString("dayCell%1").arg(dayOfMarch + 4))->mapToScene({20, qreal(y)}).toPoint();
+    }
+
+    Entries entries;
+    GVCalendarMobile *calendar = nullptr;
+    QStringList events;
+    CalendarEventMobile last;
+    bool prevents = false;
+};
+
+} // namespace
+
+class tst_GVCalendarMobile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tapsGiveOneHourOrOneDay()
+    {
+        Fixture f;
+        f.ui.tap(f.hour(2, 3.5));
+        f.ui.tap(f.hour(2, 3.5));
+        QCOMPARE(f.takeEvents(), "cell 12 03:00-12 04:00, cell 12 03:00-12 04:00");
+        QCOMPARE(f.last.column, 0);
+        f.ui.tap(f.allDay(2));
+        QCOMPARE(f.takeEvents(), "cell 12 00:00-13 00:00");
+        QCOMPARE(f.last.column, -1);
+    }
+
+    void holdingSelectsARange()
+    {
+        Fixture f;
+        f.holdAndDrag(f.hour(1, 2.5), f.hour(1, 5.5));
+        QCOMPARE(f.takeEvents(), "cell 11 02:00-11 06:00");
+        QCOMPARE(f.scroller().verticalScrollPosition(), 0);
+
+        f.ui.swipe(f.allDay(3), f.allDay(1));
+        QCOMPARE(f.takeEvents(), "cell 11 00:00-14 00:00");
+
+        f.holdAndDrag(f.hour(1, 2.5), f.allDay(1));
+        f.holdAndDrag(f.allDay(1), f.hour(1, 2.5));
+        QCOMPARE(f.takeEvents(), "");
+        QCOMPARE(f.title(), "10-16 März 2025");
+    }
+
+    void strayingCallsOffTheSelection()
+    {
+        Fixture f;
+        for (const int distance : {8, 9}) {
+            f.ui.press(f.hour(1, 2.5));
+            f.ui.moveTo(f.hour(1, 2.5) + QPoint(distance, 0));
+            f.wait(250ms);
+            QCOMPARE(f.calendar->dayWeekView()->rangeSelectionInProgress(), distance == 8);
+            f.ui.release();
+        }
+    }
+
+    void scrollsAndSwipesGiveNoTap()
+    {
+        Fixture f;
+        f.add("12 01:00-09:00");
+        f.ui.swipe(f.hour(3, 5), f.hour(5, 6.5));
+        f.wait(0ms);
+        QCOMPARE(f.title(), "3-9 März 2025");
+        f.ui.swipe(f.hour(3, 5), f.hour(2, 5));
+        f.wait(0ms);
+        QCOMPARE(f.title(), "10-16 März 2025");
+
+        f.ui.drag(f.hour(2, 8), f.hour(2, 4));
+        QVERIFY(f.scroller().verticalScrollPosition() > 100);
+        f.wait(1s);
+        QCOMPARE(f.takeEvents(), "");
+    }
+
+    void slowOrShortMovesAreNoSwipes()
+    {
+        Fixture f;
+        f.ui.swipe({300, 30}, {347, 30});
+        f.ui.press({300, 30});
+        f.wait(501ms);
+        f.ui.moveTo({500, 30});
+        f.ui.release();
+        f.wait(0ms);
+        QCOMPARE(f.title(), "10-16 März 2025");
+    }
+
+    void edgeScrollsAnHourAtATime()
+    {
+        Fixture f;
+        f.calendar->setHourHeight(150);
+        f.ui.settle();
+        f.holdAndMove({330, 170}, {330, 500});
+        QCOMPARE(f.scroller().verticalScrollPosition(), 150);
+
+        f.wait(250ms);
+        f.ui.moveTo({340, 500});
+        QCOMPARE(f.scroller().verticalScrollPosition(), 150);
+        f.ui.moveTo({340, 520});
+        QCOMPARE(f.scroller().verticalScrollPosition(), 300);
+
+        f.wait(250ms);
+        f.ui.moveTo({340, 200});
+        QCOMPARE(f.scroller().verticalScrollPosition(), 150);
+        f.ui.release();
+    }
+
+    void itemsTellTapsFromHolds()
+    {
+        Fixture f;
+        f.calendar->setDragAndDropEnabled(false);
+        const auto entry = f.add("12 02:00-03:00");
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.ui.find("calendarItem"))->text(QAccessible::Name),
+                 "Impfung");
+        f.ui.tap("calendarItem");
+        QCOMPARE(f.takeEvents(), "item 12 02:00-12 03:00");
+        QVERIFY(f.last.item == entry);
+        f.ui.longPress("calendarItem", [&] { f.wait(1s); });
+        QCOMPARE(f.takeEvents(), "hold 12 02:00-12 03:00");
+    }
+
+    void interruptedGesturesEndWithoutAnEvent()
+    {
+        Fixture f;
+        const auto entry = f.add("12 02:00-03:00");
+        f.ui.press(f.hour(2, 2.5));
+        f.entries.remove(entry);
+        f.add("12 02:00-03:00", "Another one");
+        f.wait(400ms);
+        f.ui.release();
+        QCOMPARE(f.takeEvents(), "");
+
+        f.holdAndMove(f.hour(2, 2.5), f.hour(3, 4));
+        f.ui.cancelTouch();
+        QVERIFY(!f.calendar->isDragging());
+        QVERIFY(f.calendar->isSwipeNavigationPossible());
+        QCOMPARE(f.takeEvents(), "drag 12 02:00-12 03:00");
+    }
+
+    void dragsTimedItems()
+    {
+        Fixture f;
+        f.calendar->setEventTimeStep(15);
+        f.calendar->setDragAndDropOriginalItemVisible(false);
+        f.add("12 02:00-03:00");
+        const QQuickItem *original = f.ui.find("calendarItem");
+        f.holdAndMove(f.hour(2, 2.5), f.hour(4, 5.1));
+        QCOMPARE(original->opacity(), 0);
+        f.ui.release();
+        QCOMPARE(f.takeEvents(), "drag 12 02:00-12 03:00, drop 14 04:30-14 05:30, end 14 04:30-14 05:30");
+        QCOMPARE(original->opacity(), 1);
+        QCOMPARE(f.ui.find("calendarItem"), original);
+
+        f.prevents = true;
+        f.holdAndDrag(f.hour(2, 2.5), f.hour(4, 2.5));
+        f.wait(0ms);
+        QCOMPARE(f.takeEvents(), "drag 12 02:00-12 03:00");
+        QCOMPARE(f.title(), "10-16 März 2025");
+    }
+
+    void dragsBars()
+    {
+        Fixture f;
+        f.add("10-12");
+        f.holdAndDrag(f.allDay(1), f.hour(4, 3));
+        QCOMPARE(f.events.value(1), "drop 13 00:00-15 00:00");
+        f.takeEvents();
+
+        f.add("22 10:00-25 10:00");
+        f.calendar->setDisplayMode(MONTH_VIEW);
+        f.ui.window().resize(781, 800);
+        f.holdAndDrag(f.cell(25), f.cell(12));
+        QCOMPARE(f.events.value(1), "drop 9 10:00-12 10:00");
+    }
+
+    void columnsHaveHeadersAndTakeDrops()
+    {
+        Fixture f(DAY_VIEW);
+        f.calendar->setColumnHeaderFunction([](int column) {
+            return ColumnHeaderData{QString::number(column), Qt::black, Qt::white};
+        });
+        f.calendar->setColumnModeEnabled(true);
+        f.calendar->setColumnCount(2);
+        f.add("12 02:00-03:00");
+        QCOMPARE(f.ui.text("columnHeader/columnLabel"), "1");
+        f.ui.tap(f.hour(5, 5.5));
+        QCOMPARE(f.last.column, 1);
+        f.holdAndDrag(f.hour(0, 2.5), f.hour(5, 2.5));
+        QCOMPARE(f.events.value(2), "drop 12 02:00-12 03:00");
+        QCOMPARE(f.last.column, 1);
+    }
+
+    void monthCountsWhatDoesNotFit()
+    {
+        Fixture f(MONTH_VIEW);
+        f.ui.window().resize(781, 95 + 6 * 90);
+        f.add("12-15", "Messe");
+        f.add("13-19", "Urlaub");
+        QCOMPARE(f.calendar->monthView()->itemRenderers().size(), 1);
+        QCOMPARE(f.ui.text("dayCell16/notDisplayedItemLabel"), "");
+        QCOMPARE(f.ui.text("dayCell22/notDisplayedItemLabel"), "+1");
+        QCOMPARE(f.ui.text("dayCell23/notDisplayedItemLabel"), "");
+
+        f.ui.window().resize(781, 95 + 6 * 120);
+        QCOMPARE(f.ui.text("dayCell22/notDisplayedItemLabel"), "");
+        const auto bars = f.calendar->monthView()->itemRenderers().at(1)->allParts();
+        QCOMPARE(bars.size(), 2);
+        QCOMPARE(bars[0]->width(), 2 * bars[1]->width());
+
+        f.ui.window().resize(781, 95 + 6 * 90);
+        f.ui.tap("dayCell22/notDisplayedItemLabel");
+        QCOMPARE(f.takeEvents(), "day 18 00:00-18 00:00");
+    }
+
+    void monthSelectsDays()
+    {
+        Fixture f(MONTH_VIEW);
+        f.ui.tap(f.cell(12));
+        f.holdAndDrag(f.cell(18), f.cell(15));
+        QCOMPARE(f.takeEvents(), "cell 12 00:00-13 00:00, cell 15 00:00-19 00:00");
+        f.holdAndDrag(f.cell(18), {300, 30});
+        QCOMPARE(f.takeEvents(), "");
+    }
+
+    void tapsMoveBetweenTheViews()
+    {
+        Fixture f;
+        f.ui.tap("dayLabel3");
+        QCOMPARE(f.title(), "Donnerstag 13 März 2025");
+        QVERIFY(!f.ui.isShown("dayBar"));
+        f.ui.tap("upArrow");
+        f.ui.tap("upArrow");
+        QCOMPARE(f.title(), "März 2025");
+        f.takeEvents();
+
+        f.prevents = true;
+        f.ui.tap(f.cell(20, 10));
+        f.ui.tap("weekNumber4");
+        QCOMPARE(f.takeEvents(), "day 20 00:00-20 00:00, week 24 00:00-30 23:59");
+        QCOMPARE(f.title(), "März 2025");
+
+        f.prevents = false;
+        f.ui.tap("weekNumber4");
+        QCOMPARE(f.title(), "24-30 März 2025");
+    }
+
+    void pagesSlide()
+    {
+        Fixture f;
+        f.calendar->setTransitionEnabled(true);
+        f.add("12 02:00-03:00");
+        const QImage before = f.ui.window().grabWindow();
+        f.ui.tap("nextArrow");
+        f.calendar->next();
+        f.wait(0ms);
+        QCOMPARE(f.title(), "17-23 März 2025");
+        const QPoint inItem = f.hour(2, 2.9);
+        QCOMPARE(f.ui.window().grabWindow().pixel(inItem), before.pixel(inItem));
+
+        f.wait(200ms);
+        QVERIFY(f.ui.find("oldPage")->x() < 0);
+        QVERIFY(f.ui.find("newPage")->x() > 0);
+        f.wait(320ms);
+        QVERIFY(!f.ui.isShown("transitionGroup"));
+        QVERIFY(f.ui.window().grabWindow().pixel(inItem) != before.pixel(inItem));
+    }
+
+    void scrollsToItems()
+    {
+        Fixture f;
+        f.add("11 07:45-09:00");
+        f.add("13 22:00-23:00");
+        f.calendar->scrollToItem(true);
+        f.ui.settle();
+        QCOMPARE(f.scroller().verticalScrollPosition(), 7 * 40);
+        f.calendar->scrollToItem(false);
+        f.ui.settle();
+        QCOMPARE(f.scroller().verticalScrollPosition(), 14 * 40);
+    }
+
+    void refusesWhatIsInvalid()
+    {
+        Fixture f;
+        QSignalSpy errors(f.calendar, &GVCalendarMobile::errorOccurred);
+        f.calendar->setEndHour(8);
+        f.calendar->setStartHour(9);
+        QCOMPARE(f.calendar->startHour(), 0);
+        f.calendar->setEventTimeStep(45);
+        QCOMPARE(f.calendar->eventTimeStep(), 60);
+        f.add("12 03:00-02:00");
+        QCOMPARE(errors.count(), 2);
+        QCOMPARE(errors.last().first(), "Invalid time range detected for object:Impfung");
+    }
+};
+
+QTEST_MAIN(tst_GVCalendarMobile)
+#include "tst_GVCalendarMobile.moc"
