@@ -13,7 +13,7 @@ public:
     void restart()
     {
         model.reset();
-        model = std::make_unique<Model>(device.platform());
+        model = std::make_unique<Model>(device.platform(), serverAddress);
         model->loadAllLocalData();
     }
 
@@ -84,5 +84,6 @@ public:
     }
 
     FakePlatform device;
+    QString serverAddress; ///< For the next restart().
     std::unique_ptr<Model> model;
 };

@@ -1,0 +1,271 @@
+#include "support/SyncFixture.h"
+#include "vo/ClassNames.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(Reaction)
+
+/// Registration, login, the recurring checks and the ping.
+class TestAccount : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void registersWithTheRightIdOnly()
+    {
+        SyncFixture app;
+        app.services->registerOffice("  ");
+        app.services->registerOffice("WRONG");
+        QCOMPARE(app.takeAlertTitles(), QStringList({"Fehlende Angaben", "Sicherheitsabfrage fehlerhaft"}));
+        QCOMPARE(app.server.received().size(), 1);
+        QVERIFY(app.device.settings.values.isEmpty());
+
+        app.services->registerOffice(" DEMO ");
+        QVERIFY(app.model->busy.isBusy());
+        QCOMPARE(app.takeAlertTitles(), QStringList{"Sicherheitsabfrage erfolgreich"});
+        QCOMPARE(app.server.received().last().arguments, amf::Array({QString("DEMO"), 138}));
+        QCOMPARE(app.requestedViews, QList{Model::LOGIN_VIEW});
+        QVERIFY(app.device.settings.value("initialLogin").toBool());
+        QVERIFY(!app.model->busy.isBusy());
+
+        app.restart();
+        QCOMPARE(app.model->configuration->guid, "DEMO");
+        QCOMPARE(app.model->office->name, app.practice.office->name);
+    }
+
+    void loginKeepsTheCredentialsAndRebuildsTheReminders()
+    {
+        SyncFixture app;
+        app.services->registerOffice("DEMO");
+        app.takeAlerts();
+        app.add(app.model->schedules, 7, [&](ScheduleVO &schedule) {
+            schedule.medicId = app.practice.medics.front()->medicId;
+            schedule.setStartTime(app.device.clock.now() + 1h);
+        });
+
+        QList<bool> results;
+        app.services->loginMedic(" anna ", " demo ", true, [&](bool loggedIn) { results << loggedIn; });
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(results, QList{true});
+        QCOMPARE(app.requestedViews.last(), Model::CUSTOMER_VIEW);
+        QVERIFY(app.device.notifications.scheduled.contains(7));
+        QCOMPARE(app.server.receivedOperations(), QStringList({"registerOffice", "loginMedic"}));
+
+        app.restart();
+        QCOMPARE(app.model->medic->user, "anna");
+        QVERIFY(app.model->configuration->loggedIn);
+        QCOMPARE(app.device.credentials.password().value(), "demo");
+    }
+
+    void loginEndsOnceHoweverItFails_data()
+    {
+        QTest::addColumn<Reaction>("reaction");
+        QTest::addColumn<QString>("alert");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<QString>("storedUser");
+
+        MedicVO unassigned;
+        MedicVO disabled;
+        disabled.disabled = true;
+        const QString fault = "Verbindungsfehler: Beim Login ist ein Fehler aufgetreten.";
+        QTest::newRow("refused") << Reaction::null() << "Login fehlerhaft" << false << "anna";
+        QTest::newRow("no record") << Reaction::result(QString("nein")) << "Login fehlerhaft" << false
+                                   << "anna";
+        QTest::newRow("disabled") << Reaction::result(disabled) << "Arzt deaktiviert" << false << "x";
+        QTest::newRow("no code") << Reaction::result(unassigned) << "Keine Arztzuweisung" << false << "x";
+        QTest::newRow("fault") << Reaction::fault() << fault << true << "anna";
+        QTest::newRow("portal") << Reaction::page(200, "<html>") << fault << true << "anna";
+        QTest::newRow("redirect") << Reaction::page(307, "", "/flex2gateway/") << fault << true << "anna";
+        QTest::newRow("closed") << Reaction::close() << fault << true << "anna";
+        QTest::newRow("cut") << Reaction::cutAnswer() << fault << true << "anna";
+        QTest::newRow("outdated")
+            << Reaction::fault("9999", "", "2.0")
+            << "Veraltete App Version: Bitte installieren Sie jetzt die Version 2.0 der Wendrix App aus dem "
+               "Google Play Store.\n\nNeue"
+            << true << "anna";
+    }
+
+    void loginEndsOnceHoweverItFails()
+    {
+        QFETCH(Reaction, reaction);
+        QFETCH(QString, alert);
+        QFETCH(bool, loggedIn);
+        QFETCH(QString, storedUser);
+        SyncFixture app;
+        app.logIn();
+        app.server.script().once("loginMedic", reaction);
+
+        QList<bool> results;
+        app.services->loginMedic("x", "x", false, [&](bool result) { results << result; });
+        const QStringList alerts = app.takeAlerts();
+        QCOMPARE(alerts.size(), 1);
+        QCOMPARE(alerts.first().left(alert.size()), alert);
+        QCOMPARE(results, QList{loggedIn});
+        QCOMPARE(app.server.received().size(), 1);
+        QCOMPARE(app.model->configuration->user, storedUser);
+        QCOMPARE(app.device.credentials.password().value(), storedUser == "x" ? "x" : "demo");
+        QVERIFY(app.requestedViews.isEmpty());
+        QVERIFY(!app.model->busy.isBusy());
+    }
+
+    void loginWithoutAnAnswerStillCallsBack()
+    {
+        SyncFixture app;
+        app.logIn();
+        int calls = 0;
+        const auto count = [&](bool) { ++calls; };
+        app.services->loginMedic("anna", " ", true, count);
+        QCOMPARE(calls, 1);
+        QCOMPARE(app.takeAlertTitles(), QStringList{"Fehlende Angaben"});
+
+        app.server.script().always("loginMedic", Reaction::silence());
+        app.services->loginMedic("anna", "demo", true, count);
+        app.waitForRequest("loginMedic");
+        app.device.clock.stall(599s);
+        app.device.clock.advance(0s);
+        QCOMPARE(calls, 1);
+        app.device.clock.advance(1s);
+        QCOMPARE(calls, 2);
+        QCOMPARE(app.takeAlertTitles(), QStringList{"Verbindungsfehler"});
+
+        const BusyCall someoneElses = app.model->busy.begin();
+        app.services->loginMedic("anna", "demo", true, count);
+        app.services->getCurrentAppVersion({});
+        app.model->setOnline(false);
+        QCOMPARE(calls, 3);
+        QCOMPARE(app.model->busy.count(), 1);
+        QCOMPARE(app.takeAlerts(), QStringList());
+    }
+
+    void disabledCheckRunsOnceADayWhenTheNetworkComesUp()
+    {
+        SyncFixture app;
+        app.logIn();
+        const auto checksAfterReconnecting = [&] {
+            app.model->setOnline(false);
+            app.model->setOnline(true);
+            app.waitForAnswers();
+            return app.server.received("checkDiabled").size();
+        };
+        QCOMPARE(checksAfterReconnecting(), 0);
+        app.model->applicationStarted = true;
+        app.server.script().once("checkDiabled", Reaction::fault());
+        QCOMPARE(checksAfterReconnecting(), 1);
+        QCOMPARE(checksAfterReconnecting(), 2);
+
+        app.practice.medics.front()->disabled = true;
+        app.device.clock.setNow(app.device.clock.now() + 24h);
+        QCOMPARE(checksAfterReconnecting(), 2);
+        app.device.clock.setNow(app.device.clock.now() + 1ms);
+        QCOMPARE(checksAfterReconnecting(), 3);
+        QCOMPARE(app.takeAlertTitles(), QStringList{"Arzt deaktiviert"});
+        QCOMPARE(app.requestedViews, QList{Model::LOGIN_VIEW});
+
+        app.restart();
+        const ConfigurationVO &stored = *app.model->configuration;
+        QVERIFY(stored.medic->disabled && !stored.loggedIn && !stored.autoLogin);
+        QVERIFY(!stored.checkDisabledDate.isValid());
+    }
+
+    void appVersionIsPassedOnOnlyWhenThereIsOne()
+    {
+        SyncFixture app;
+        QStringList versions;
+        for (const Reaction &reaction :
+             {Reaction::normal(), Reaction::result(QString("")), Reaction::result(4)}) {
+            app.server.script().once("getCurrentAppVersion", reaction);
+            app.services->getCurrentAppVersion([&](const QString &version) { versions << version; });
+            app.waitForAnswers();
+        }
+        QCOMPARE(versions, QStringList{"1.3.8"});
+    }
+
+    void newsAreListedAfterLoginAndAnnouncedHourly()
+    {
+        SyncFixture app;
+        app.logIn();
+        QVERIFY(app.synchronize());
+        app.addOnServer(app.practice.customers, 1, [](CustomerVO &) {});
+        app.addOnServer(app.practice.schedules, 1, [](ScheduleVO &) {});
+        app.services->loginMedic("anna", "demo", true);
+        QVERIFY(
+            app.takeAlerts().value(0).endsWith("eine Datensynchronisation durch:\n\n- Kunden\n- Termine"));
+
+        const auto noticeComesWithin = [&](Clock::Duration span) {
+            app.device.clock.stall(span);
+            app.device.clock.advance(0s);
+            const bool silent = !app.model->busy.isBusy();
+            app.waitForAnswers();
+            return app.device.notifications.scheduled.take(0).delay == 20s && silent;
+        };
+        app.services->startSyncTimer();
+        QVERIFY(!noticeComesWithin(1h));
+        app.model->applicationLoggedIn = true;
+        QVERIFY(!noticeComesWithin(59min));
+        app.services->startSyncTimer();
+        QVERIFY(noticeComesWithin(1min));
+        app.services->stopSyncTimer();
+        QVERIFY(!noticeComesWithin(1h));
+    }
+
+    // A letter a ping: answered, missed, redirected, or missed while the app itself was busy. The states are
+    // those after the ping's tick.
+    void pingsDecideTheOnlineState_data()
+    {
+        QTest::addColumn<QString>("pings");
+        QTest::addColumn<QString>("states");
+        QTest::newRow("two misses in a row") << "ammma"
+                                             << "11001";
+        QTest::newRow("an answer does not clear a miss") << "amaama"
+                                                         << "111101";
+        QTest::newRow("a change of state does") << "ammamam"
+                                                << "1101110";
+        QTest::newRow("starting offline") << "mma"
+                                          << "001";
+        QTest::newRow("a portal") << "rr"
+                                  << "00";
+        QTest::newRow("a busy app") << "abbbmm"
+                                    << "111110";
+    }
+
+    void pingsDecideTheOnlineState()
+    {
+        QFETCH(QString, pings);
+        QFETCH(QString, states);
+        SyncFixture app;
+        for (const QChar ping : pings) {
+            app.server.script().once(PracticeServer::ping,
+                                     ping == 'a'       ? Reaction::normal()
+                                         : ping == 'r' ? Reaction::page(302, "", "/wendrix3/test.cfm")
+                                                       : Reaction::fault());
+        }
+        app.restart();
+        QVERIFY(app.model->appNetworkComplete);
+        QCOMPARE(app.model->isOnline(), pings.startsWith('a'));
+
+        QString seen;
+        for (const QChar ping : pings) {
+            app.device.clock.stall(ping == 'b' ? 8s : 5s);
+            app.device.clock.advance(0s);
+            app.waitForAnswers();
+            seen += app.model->isOnline() ? '1' : '0';
+        }
+        QCOMPARE(seen, states);
+    }
+
+    void firstTickEndsTheWaitForASilentServer()
+    {
+        SyncFixture app;
+        app.services.reset();
+        app.CoreFixture::restart();
+        const ServiceManager services(*app.model);
+        QVERIFY(!app.model->appNetworkComplete);
+        app.device.clock.advance(5s);
+        QVERIFY(app.model->appNetworkComplete && !app.model->isOnline());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAccount)
+#include "tst_Account.moc"

@@ -1,0 +1,263 @@
+#include "support/SyncFixture.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(Reaction)
+
+namespace {
+
+/// A logged-in device, and a server with one treatment that has the photos "a" and "b".
+struct PhotoPractice : SyncFixture
+{
+    PhotoPractice()
+    {
+        logIn();
+        addOnServer(practice.customers, 1, [](CustomerVO &) {});
+        addOnServer(practice.treatments, 1, [](TreatmentVO &treatment) { treatment.customerId = 1; });
+        addServerPhoto("a");
+        addServerPhoto("b");
+    }
+
+    void addServerPhoto(const QString &uuid)
+    {
+        addOnServer(practice.treatmentImages, double(practice.treatmentImages.size()),
+                    [&](TreatmentImageVO &photo) {
+                        photo.treatmentId = 1;
+                        photo.uuid = uuid;
+                    });
+        practice.photoFiles.insert(uuid + ".jpg", jpeg);
+    }
+
+    QStringList photoFiles() const { return device.files.files.keys().filter(".jpg"); }
+    bool isAtRest() const { return !model->busy.isBusy() && !device.device.keptAwake; }
+};
+
+} // namespace
+
+class TestDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstDownloadBringsTheWholePractice()
+    {
+        SyncFixture app(SyncFixture::Data::Demo);
+        app.practice.office->exportPeriod = 0;
+        app.logIn();
+        QList<bool> overlay;
+        connect(&app.model->busy, &BusyState::busyChanged, this, [&](bool busy) { overlay << busy; });
+
+        app.services->uploadRun().synchronizeInitialData(true);
+        app.services->uploadRun().synchronizeInitialData(true);
+        app.waitForRequest("getCustomers");
+        QVERIFY(app.device.device.keptAwake);
+        QCOMPARE(app.model->busy.infoText(), "Kunden werden aktualisiert");
+        const Instant start = app.model->tempSynchronizeDate;
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(app.successes, 1);
+        QCOMPARE(overlay, QList({true, false}));
+        QVERIFY(!app.device.device.keptAwake);
+
+        QStringList operations = app.server.receivedOperations();
+        QCOMPARE(operations.removeAll(PracticeServer::photoDownload), app.practice.photoFiles.size());
+        QCOMPARE(operations.join(' '),
+                 "getSynchronizeDate getOffice getMedics getCompanies getCountries getCustomers getSpecies "
+                 "getPatients getTreatments getTreatmentPositions getScheduleTypes getSchedules getMedicine "
+                 "getChargeHistory getScales getQSAmountUnits getQSApplications getQSIndications "
+                 "getWaitingTimes getTreatmentImages");
+
+        app.restart();
+        const Model &model = *app.model;
+        QCOMPARE(model.configuration->synchronizeDate, start);
+        QCOMPARE(model.configuration->synchronizeImageDate, start);
+        const auto same = [](const auto &list, const auto &onServer) {
+            return !onServer.empty() && list.source().size() == onServer.size();
+        };
+        const Practice &practice = app.practice;
+        QVERIFY(same(model.medics, practice.medics) && same(model.companies, practice.companies));
+        QVERIFY(same(model.countries, practice.countries) && same(model.customers, practice.customers));
+        QVERIFY(same(model.species, practice.species) && same(model.patients, practice.patients));
+        QVERIFY(same(model.treatments, practice.treatments) && same(model.schedules, practice.schedules));
+        QVERIFY(same(model.treatmentPositions, practice.treatmentPositions));
+        QVERIFY(same(model.scheduleTypes, practice.scheduleTypes) && same(model.medicine, practice.medicine));
+        QVERIFY(same(model.chargeHistory, practice.chargeHistory) && same(model.scales, practice.scales));
+        QVERIFY(same(model.qsAmountUnits, practice.qsAmountUnits));
+        QVERIFY(same(model.qsApplications, practice.qsApplications));
+        QVERIFY(same(model.qsIndications, practice.qsIndications));
+        QVERIFY(same(model.waitingTimes, practice.waitingTimes));
+        for (const auto &photo : model.treatmentImages.source())
+            QCOMPARE(app.device.files.files.value("Wendrix/" + photo->fileName()),
+                     practice.photoFiles.value(photo->fileName()));
+    }
+
+    void photosHaveASinceDateOfTheirOwn()
+    {
+        PhotoPractice app;
+        const auto since = [&](const QString &operation) {
+            return app.server.received(operation).last().arguments[1].to<QString>("none");
+        };
+        app.device.clock.setNow(QDateTime({2025, 7, 1}, {9, 7, 3}));
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        QVERIFY(app.server.received("getTreatmentImages").isEmpty());
+        QCOMPARE(since("getCustomers"), "");
+
+        app.model->countries.clear();
+        QVERIFY(app.synchronize());
+        QCOMPARE(since("getCustomers"), "2025-07-01T09:07:03");
+        QCOMPARE(since("getCountries"), "");
+        QCOMPARE(since("getTreatmentImages"), "");
+        QCOMPARE(app.photoFiles(), QStringList({"Wendrix/a.jpg", "Wendrix/b.jpg"}));
+    }
+
+    void stopKeepsWhatCameAndTheOldDates_data()
+    {
+        QTest::addColumn<Reaction>("reaction");
+        QTest::addColumn<QString>("alert");
+        const QString missing =
+            "Verbindungsfehler: Beim Synchronisieren von Arzneien ist ein interner Fehler";
+        const QString fault =
+            "Verbindungsfehler: Beim Synchronisieren von Artikeln ist ein Fehler aufgetreten.";
+        QTest::newRow("null") << Reaction::null() << missing;
+        QTest::newRow("no list") << Reaction::result(5) << missing;
+        QTest::newRow("fault") << Reaction::fault() << fault;
+        QTest::newRow("error page") << Reaction::page(503) << fault;
+        QTest::newRow("outdated") << Reaction::fault("9999") << "Veraltete App Version";
+    }
+
+    void stopKeepsWhatCameAndTheOldDates()
+    {
+        QFETCH(Reaction, reaction);
+        QFETCH(QString, alert);
+        PhotoPractice app;
+        app.server.script().once("getMedicine", reaction);
+        QVERIFY(!app.synchronize());
+        const QStringList alerts = app.takeAlerts();
+        QCOMPARE(alerts.size(), 1);
+        QCOMPARE(alerts.first().left(alert.size()), alert);
+        QCOMPARE(app.server.receivedOperations().last(), "getMedicine");
+        QVERIFY(app.isAtRest());
+
+        app.restart();
+        QVERIFY(app.model->treatments.find(1));
+        QVERIFY(!app.model->configuration->synchronizeDate.isValid());
+    }
+
+    void lossOfTheNetworkEndsTheChainSilently()
+    {
+        PhotoPractice app;
+        app.server.script().once("getPatients", Reaction::normal().after(1s));
+        app.services->uploadRun().synchronizeInitialData(true);
+        app.waitForRequest("getPatients");
+        app.model->setOnline(false);
+        app.run(10s);
+        QVERIFY(app.isAtRest());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(app.server.receivedOperations().last(), "getPatients");
+        QVERIFY(app.synchronize());
+    }
+
+    void fullDiskKeepsTheDatesAndReportsNoSuccess()
+    {
+        PhotoPractice app;
+        app.services->uploadRun().synchronizeInitialData(false);
+        app.waitForRequest("getOffice");
+        app.device.files.diskFull = true;
+        QVERIFY(app.takeAlertTitles().contains("Zugriffsfehler"));
+        QCOMPARE(app.successes, 0);
+        QVERIFY(app.isAtRest());
+
+        app.device.files.diskFull = false;
+        QVERIFY(app.model->writeOutstandingSaves());
+        app.restart();
+        QVERIFY(!app.model->configuration->synchronizeDate.isValid());
+    }
+
+    void missedPhotoIsSkippedAndFetchedNextTime_data()
+    {
+        QTest::addColumn<Reaction>("reaction");
+        QTest::addColumn<bool>("fetchedAgain");
+        QTest::newRow("not on the server") << Reaction::page(404, "Not found") << false;
+        QTest::newRow("server error") << Reaction::page(500, SyncFixture::jpeg) << true;
+        QTest::newRow("portal") << Reaction::page(200, "<html>") << true;
+        QTest::newRow("cut") << Reaction::cutAnswer() << true;
+    }
+
+    void missedPhotoIsSkippedAndFetchedNextTime()
+    {
+        QFETCH(Reaction, reaction);
+        QFETCH(bool, fetchedAgain);
+        PhotoPractice app;
+        app.server.script().once(PracticeServer::photoDownload, reaction);
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(app.photoFiles(), QStringList{"Wendrix/b.jpg"});
+        QVERIFY(app.model->configuration->synchronizeDate.isValid());
+
+        app.server.clearReceived();
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.server.received(PracticeServer::photoDownload).size(), fetchedAgain ? 1 : 0);
+        QCOMPARE(app.photoFiles().size(), fetchedAgain ? 2 : 1);
+    }
+
+    void photoThatCannotBeWrittenIsReported()
+    {
+        PhotoPractice app;
+        app.services->uploadRun().synchronizeInitialData(true);
+        app.waitForRequest(PracticeServer::photoDownload);
+        app.device.files.failAt(0);
+        QCOMPARE(app.takeAlertTitles(), QStringList{"Speicherfehler"});
+        QCOMPARE(app.photoFiles(), QStringList{"Wendrix/b.jpg"});
+        QVERIFY(!app.model->configuration->synchronizeImageDate.isValid());
+    }
+
+    void photoDownloadOutlastsTheLossOfTheNetwork()
+    {
+        PhotoPractice app;
+        app.server.script().always(PracticeServer::photoDownload, Reaction::silence());
+        app.services->uploadRun().synchronizeInitialData(true);
+        app.waitForRequest(PracticeServer::photoDownload);
+        app.server.script().always(PracticeServer::ping, Reaction::fault());
+        app.model->setOnline(false);
+        app.device.clock.advance(1s);
+        QVERIFY(app.model->busy.isBusy());
+
+        // The first time limit ends the whole download.
+        app.device.clock.advance(10min);
+        QCOMPARE(app.successes, 1);
+        QVERIFY(!app.model->configuration->synchronizeImageDate.isValid());
+    }
+
+    void deletedPhotoLosesItsFileAndAnUnsafeNameIsNeverFetched()
+    {
+        PhotoPractice app;
+        QVERIFY(app.synchronize());
+        app.practice.treatmentImages.front()->deleted = true;
+        app.server.touch(*app.practice.treatmentImages.front());
+        app.addServerPhoto("../outside");
+        app.addServerPhoto("ä #?%");
+        app.server.clearReceived();
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.photoFiles(), QStringList({"Wendrix/b.jpg", "Wendrix/ä #?%.jpg"}));
+        QCOMPARE(app.server.received(PracticeServer::photoDownload).size(), 1);
+    }
+
+    void oldTreatmentsAreGoneFromTheDiskAtTheSuccess()
+    {
+        PhotoPractice app;
+        app.practice.office->exportPeriod = 3;
+        app.practice.treatments.front()->entryDate = app.device.clock.now() - 100 * 24h;
+        app.services->uploadRun().synchronizeInitialData(true);
+        app.waitForAnswers();
+        QCOMPARE(app.model->busy.infoText(), "Lokale Daten (> 3 Monate) werden gelöscht.");
+        app.device.clock.advance(500ms);
+        QCOMPARE(app.successes, 1);
+        app.restart();
+        QVERIFY(app.model->treatments.source().empty() && app.model->treatmentImages.source().empty());
+        QCOMPARE(app.photoFiles(), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDownload)
+#include "tst_Download.moc"

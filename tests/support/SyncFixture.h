@@ -1,0 +1,62 @@
+#pragma once
+
+#include "server/PracticeServer.h"
+#include "services/ServiceManager.h"
+#include "support/CoreFixture.h"
+
+/// The model and the services on a fake device, online with a stand-in server over loopback HTTP.
+///
+/// Move the clock with run(): a bare FakeClock::advance() lets pings go unanswered.
+class SyncFixture : public CoreFixture
+{
+public:
+    enum class Data {
+        Demo,
+        Few, ///< The demo practice without its customers, articles and appointments.
+    };
+    enum class Photos : bool { No, Yes };
+
+    explicit SyncFixture(Data data = Data::Few);
+
+    /// Drops the services and the model without writing, as a kill would, and starts them anew.
+    void restart();
+
+    /// Works off network events until the condition holds; the clock stands still. Fatal if it never does.
+    static void waitUntil(const std::function<bool()> &condition);
+    void waitForAnswers();
+
+    /// Returns when the server has one more request of this operation, whether or not it answers.
+    void waitForRequest(const QString &operation);
+
+    /// Lets time pass while the server answers whatever is asked.
+    void run(Clock::Duration span = std::chrono::seconds(2));
+
+    /// Registers the device and logs "anna" in, leaving no alert and no received request.
+    void logIn();
+
+    /// A whole synchronisation. True when it reported success.
+    bool synchronize(Photos photos = Photos::Yes);
+
+    /// Closes every alert and gives them as "title: text".
+    QStringList takeAlerts();
+    QStringList takeAlertTitles();
+
+    /// Puts a record on the server, changed now.
+    template <class T, class Fill>
+    std::shared_ptr<T> addOnServer(Records<T> &list, double key, Fill fill)
+    {
+        const auto record = list.emplace_back(std::make_shared<T>());
+        record->setPkId(key);
+        server.touch(*record);
+        fill(*record);
+        return record;
+    }
+
+    static inline const QByteArray jpeg = "\xFF\xD8\xFF picture";
+
+    PracticeServer server;
+    Practice &practice = server.practice();
+    std::unique_ptr<ServiceManager> services;
+    int successes = 0; ///< How often eventSynchronized() has come.
+    QList<SystemEvent::ViewId> requestedViews;
+};
