@@ -52,6 +52,8 @@ HttpReply outcomeOf(QNetworkReply &reply)
     response.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.body = reply.readAll();
     response.errorText = reply.error() ? reply.errorString() : u"HTTP-Status %1"_s.arg(response.status);
+    if (reply.error() == QNetworkReply::ContentReSendError) // Qt has no text for it.
+        response.errorText = u"Der Server hat die Verbindung ohne Antwort beendet."_s;
     if (reply.error() == QNetworkReply::SslHandshakeFailedError)
         response.ending = HttpReply::Ending::Insecure;
     else if (reply.error() == QNetworkReply::NoError || response.status >= 400)

@@ -251,6 +251,11 @@ private slots:
         QVERIFY(!app.synchronize());
         QCOMPARE(app.model->alert.current()->type, Alert::ALERT_SHOW_FAULT);
         QCOMPARE(app.model->alert.current()->details, "Tabelle gesperrt");
+
+        app.takeAlerts();
+        app.server.script().once("synchronize", Reaction::close());
+        QVERIFY(!app.synchronize());
+        QCOMPARE(app.model->alert.current()->details, "Der Server hat die Verbindung ohne Antwort beendet.");
     }
 
     void lossOfTheNetworkAbortsAPhotoUpload()
