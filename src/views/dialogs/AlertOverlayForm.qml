@@ -79,7 +79,7 @@ InputBlocker {
 
                 AlertBody {
                     id: body
-                    width: scroller.width
+                    width: scroller.width - Theme.space
                     alert: alert
                 }
             }

@@ -1,0 +1,120 @@
+#include "killtest/Worker.h"
+
+#include "utils/Items.h"
+#include "utils/PhotoFiles.h"
+
+#include <cstdio>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> newRecord()
+{
+    auto record = std::make_shared<T>();
+    record->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
+    record->changed = true;
+    return record;
+}
+
+} // namespace
+
+HurriedDevice::HurriedDevice(const QString &dataDir)
+    : files(dataDir)
+{
+    fakes.clock.setNow(QDateTime::currentDateTime());
+}
+
+Platform HurriedDevice::platform()
+{
+    return {fakes.clock,         files,        fakes.settings, fakes.credentials,
+            fakes.notifications, fakes.device, fakes.camera};
+}
+
+Worker::Worker(const QString &dataDir, const QString &server)
+    : m_device(dataDir)
+    , m_model(m_device.platform(), server)
+{
+    m_model.loadAllLocalData();
+    if (!m_model.office)
+        m_services.registerOffice("DEMO");
+    runUntilIdle();
+}
+
+void Worker::work(const QString &namePrefix)
+{
+    for (int visit = 1;; ++visit) {
+        const QString name = namePrefix + QString::number(visit);
+        recordVisit(name);
+        runUntilIdle();
+        std::puts(qPrintable(name));
+        std::fflush(stdout);
+        if (visit % 2 == 0)
+            synchronize();
+    }
+}
+
+bool Worker::synchronize()
+{
+    bool succeeded = false;
+    const QObject receiver;
+    QObject::connect(&m_model, &Model::eventSynchronized, &receiver, [&] { succeeded = true; });
+    m_services.uploadRun().synchronizeInitialData(true);
+    runUntilIdle();
+    return succeeded;
+}
+
+/// One record of each kind that is uploaded, all with the visit's name.
+void Worker::recordVisit(const QString &name)
+{
+    const auto customer = newRecord<CustomerVO>();
+    customer->name = name;
+    const auto patient = newRecord<PatientVO>();
+    patient->name = name;
+    patient->customerId = customer->customerId;
+    const auto treatment = newRecord<TreatmentVO>();
+    treatment->treatmentType = name;
+    treatment->customerId = customer->customerId;
+    treatment->patientId = patient->patientId;
+    const auto position = newRecord<TreatmentPositionVO>();
+    position->name = name;
+    position->treatmentId = treatment->treatmentId;
+    const auto photo = newRecord<TreatmentImageVO>();
+    photo->description = name;
+    photo->treatmentId = treatment->treatmentId;
+    photo->uuid = WendrixUtils::createUID();
+    const auto payment = newRecord<CashVO>();
+    payment->receiptNo = name;
+    payment->customerId = customer->customerId;
+    const auto appointment = newRecord<ScheduleVO>();
+    appointment->name = name;
+
+    if (!m_device.files.replace(*WendrixUtils::photoPath(*photo), "\xFF\xD8\xFF" + name.toUtf8()))
+        qFatal("A photo could not be written.");
+    m_model.customers.add(customer);
+    m_model.saveLocalCustomers();
+    m_model.patients.add(patient);
+    m_model.saveLocalPatients();
+    m_model.treatments.add(treatment);
+    m_model.saveLocalTreatments();
+    m_model.treatmentPositions.add(position);
+    m_model.saveLocalTreatmentPositions();
+    m_model.treatmentImages.add(photo);
+    m_model.saveLocalTreatmentImages();
+    m_model.cash.add(payment);
+    m_model.saveLocalCash();
+    m_model.schedules.add(appointment);
+    m_model.saveLocalSchedules();
+}
+
+void Worker::runUntilIdle()
+{
+    // Time passes with each event of a run, so that deferred saves fall between its requests. Since no
+    // answer takes more than a few events, no ping is missed.
+    while (m_model.busy.isBusy()) {
+        QCoreApplication::processEvents(m_services.isIdle() ? QEventLoop::AllEvents
+                                                            : QEventLoop::WaitForMoreEvents);
+        m_device.fakes.clock.advance(40ms);
+    }
+}
