@@ -113,6 +113,22 @@ private slots:
         app.navigate("btnTreatment");
         QVERIFY(app.isShown("liTreatments/row0/cameraIcon"));
     }
+
+    void builtInCameraGetsAViewfinderAndAShutter()
+    {
+        AppDriver app;
+        FakeCamera &camera = app.device().camera;
+        camera.showsVideo = true;
+        openTreatmentsOfFarm(app);
+        app.navigate("cameraButton");
+        app.tap("btnSnapShot");
+        app.screenshot("camera-viewfinder");
+        QVERIFY(camera.viewfinder && camera.viewfinder->inherits("QQuickVideoOutput"));
+        app.tap("btnShutter");
+        QCOMPARE(camera.shutterReleases, 1);
+        app.tap("cameraView/btnAbort");
+        QVERIFY(!camera.running && app.isShown("liImages"));
+    }
 };
 
 QTEST_MAIN(TestTreatmentJourneys)

@@ -9,5 +9,4 @@ VideoOutput {
     required property PhotoCapture capture
 
     Component.onCompleted: capture.setViewfinder(output)
-    Component.onDestruction: capture.setViewfinder(null)
 }

@@ -66,6 +66,7 @@ Form {
 
         ListButton {
             objectName: "btnIdentities"
+            implicitHeight: Theme.textInputHeight
             Accessible.name: "Tiere des Kunden auswählen"
             onClicked: fields.dialog.chooseIdentities()
         }
