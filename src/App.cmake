@@ -4,7 +4,7 @@ wendrix_add_library(wendrix_app
     SOURCES
         Options.cpp Options.h
         WendrixMobile3.cpp WendrixMobile3.h
-    LINK Qt6::Quick wendrix_views wendrix_viewsplugin wendrix_controlsplugin wendrix_stylesplugin
+    LINK Qt6::Quick wendrix_views wendrix_viewsplugin wendrix_controlsplugin wendrix_stylesplugin wendrix_calendarplugin
 )
 
 qt_add_executable(wendrix main.cpp)

@@ -7,6 +7,9 @@
 #include "views/login/WelcomeView.h"
 #include "views/medicine/MedicineDialog.h"
 #include "views/medicine/MedicineView.h"
+#include "views/schedule/ScheduleDialog.h"
+#include "views/schedule/ScheduleMedicsDialog.h"
+#include "views/schedule/ScheduleView.h"
 #include "views/settings/SettingsView.h"
 #include "views/synchronize/SynchronizeView.h"
 #include "views/treatment/TreatmentEditDialog.h"
@@ -71,6 +74,8 @@ const ViewRoute *Routes::find(SystemEvent::ViewId id)
             TREATMENT_VIEW, "treatmentView", STATE_TREATMENT, &Model::eventTreatmentViewComplete),
         view<CameraView>(CAMERA_VIEW, "cameraView"),
         view<MedicineView>(MEDICINE_VIEW, "medicineView"),
+        view<ScheduleView, &ScheduleView::scheduleEditHandler>(SCHEDULES_VIEW, "scheduleView",
+                                                               STATE_SCHEDULE),
         view<SettingsView>(SETTINGS_VIEW, "settingsView"),
         view<SynchronizeView>(SYNCHRONIZE_VIEW, "synchronizeView"),
     };
@@ -84,6 +89,8 @@ const DialogRoute *Routes::find(SystemEvent::DialogId id)
         dialog<TreatmentMedicineDialog>("treatmentMedicineDialog", u"Initialisiere Arzneien Dialog"),
         dialog<TreatmentScaleDialog>("treatmentScaleDialog", u"Initialisiere Staffel Dialog"),
         dialog<MemoDialog>("memoDialog", u"Initialisiere Memofeld Dialog"),
+        dialog<ScheduleDialog>("scheduleDialog", u"Initialisiere Termin Dialog"),
+        dialog<ScheduleMedicsDialog>("scheduleMedicsDialog", u"Initialisiere Ärzte Dialog"),
         dialog<TreatmentEditDialog>("treatmentEditDialog", u"Initialisiere Behandlungen Dialog"),
         dialog<TreatmentIdentitiesDialog>("treatmentIdentitiesDialog", u"Initialisiere Identitäten Dialog"),
         dialog<ThumbnailDialog>("thumbnailDialog", u"Initialisiere Thumbnail Dialog"),

@@ -43,6 +43,12 @@ wendrix_add_qml_module(wendrix_views
         login/SlideMenu.cpp login/SlideMenu.h
         login/WelcomeView.cpp login/WelcomeView.h
 
+        schedule/ScheduleDialog.cpp schedule/ScheduleDialog.h
+        schedule/ScheduleMedicsDialog.cpp schedule/ScheduleMedicsDialog.h
+        schedule/ScheduleProvider.cpp schedule/ScheduleProvider.h
+        schedule/ScheduleStyle.cpp schedule/ScheduleStyle.h
+        schedule/ScheduleView.cpp schedule/ScheduleView.h
+
         settings/SettingsView.cpp settings/SettingsView.h
 
         synchronize/SynchronizeView.cpp synchronize/SynchronizeView.h
@@ -86,6 +92,10 @@ wendrix_add_qml_module(wendrix_views
         login/SlideMenuForm.qml
         login/WelcomeViewForm.qml
 
+        schedule/ScheduleDialogForm.qml
+        schedule/ScheduleMedicsDialogForm.qml
+        schedule/ScheduleViewForm.qml
+
         settings/SettingsViewForm.qml
 
         synchronize/SynchronizeViewForm.qml
@@ -94,8 +104,8 @@ wendrix_add_qml_module(wendrix_views
         treatment/TreatmentHeaderFields.qml
         treatment/TreatmentIdentitiesDialogForm.qml
         treatment/TreatmentViewForm.qml
-    DEPENDENCIES Wendrix.Controls Wendrix.Styles
-    LINK wendrix_controls wendrix_services
+    DEPENDENCIES Wendrix.Calendar Wendrix.Controls Wendrix.Styles
+    LINK wendrix_calendar wendrix_controls wendrix_services
 )
 
 qt_add_resources(wendrix_views terms PREFIX / BASE ${PROJECT_SOURCE_DIR}/resources

@@ -15,8 +15,8 @@ CalendarStyle CalendarStyle::defaults(const CalendarTheme &theme)
     };
 
     // The broad outline in the colour behind it makes the triangle smaller than its touch target.
-    const ArrowStyle arrow{.rest = {theme.accent, {theme.band, 11 * unit}},
-                           .down = {theme.text, {theme.band, 9 * unit}}};
+    const ArrowStyle arrow{.rest = {theme.accent, {theme.band, 6 * unit}},
+                           .down = {theme.text, {theme.band, 4 * unit}}};
 
     return {
         .frame = {theme.surface, {none, 0}},
@@ -39,8 +39,9 @@ CalendarStyle CalendarStyle::defaults(const CalendarTheme &theme)
             },
         .item =
             {
-                .backgroundAlpha = 1,
-                .backgroundAlphaDown = 0.8,
+                // A tint keeps dark text readable on any colour, and lets the now-line through.
+                .backgroundAlpha = 0.4,
+                .backgroundAlphaDown = 0.7,
                 .backgroundColorDown = {},
                 .defaultBackgroundColor = theme.accent,
                 .useGradientFill = false,

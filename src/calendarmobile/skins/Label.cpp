@@ -43,7 +43,8 @@ void Label::setText(const QString &text, const TextStyle &style)
 
 QSizeF Label::preferredSize() const
 {
-    return {std::ceil(QFontMetricsF(m_font).horizontalAdvance(m_text)) + 1, qreal(m_lineHeight)};
+    const QFontMetricsF metrics(m_font);
+    return {std::ceil(metrics.horizontalAdvance(m_text)) + 1, metrics.capHeight()};
 }
 
 void Label::placeLine(const QRectF &box, Qt::Alignment alignment)

@@ -18,6 +18,7 @@ public:
     const QString &text() const { return m_text; }
     void setText(const QString &text, const TextStyle &style);
 
+    /// As wide as the text and as high as a digit.
     QSizeF preferredSize() const;
 
     /// One line, aligned within the box and shortened to its width.

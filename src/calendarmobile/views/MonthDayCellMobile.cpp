@@ -89,7 +89,7 @@ void MonthDayCellMobile::refreshCount()
     QPointF corner((width() - size.width()) / 2, height() - size.height() - 8);
     if (corner.y() < cell.dayCellHeaderHeight)
         corner = {width() - size.width() - 4, corner.y() + 4};
-    m_notDisplayedItemLabel->placeLine({corner, size}, Qt::AlignLeft);
+    m_notDisplayedItemLabel->placeLine({corner, size}, Qt::AlignCenter);
 }
 
 bool MonthDayCellMobile::opensDay(const Finger &finger) const

@@ -37,7 +37,7 @@ void fillWholeDay(Generator &generator, ScheduleVO &appointment, int day)
     appointment.name = onCall ? "Notdienst" : "Fortbildung";
     appointment.fullTime = true;
     appointment.setStartTime(generator.at(day));
-    appointment.setEndTime(generator.at(day, 23, 59));
+    appointment.setEndTime(generator.at(day + 1));
 }
 
 } // namespace

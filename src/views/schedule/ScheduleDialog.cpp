@@ -1,0 +1,123 @@
+#include "views/schedule/ScheduleDialog.h"
+
+#include "utils/Filters.h"
+
+using namespace Qt::StringLiterals;
+
+ScheduleDialog::ScheduleDialog()
+{
+    m_medics->setList(m_model.medics);
+    m_types->setList(m_model.scheduleTypes);
+}
+
+void ScheduleDialog::setRequest(const Request &request)
+{
+    if (!request.schedule)
+        return;
+    m_schedule = deepCopy(request.schedule);
+    m_model.medics.setFilter({WendrixUtils::filterMedics});
+    m_model.medics.refresh();
+
+    m_name->setText(m_schedule->name);
+    m_location->setText(m_schedule->location);
+    m_notice->setText(m_schedule->notice);
+    m_start->setSelectedDate(m_schedule->startTime());
+    m_end->setSelectedDate(m_schedule->endTime());
+    m_types->setSelectedItem(m_schedule->type());
+    selectMedic();
+    m_fullTime = m_schedule->fullTime;
+    m_privateDate = m_schedule->privateDate;
+    m_stored = m_model.schedules.find(m_schedule->scheduleId) != nullptr;
+    emit formChanged();
+}
+
+void ScheduleDialog::setFullTime(bool fullTime)
+{
+    m_infoMode->close();
+    m_fullTime = fullTime;
+    if (fullTime) {
+        const QDate day = m_start->selectedDate().date();
+        m_start->setSelectedDate(day.startOfDay());
+        m_end->setSelectedDate(day.addDays(1).startOfDay());
+    }
+    emit formChanged();
+}
+
+void ScheduleDialog::save()
+{
+    commitFocusedField();
+    m_infoMode->close();
+    if (!isShown() || !m_schedule || !checkInput())
+        return;
+    fillCopy();
+
+    // Among all appointments: one that the filter has hidden meanwhile must not be stored a second time.
+    if (const auto stored = m_model.schedules.find(m_schedule->scheduleId))
+        stored->setProperties(*m_schedule);
+    else
+        m_model.schedules.add(m_schedule);
+    m_model.saveLocalSchedules();
+    close();
+}
+
+void ScheduleDialog::remove()
+{
+    m_infoMode->close();
+    if (!m_schedule)
+        return;
+    const auto onAnswer = [dialog = QPointer(this), key = m_schedule->scheduleId](bool confirmed) {
+        if (!confirmed || !dialog)
+            return;
+        if (const auto stored = dialog->m_model.schedules.find(key))
+            stored->removeItem();
+        dialog->close();
+    };
+    m_model.alert.addConfirmAlert(u"Termin löschen"_s, u"Möchten Sie den Termin jetzt löschen?"_s,
+                                  Alert::Button::Red, onAnswer);
+}
+
+void ScheduleDialog::onHidden()
+{
+    m_schedule.reset();
+    m_infoMode->close();
+}
+
+void ScheduleDialog::selectMedic()
+{
+    auto medic = m_model.medics.find(m_schedule->medicId);
+    m_medicName = medic ? medic->name : QString();
+    if (m_schedule->medicId == NO_KEY && m_model.medic && m_model.medic->calendar)
+        medic = m_model.medics.find(m_model.medic->medicId);
+    m_medics->setSelectedItem(medic);
+}
+
+bool ScheduleDialog::checkInput()
+{
+    const auto refuse = [this](const QString &title, const QString &text) {
+        m_model.alert.addShowAlert(title, text);
+        return false;
+    };
+    if (m_name->text().isEmpty())
+        return refuse(u"Fehlende Angaben"_s, u"Bitte geben Sie eine Terminbezeichnung ein."_s);
+    if (m_start->selectedDate() > m_end->selectedDate())
+        return refuse(u"Datumsfehler"_s, u"Das Anfangsdatum muß vor dem Enddatum liegen."_s);
+    if (!m_medics->selectedItem())
+        return refuse(u"Fehlender Arzt"_s, u"Bitte weisen Sie den Termin einem bestimmten Arzt zu."_s);
+    return true;
+}
+
+void ScheduleDialog::fillCopy()
+{
+    ScheduleVO &copy = *m_schedule;
+    copy.name = m_name->text();
+    copy.location = m_location->text();
+    copy.notice = m_notice->text();
+    copy.setStartTime(m_start->selectedDate());
+    copy.setEndTime(m_end->selectedDate());
+    copy.medicId = m_medics->selectedItem()->medicId;
+    copy.typeId = m_types->selectedItem() ? m_types->selectedItem()->typeId : NO_KEY;
+    copy.typeColor = std::max(copy.typeId, 0);
+    copy.fullTime = m_fullTime;
+    copy.privateDate = m_privateDate;
+    copy.changed = true;
+}

@@ -1,0 +1,107 @@
+#include "calendarmobile/GVCalendarMobile.h"
+#include "support/AppDriver.h"
+
+#include <QTest>
+
+namespace {
+
+const QString title = QStringLiteral("Klauenpflege bei Huber");
+
+/// The box or bar of an appointment in the view on screen.
+QQuickItem *boxOf(AppDriver &app, const QString &label)
+{
+    for (auto *box : app.find("calendar")->findChildren<Calendar::ICalendarMobileDataRenderer *>()) {
+        if (box->isVisible() && box->data() && box->data()->label == label)
+            return box;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ScheduleVO> named(const Records<ScheduleVO> &schedules, const QString &name)
+{
+    const auto found = std::find_if(schedules.begin(), schedules.end(),
+                                    [&](const auto &each) { return each->name == name; });
+    return found == schedules.end() ? nullptr : *found;
+}
+
+} // namespace
+
+class TestScheduleJourneys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void appointmentFromTapToServer_data()
+    {
+        QTest::addColumn<bool>("onPhone");
+        QTest::newRow("tablet") << false;
+        QTest::newRow("phone") << true;
+    }
+
+    void appointmentFromTapToServer()
+    {
+        QFETCH(bool, onPhone);
+        AppDriver app(onPhone ? AppSetup::phone() : AppSetup());
+        app.navigate("btnSchedule");
+        QCOMPARE(app.text("dateLabel"), "10-16 März 2025");
+        app.screenshot("schedule-week");
+
+        // Sunday at seven.
+        const QQuickItem *grid = app.find("dayCells");
+        app.WindowDriver::tap(
+            grid->mapToScene({grid->width() * 6.5 / 7, grid->height() * 7.5 / 24}).toPoint());
+        app.wait();
+        app.enter("tiLabel", title);
+        app.screenshot("schedule-dialog");
+        app.choose("cmbTypes", app.model().scheduleTypes.view().front()->name);
+        app.tap("scheduleDialog/btnComplete");
+        QVERIFY(boxOf(app, title));
+
+        app.tap("dayLabel6");
+        QCOMPARE(app.text("dateLabel"), "Sonntag 16 März 2025");
+        QVERIFY(boxOf(app, title));
+        app.tap("upArrow");
+        app.tap("upArrow");
+        QCOMPARE(app.text("dateLabel"), "März 2025");
+        QVERIFY(boxOf(app, title));
+        app.screenshot("schedule-month");
+
+        const auto reminders = [&] {
+            const auto &scheduled = app.device().notifications.scheduled;
+            return std::count_if(scheduled.begin(), scheduled.end(), [](const LocalNotification &reminder) {
+                return reminder.body == title + "\n16.03.2025 07:00 Uhr";
+            });
+        };
+        QCOMPARE(reminders(), 1);
+
+        app.synchronize();
+        const auto onServer = named(app.server().practice().schedules, title);
+        QVERIFY(onServer);
+        QCOMPARE(onServer->startTime().toLocalTime(), QDateTime({2025, 3, 16}, {7, 0}));
+        QCOMPARE(named(app.model().schedules.source(), title)->scheduleId, onServer->scheduleId);
+        QCOMPARE(reminders(), 1);
+    }
+
+    void colleaguesAppointments_data() { appointmentFromTapToServer_data(); }
+
+    void colleaguesAppointments()
+    {
+        QFETCH(bool, onPhone);
+        AppDriver app(onPhone ? AppSetup::phone() : AppSetup());
+        app.navigate("btnSchedule");
+        app.tap("btnDayView");
+        const auto *calendar = qobject_cast<Calendar::GVCalendarMobile *>(app.find("calendar"));
+        const std::size_t ownCount = calendar->visibleItems().size();
+
+        app.tap("btnFilterMedics");
+        app.tap("liMedics/row1");
+        app.screenshot("schedule-medics");
+        app.tap("scheduleMedicsDialog/btnContinue");
+        app.screenshot("schedule-day");
+        app.settle();
+        QVERIFY(calendar->visibleItems().size() > ownCount);
+    }
+};
+
+QTEST_MAIN(TestScheduleJourneys)
+#include "tst_ScheduleJourneys.moc"

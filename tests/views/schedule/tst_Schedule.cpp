@@ -1,0 +1,193 @@
+#include "calendarmobile/Entries.h"
+#include "support/CoreFixture.h"
+#include "views/schedule/ScheduleDialog.h"
+#include "views/schedule/ScheduleMedicsDialog.h"
+#include "views/schedule/ScheduleView.h"
+
+#include <QTest>
+
+namespace {
+
+/// The screen and the appointment dialog without their forms. Anna is logged in; Cleo keeps no calendar.
+struct Fixture : CoreFixture
+{
+    Fixture()
+    {
+        model->medic = addMedic(1, "anna", true);
+        addMedic(2, "ben", true);
+        addMedic(3, "cleo", false);
+        view.attach(&calendar);
+        QObject::connect(model.get(), &Model::eventShowContentDialog, &view, [this](const auto &request) {
+            requested = std::get<SystemEvent::EditSchedule>(request).schedule;
+            dialog.setRequest({requested});
+            dialog.show();
+        });
+    }
+
+    std::shared_ptr<MedicVO> addMedic(int key, const QString &user, bool keepsCalendar)
+    {
+        const auto medic = std::make_shared<MedicVO>();
+        medic->medicId = key;
+        medic->user = user;
+        medic->calendar = keepsCalendar;
+        model->medics.add(medic);
+        return medic;
+    }
+
+    std::shared_ptr<ScheduleVO> addSchedule(double key, int medicId, bool isPrivate = false)
+    {
+        return add(model->schedules, key, [&](ScheduleVO &schedule) {
+            schedule.medicId = medicId;
+            schedule.name = "Impfung";
+            schedule.privateDate = isPrivate;
+            schedule.setStartTime(at("29 14:30"));
+        });
+    }
+
+    void tap(const std::shared_ptr<ScheduleVO> &schedule)
+    {
+        Calendar::CalendarEventMobile event{.item = schedule};
+        emit calendar.itemClick(&event);
+    }
+
+    FieldText &text(const char *name) { return *dialog.property(name).value<FieldText *>(); }
+    FieldDate &date(const char *name) { return *dialog.property(name).value<FieldDate *>(); }
+
+    QString refusal()
+    {
+        dialog.save();
+        const QString title = alertTitle();
+        model->alert.accept();
+        settle();
+        return title;
+    }
+
+    ScheduleView view;
+    Calendar::GVCalendarMobile calendar;
+    ScheduleDialog dialog;
+    std::shared_ptr<ScheduleVO> requested;
+};
+
+} // namespace
+
+class tst_Schedule : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newAppointmentTakesTheNextHourAndTheCustomer()
+    {
+        Fixture f;
+        const auto customer = f.addCustomer(1, "Huber");
+        customer->street = " Dorfstraße 1 ";
+        customer->city = "Au";
+        f.model->setCurrentCustomer(customer);
+        f.device.clock.setNow(at("12 23:30"));
+        f.view.scheduleEditHandler(StripAction::ADD_SCHEDULE);
+        f.dialog.save();
+
+        const ScheduleVO &stored = *f.model->schedules.source().at(0);
+        QCOMPARE(stored.name + '|' + stored.location, "Huber|Dorfstraße 1, Au");
+        QCOMPARE(stored.startTime(), at("13"));
+        QCOMPARE(stored.endTime(), at("13 01:00"));
+        QCOMPARE(stored.medicId, 1);
+        QVERIFY(stored.changed && stored.scheduleId < NO_KEY && !stored.appUUID.isEmpty());
+    }
+
+    void privateAppointmentsOpenOnlyForTheirOwner()
+    {
+        Fixture f;
+        f.tap(f.addSchedule(1, 2, true));
+        QCOMPARE(f.alertTitle(), "Privater Termin");
+        QVERIFY(!f.dialog.isShown());
+        f.tap(f.addSchedule(2, 1, true));
+        QVERIFY(f.dialog.isShown());
+    }
+
+    void checksTheInputInOrder()
+    {
+        Fixture f;
+        f.model->medic->calendar = false;
+        f.view.scheduleEditHandler(StripAction::ADD_SCHEDULE);
+        f.date("end").setSelectedDate(at("12 10:59"));
+        QCOMPARE(f.refusal(), "Fehlende Angaben");
+        f.text("name").edit(" ");
+        QCOMPARE(f.refusal(), "Datumsfehler");
+        f.date("end").setSelectedDate(at("12 11:00"));
+        QCOMPARE(f.refusal(), "Fehlender Arzt");
+        QVERIFY(f.model->schedules.source().empty());
+
+        f.dialog.medics()->tap(0);
+        f.dialog.save();
+        QCOMPARE(f.model->schedules.source().at(0)->medicId, 2);
+    }
+
+    void onlySavingChangesTheStoredAppointment()
+    {
+        Fixture f;
+        const auto schedule = f.addSchedule(5, 1);
+        f.tap(schedule);
+        f.text("name").edit("Verworfen");
+        f.dialog.close();
+        QCOMPARE(schedule->name, "Impfung");
+
+        // The filter hides it while it is being edited.
+        f.tap(schedule);
+        schedule->set(&ScheduleVO::medicId, 3);
+        f.date("start").setSelectedDate(at("30 14:30"));
+        f.dialog.setFullTime(true);
+        f.dialog.save();
+        QCOMPARE(f.describe(f.model->schedules.source()), "5*");
+        QVERIFY(schedule->fullTime);
+        QCOMPARE(schedule->startTime(), at("30"));
+        QCOMPARE(schedule->endTime(), at("31"));
+        QCOMPARE(schedule->typeColor, 0);
+    }
+
+    void deletingAsksAndDropsTheReminder()
+    {
+        Fixture f;
+        const auto uploaded = f.addSchedule(5, 1);
+        const auto local = f.addSchedule(-7, 1);
+        f.model->setLocalNotifications();
+        QCOMPARE(f.device.notifications.scheduled.size(), 2);
+
+        f.tap(uploaded);
+        f.dialog.remove();
+        f.model->alert.cancel();
+        f.settle();
+        QVERIFY(f.dialog.isShown());
+
+        for (const auto &schedule : {uploaded, local}) {
+            f.tap(schedule);
+            f.dialog.remove();
+            f.model->alert.accept();
+            f.settle();
+        }
+        QCOMPARE(f.describe(f.model->schedules.source()), "5x");
+        QVERIFY(!f.dialog.isShown());
+        QVERIFY(f.device.notifications.scheduled.isEmpty());
+    }
+
+    void filterShowsTheTickedVeterinarians()
+    {
+        Fixture f;
+        for (int medicId = 1; medicId <= 3; ++medicId)
+            f.addSchedule(medicId, medicId);
+        ScheduleMedicsDialog filter;
+        filter.setRequest({});
+        filter.show();
+        QCOMPARE(filter.medics()->count(), 2);
+        filter.medics()->tap(1);
+        QCOMPARE(filter.medics()->currentIndex(), -1);
+
+        filter.close();
+        QCOMPARE(f.model->busy.infoText(), "Termine werden gefiltert");
+        f.settle();
+        QCOMPARE(f.describe(f.model->schedules.view()), "1 2");
+        QVERIFY(!f.model->busy.isBusy());
+    }
+};
+
+QTEST_MAIN(tst_Schedule)
+#include "tst_Schedule.moc"
