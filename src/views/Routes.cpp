@@ -2,6 +2,9 @@
 
 #include "views/camera/CameraView.h"
 #include "views/camera/ThumbnailDialog.h"
+#include "views/cash/CashView.h"
+#include "views/customer/CustomerCallDialog.h"
+#include "views/customer/CustomerEditDialog.h"
 #include "views/customer/CustomerView.h"
 #include "views/dialogs/MemoDialog.h"
 #include "views/login/WelcomeView.h"
@@ -10,6 +13,9 @@
 #include "views/schedule/ScheduleDialog.h"
 #include "views/schedule/ScheduleMedicsDialog.h"
 #include "views/schedule/ScheduleView.h"
+#include "views/patient/PatientEditDialog.h"
+#include "views/patient/PatientSearchView.h"
+#include "views/patient/PatientView.h"
 #include "views/settings/SettingsView.h"
 #include "views/synchronize/SynchronizeView.h"
 #include "views/treatment/TreatmentEditDialog.h"
@@ -70,6 +76,11 @@ const ViewRoute *Routes::find(SystemEvent::ViewId id)
         view<WelcomeView>(LOGIN_VIEW, "welcomeView"),
         view<CustomerView, &CustomerView::customerEditHandler>(CUSTOMER_VIEW, "customerView", STATE_CUSTOMER,
                                                                &Model::eventCustomerViewComplete),
+        view<PatientView, &PatientView::patientEditHandler>(PATIENT_VIEW, "patientView", STATE_PATIENT,
+                                                            &Model::eventPatientViewComplete),
+        view<PatientSearchView>(PATIENT_SEARCH_VIEW, "patientSearchView",
+                                &Model::eventPatientSearchViewComplete),
+        view<CashView>(CASH_VIEW, "cashView"),
         view<TreatmentView, &TreatmentView::treatmentEditHandler>(
             TREATMENT_VIEW, "treatmentView", STATE_TREATMENT, &Model::eventTreatmentViewComplete),
         view<CameraView>(CAMERA_VIEW, "cameraView"),
@@ -85,6 +96,9 @@ const ViewRoute *Routes::find(SystemEvent::ViewId id)
 const DialogRoute *Routes::find(SystemEvent::DialogId id)
 {
     static const DialogRoute dialogs[] = {
+        dialog<CustomerCallDialog>("customerCallDialog", u"Initialisiere Telefon Dialog"),
+        dialog<CustomerEditDialog>("customerEditDialog", u"Initialisiere Kunden Dialog"),
+        dialog<PatientEditDialog>("patientEditDialog", u"Initialisiere Patienten Dialog"),
         dialog<MedicineDialog>("medicineDialog", u"Initialisiere Arzneien Dialog"),
         dialog<TreatmentMedicineDialog>("treatmentMedicineDialog", u"Initialisiere Arzneien Dialog"),
         dialog<TreatmentScaleDialog>("treatmentScaleDialog", u"Initialisiere Staffel Dialog"),

@@ -25,6 +25,12 @@ wendrix_add_qml_module(wendrix_views
         camera/ThumbnailDialog.cpp camera/ThumbnailDialog.h
         camera/Zoom.h
 
+        cash/CashRules.cpp cash/CashRules.h
+        cash/CashView.cpp cash/CashView.h
+
+        customer/CustomerCallDialog.cpp customer/CustomerCallDialog.h
+        customer/CustomerEditDialog.cpp customer/CustomerEditDialog.h
+
         dialogs/AlertOverlay.cpp dialogs/AlertOverlay.h
         dialogs/MemoDialog.h
 
@@ -33,6 +39,10 @@ wendrix_add_qml_module(wendrix_views
         medicine/ListSearch.cpp medicine/ListSearch.h
         medicine/MedicineDialog.h
         medicine/MedicineView.cpp medicine/MedicineView.h
+
+        patient/PatientEditDialog.cpp patient/PatientEditDialog.h
+        patient/PatientSearchView.cpp patient/PatientSearchView.h
+        patient/PatientView.cpp patient/PatientView.h
 
         treatment/picker/ArticlePosition.cpp treatment/picker/ArticlePosition.h
         treatment/picker/ScalePositions.cpp treatment/picker/ScalePositions.h
@@ -76,6 +86,12 @@ wendrix_add_qml_module(wendrix_views
         camera/Viewfinder.qml
         camera/ZoomedPicture.qml
 
+        cash/CashPayment.qml
+        cash/CashViewForm.qml
+
+        customer/CustomerCallDialogForm.qml
+        customer/CustomerEditDialogForm.qml
+
         dialogs/AlertBody.qml
         dialogs/AlertOverlayForm.qml
         dialogs/MemoDialogForm.qml
@@ -85,6 +101,10 @@ wendrix_add_qml_module(wendrix_views
         medicine/MedicineViewForm.qml
         medicine/PriceLevelRow.qml
         medicine/SearchPane.qml
+
+        patient/PatientEditDialogForm.qml
+        patient/PatientSearchViewForm.qml
+        patient/PatientViewForm.qml
 
         treatment/picker/TreatmentMedicineDialogForm.qml
         treatment/picker/TreatmentScaleDialogForm.qml

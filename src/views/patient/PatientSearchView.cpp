@@ -1,0 +1,74 @@
+#include "views/patient/PatientSearchView.h"
+
+#include "utils/DelayManager.h"
+
+using namespace Qt::StringLiterals;
+
+PatientSearchView::PatientSearchView()
+{
+    m_rows.sort(&PatientSearchItemVO::patient);
+    liPatients->setList(m_rows.dataCollection());
+    connect(liPatients, &RowModel::tapped, this, [this](int row) { choose(*liPatients->at(row)); });
+}
+
+void PatientSearchView::onShown()
+{
+    WendrixUtils::showSplashScreen(u"Suche wird vorbereitet."_s, this, [this, busy = m_model.busy.begin()] {
+        if (isShown())
+            prepare();
+        busy.release();
+    });
+}
+
+void PatientSearchView::onHidden()
+{
+    tiSearch->setText({});
+    liPatients->setCurrent(nullptr);
+    m_rows.setSource({});
+    m_prepared = false;
+    emit preparedChanged();
+}
+
+void PatientSearchView::prepare()
+{
+    Records<PatientSearchItemVO> rows;
+    for (const auto &patient : m_model.patients.source()) {
+        if (!QStringView(patient->name).trimmed().isEmpty())
+            rows.push_back(std::make_shared<PatientSearchItemVO>(*patient));
+    }
+    m_rows.setSource(std::move(rows));
+    m_prepared = true;
+    emit preparedChanged();
+}
+
+void PatientSearchView::search()
+{
+    liPatients->setCurrent(nullptr);
+    if (tiSearch->text().trimmed().isEmpty())
+        m_rows.resetFilter();
+    else
+        m_rows.filter(tiSearch->text().toLower());
+}
+
+void PatientSearchView::choose(const PatientSearchItemVO &row)
+{
+    const auto customer = m_model.customers.find(row.customerId);
+    const auto patient = m_model.patients.find(row.patientId);
+    if (customer)
+        m_model.setCurrentCustomer(customer);
+    if (patient)
+        m_model.setCurrentPatient(patient);
+
+    if (customer && patient) {
+        m_model.alert.addShowAlert(u"Kunde und Patient aktiviert"_s,
+                                   u"Der Patient \"%1\" und der Kunde \"%2\" wurden aktiviert."_s.arg(
+                                       patient->name, customer->name));
+    } else if (customer) {
+        m_model.alert.addShowAlert(u"Kunde aktiviert"_s,
+                                   u"Der Kunde \"%1\" wurden aktiviert."_s.arg(customer->name));
+    } else if (patient) {
+        m_model.alert.addShowAlert(
+            u"Kunde nicht gefunden"_s,
+            u"Der Kunde zum Patient \"%1\" wurden nicht gefunden."_s.arg(patient->name));
+    }
+}

@@ -1,0 +1,232 @@
+#include "support/AppDriver.h"
+#include "utils/Items.h"
+#include "views/cash/CashRules.h"
+
+#include <QTest>
+
+using namespace WendrixUtils;
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> named(const Records<T> &records, const QString &name)
+{
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [&](const auto &record) { return record->name == name; });
+    return found == records.end() ? nullptr : *found;
+}
+
+void createCustomer(AppDriver &app)
+{
+    app.tap("btnAddCustomer");
+    app.screenshot("customer-new");
+    app.enter("tiName", "Ziegenhof Meyer");
+    app.enter("tiSearchName", "Hof Meyer");
+    app.tap("btnComplete");
+    app.answer("Fehlende Angaben");
+    QCOMPARE(app.text("tiIdentifier").left(4), "HOFM");
+
+    app.enter("tiStreet", "Feldweg 1");
+    app.enter("tiPostCode", "87611");
+    app.enter("tiCity", "Lindenbach");
+    app.tap("tsEntrepreneurAbroad");
+    app.answer("Unternehmer im Ausland");
+    QCOMPARE(app.property("tsEntrepreneurAbroad", "checked"), false);
+    app.choose("cmbCountries", "Österreich");
+    app.tap("tsEntrepreneurAbroad");
+    app.tap("btnComplete");
+}
+
+void createPatient(AppDriver &app)
+{
+    app.navigate("btnPatient");
+    app.screenshot("patients-none");
+    app.tap("btnAddPatient");
+    app.screenshot("patient-new");
+    app.enter("tiName", "Bella");
+    app.choose("cmbSpecies", "Rind");
+    app.tap("tsFoodProvider");
+    app.tap("btnComplete");
+}
+
+/// An open treatment of the current patient, for 40,00 net at 19 %.
+void treat(Model &model)
+{
+    auto treatment = std::make_shared<TreatmentVO>();
+    treatment->setTemporaryPrimayKey(temporaryPkId());
+    treatment->customerId = model.currentCustomer()->customerId;
+    treatment->patientId = model.currentPatient()->patientId;
+    treatment->medicId = model.medic->medicId;
+    treatment->treatmentType = "Bestandsbesuch";
+    treatment->treatmentDate = model.clock().now();
+    treatment->changed = true;
+    model.treatments.add(treatment);
+    model.saveLocalTreatments();
+
+    auto position = std::make_shared<TreatmentPositionVO>();
+    position->setTemporaryPrimayKey(temporaryPkId());
+    position->treatmentId = treatment->treatmentId;
+    position->name = "Untersuchung der Herde";
+    position->type = Constants::TYPE_L;
+    position->basePrice = 40;
+    position->tax = 19;
+    position->changed = true;
+    model.treatmentPositions.add(position);
+    model.saveLocalTreatmentPositions();
+}
+
+void addDevices()
+{
+    QTest::addColumn<bool>("onPhone");
+    QTest::newRow("tablet") << false;
+    QTest::newRow("phone") << true;
+}
+
+AppSetup device()
+{
+    QFETCH(bool, onPhone);
+    return onPhone ? AppSetup::phone() : AppSetup();
+}
+
+} // namespace
+
+class TestCustomerJourneys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newCustomerPaysOfflineAndReachesTheServer_data() { addDevices(); }
+    void newCustomerPaysOfflineAndReachesTheServer()
+    {
+        AppDriver app(device());
+        app.setOnline(false);
+        createCustomer(app);
+        app.tap("btnEditCustomer");
+        app.enter("tiMobile", "0171 / 23 45");
+        app.screenshot("customer-edit");
+        app.tap("btnComplete");
+        QCOMPARE(app.property("btnCallCustomer", "enabled"), true);
+
+        createPatient(app);
+        app.tap("btnEditPatient");
+        app.enter("tiRace", "Fleckvieh");
+        app.tap("btnComplete");
+        QCOMPARE(app.text("patientView/txtTitle"), "Ziegenhof Meyer (Bella)");
+
+        treat(app.model());
+        app.wait();
+        app.navigate("btnCash");
+        app.tap("liCashItems/row0");
+        app.tap("btnContinue");
+        QCOMPARE(app.text("txtNewPositions"), "47,60 €");
+        app.choose("cmbPaymentType", "EC");
+        // The discount field still has the focus when the button is tapped.
+        app.enter("tiDiscount", "3");
+        app.tap("cashView/btnCash");
+        app.screenshot("cash-summary");
+        app.tap("btnCashConfirmed");
+        app.answer("Barzahlung erfaßt");
+        QVERIFY(app.isShown("liCashItems/emptyState"));
+        app.screenshot("cash-none");
+
+        app.restart();
+        app.setOnline(true);
+        app.synchronize();
+
+        const Practice &practice = app.server().practice();
+        const auto customer = named(practice.customers, "Ziegenhof Meyer");
+        QVERIFY(customer && customer->customerId > 0 && customer->entrepreneurAbroad);
+        QCOMPARE(customer->mobile, "0171 / 23 45");
+
+        const PatientVO &patient = *practice.patients.back();
+        QCOMPARE((QStringList{patient.name, patient.species, patient.race}),
+                 (QStringList{"Bella", "Rind", "Fleckvieh"}));
+        QCOMPARE(patient.customerId, customer->customerId);
+        QVERIFY(patient.foodProvider);
+
+        const auto position = named(practice.treatmentPositions, "Untersuchung der Herde");
+        QVERIFY(position);
+        QStringList entries;
+        for (const auto &entry : practice.cash) {
+            if (entry->customerId == customer->customerId && entry->cashGUID == position->cashGUID)
+                entries << entry->paymentType + ' ' + getNumberString(entry->amount);
+        }
+        entries.sort();
+        QCOMPARE(entries, (QStringList{"E 46.17", "X 1.43"}));
+        QVERIFY(app.model().cash.source().empty());
+    }
+
+    void patientIsFoundAndItsOwnerCalled_data() { addDevices(); }
+    void patientIsFoundAndItsOwnerCalled()
+    {
+        AppDriver app(device());
+        app.navigate("btnPatientSearch");
+        app.screenshot("patient-search");
+        app.enter("patientSearchView/tiSearch", "ER");
+        app.tap("patientSearchView/liPatients/row0");
+        app.answer("Kunde und Patient aktiviert");
+        const auto customer = app.model().currentCustomer();
+        const auto patient = app.model().currentPatient();
+        QVERIFY(patient->name.contains("er"));
+
+        app.navigate("btnPatient");
+        QVERIFY(app.texts("patientView/liPatients").contains(patient->name));
+        app.screenshot("patients");
+        app.tap("btnEditPatient");
+        QCOMPARE(app.text("tiName"), patient->name);
+        app.screenshot("patient-edit");
+        app.tap("btnInfo");
+        QVERIFY(app.isShown("tiRace/infoGroup"));
+        app.screenshot("patient-info");
+        app.tap("btnAbort");
+
+        app.navigate("btnCustomer");
+        app.tap("btnCallCustomer");
+        app.screenshot("customer-call");
+        app.tap("phone1Button");
+        QCOMPARE(app.device().device.openedUrls, {QUrl("tel:" + *getValidPhoneNumber(customer->phone1))});
+        QVERIFY(!app.isShown("customerCallDialog"));
+    }
+
+    void partPaymentOnTheClosingDay_data() { addDevices(); }
+    void partPaymentOnTheClosingDay()
+    {
+        AppDriver app(device());
+        Model &model = app.model();
+        model.office->abschlBES = getToday();
+        const auto &customers = model.customers.view();
+        model.setCurrentCustomer(
+            *std::max_element(customers.begin(), customers.end(), [](const auto &a, const auto &b) {
+                return CashRules::unpaidRows(*a).size() < CashRules::unpaidRows(*b).size();
+            }));
+
+        app.navigate("btnCash");
+        const int rows = app.property("liCashItems", "count").toInt();
+        app.tap("liCashItems/row0");
+        app.screenshot("cash-list");
+        const QPoint continueButton = app.reach("btnContinue");
+        app.tap("btnContinue");
+        app.WindowDriver::tap(continueButton);
+        QVERIFY2(!model.alert.current(), "A double tap must not reach the booking button");
+        app.screenshot("cash-payment");
+        app.enter("tiAusbuchen", "1,5");
+        app.enter("tiAmount", "10");
+        app.tap("tsReceipt");
+        app.tap("cashView/btnCash");
+        app.screenshot("cash-closing-day");
+        app.tap("btnBillingDateConfirm");
+        app.tap("btnCashConfirmed");
+        app.answer("Barzahlung erfaßt");
+
+        QCOMPARE(app.property("liCashItems", "count"), rows - 1);
+        const auto &entries = model.cash.source();
+        QCOMPARE(entries.size(), 2u);
+        QCOMPARE(entries[0]->amount, 10);
+        QCOMPARE(entries[1]->amount, 1.5);
+        QVERIFY(!entries[0]->receipt);
+        QCOMPARE(entries[0]->billingDate.localDate(), getToday().localDate().addDays(1));
+    }
+};
+
+QTEST_MAIN(TestCustomerJourneys)
+#include "tst_CustomerJourneys.moc"
