@@ -1,0 +1,55 @@
+#include "bench/Bench.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace std::chrono_literals;
+
+Bench::Bench(const QString &dataDir, QString server)
+    : dataDir(dataDir)
+    , server(std::move(server))
+    , m_files(dataDir)
+{
+}
+
+Platform Bench::platform()
+{
+    return {m_clock,        m_files,       m_fakes.settings, m_fakes.credentials, m_fakes.notifications,
+            m_fakes.device, m_fakes.camera};
+}
+
+void Bench::waitUntil(const std::function<bool()> &condition)
+{
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.start(10min);
+    while (!condition()) {
+        if (!patience.isActive())
+            qFatal("The app does not get on.");
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+double Bench::millisecondsOf(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double Bench::median(int runs, const std::function<double()> &measure)
+{
+    std::vector<double> values(runs);
+    std::generate(values.begin(), values.end(), measure);
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void Bench::report(const char *name, double value, const char *unit)
+{
+    std::printf("%s %.2f %s\n", name, value, unit);
+    std::fflush(stdout);
+}

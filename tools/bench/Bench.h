@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/desktop/DiskFileStorage.h"
+#include "platform/desktop/SystemClock.h"
+#include "support/FakePlatform.h"
+
+/// A device with a real clock and a real disk, and the ways to take and print a figure on it.
+class Bench
+{
+public:
+    Bench(const QString &dataDir, QString server);
+
+    Platform platform();
+
+    /// Runs the event loop until the condition holds. Ends the program if it never does.
+    static void waitUntil(const std::function<bool()> &condition);
+
+    static double millisecondsOf(const std::function<void()> &work);
+    static double median(int runs, const std::function<double()> &measure);
+    static void report(const char *name, double value, const char *unit);
+
+    const QString dataDir;
+    const QString server;
+
+private:
+    SystemClock m_clock;
+    DiskFileStorage m_files;
+    FakePlatform m_fakes;
+};
+
+// Each prints its figures. The first leaves the practice in the data folder for the others.
+void measureSynchronization(Bench &bench);
+void measureStorage(Bench &bench);
+void measureScreens(Bench &bench);
+
+/// For a process that does nothing else: loads everything, saves it once, and gives its peak resident MB.
+double loadAndSaveForPeakMemory(Bench &bench);

@@ -1,0 +1,149 @@
+#include "bench/Bench.h"
+
+#include "WendrixMobile3.h"
+#include "views/StripAction.h"
+#include "views/controls/FieldText.h"
+#include "views/customer/CustomerView.h"
+#include "views/patient/PatientSearchView.h"
+#include "views/schedule/ScheduleView.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+
+constexpr int runs = 9;
+
+/// The running app with its real forms.
+class Screens
+{
+public:
+    explicit Screens(Bench &bench)
+        : m_app(bench.platform(), bench.server)
+    {
+        Bench::waitUntil([this] { return !item("startScreen").isVisible(); });
+    }
+
+    QQuickItem &item(const QString &name) const
+    {
+        auto *found = m_app.window().findChild<QQuickItem *>(name);
+        if (!found)
+            qFatal("The window has no %s.", qPrintable(name));
+        return *found;
+    }
+
+    template <class View>
+    View &open(SystemEvent::ViewId id, const QString &name)
+    {
+        emit model().eventChangeView({id});
+        settle();
+        return *item(name).property("view").value<View *>();
+    }
+
+    static Model &model() { return *Model::getInstance(); }
+
+    void settle() const
+    {
+        Bench::waitUntil([] { return !model().busy.isBusy(); });
+        QCoreApplication::processEvents();
+        m_app.window().grabWindow();
+    }
+
+    /// The work, and the frame that shows it as far as it is laid out and handed to the renderer. Filling in
+    /// the pixels is left out, since a device does that on its graphics processor.
+    double timeFrame(const std::function<void()> &work) const
+    {
+        QElapsedTimer timer;
+        qint64 nanoseconds = 0;
+        timer.start();
+        work();
+        QObject::connect(
+            &m_app.window(), &QQuickWindow::afterSynchronizing, &m_app.window(),
+            [&] { nanoseconds = timer.nsecsElapsed(); }, Qt::SingleShotConnection);
+        m_app.window().grabWindow();
+        if (nanoseconds == 0)
+            qFatal("The window has drawn no frame.");
+        return double(nanoseconds) / 1e6;
+    }
+
+    /// Makes another farm current with each call.
+    void chooseNextFarm()
+    {
+        open<BaseView>(Model::CUSTOMER_VIEW, "customerView");
+        model().setCurrentCustomer(model().customers.find(m_farm += 2));
+        settle();
+    }
+
+private:
+    WendrixMobile3 m_app;
+    int m_farm = 99;
+};
+
+double timeOpening(Screens &screens, SystemEvent::ViewId id, const QString &name)
+{
+    screens.chooseNextFarm();
+    screens.open<BaseView>(id, name);
+    return Bench::median(runs, [&] {
+        screens.chooseNextFarm();
+        return screens.timeFrame([&] { emit Screens::model().eventChangeView({id}); });
+    });
+}
+
+double timeDeletingATreatment(Screens &screens)
+{
+    screens.chooseNextFarm();
+    screens.open<BaseView>(Model::TREATMENT_VIEW, "treatmentView");
+    const auto treatment = Screens::model().treatments.view().at(0);
+    Screens::model().setCurrentTreatment(treatment);
+    screens.settle();
+    const double time = screens.timeFrame([&] { treatment->removeItem(); });
+    treatment->restoreItem();
+    return time;
+}
+
+/// From wide to narrow; "e" lets most names through.
+template <class View>
+double timeSearching(Screens &screens, View &view, FieldText &field)
+{
+    QStringList texts{"e", "er", "a", "an", "l", "i", "r", "mü", "n"};
+    return Bench::median(int(texts.size()), [&] {
+        field.setText(texts.takeFirst());
+        return screens.timeFrame([&] { view.search(); });
+    });
+}
+
+double timeTurningAMonth(Screens &screens)
+{
+    screens.open<ScheduleView>(Model::SCHEDULES_VIEW, "scheduleView")
+        .scheduleEditHandler(StripAction::SCHEDULE_MONTH_VIEW);
+    auto &calendar = static_cast<Calendar::GVCalendarMobile &>(screens.item("calendar"));
+    return Bench::median(runs, [&] {
+        // Lets the last page's transition end.
+        const QDeadlineTimer pause(std::chrono::seconds(1));
+        Bench::waitUntil([&] { return pause.hasExpired(); });
+        screens.settle();
+        return screens.timeFrame([&] { calendar.next(); });
+    });
+}
+
+} // namespace
+
+void measureScreens(Bench &bench)
+{
+    Screens screens(bench);
+    Bench::report("open_treatments", timeOpening(screens, Model::TREATMENT_VIEW, "treatmentView"), "ms");
+    Bench::report("cash_rows", timeOpening(screens, Model::CASH_VIEW, "cashView"), "ms");
+    Bench::report("delete_treatment", Bench::median(runs, [&] { return timeDeletingATreatment(screens); }),
+                  "ms");
+
+    auto &customers = screens.open<CustomerView>(Model::CUSTOMER_VIEW, "customerView");
+    Bench::report("search_customers",
+                  timeSearching(screens, customers, *customers.property("searchText").value<FieldText *>()),
+                  "ms");
+    auto &patients = screens.open<PatientSearchView>(Model::PATIENT_SEARCH_VIEW, "patientSearchView");
+    Bench::report("search_patients", timeSearching(screens, patients, *patients.tiSearch), "ms");
+
+    Bench::report("calendar_page", timeTurningAMonth(screens), "ms");
+}

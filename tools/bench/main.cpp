@@ -1,0 +1,79 @@
+#include "bench/Bench.h"
+
+#include "model/DataFiles.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+[[noreturn]] void refuse(const char *reason)
+{
+    std::fprintf(stderr, "wendrix-bench: %s\n", reason);
+    std::exit(2);
+}
+
+/// Gives the server's address once it listens.
+QString startServer(QProcess &server, const QString &practice)
+{
+    server.start(QCoreApplication::applicationDirPath() + "/wendrix-server",
+                 {"--port", "0", "--practice", practice});
+    if (!server.waitForReadyRead(-1))
+        refuse("The stand-in server does not start.");
+    return QString::fromUtf8(server.readLine()).section(' ', -1).trimmed();
+}
+
+double peakMemoryOfAFreshProcess(const QString &dataDir)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), {"--peak-memory", "--data-dir", dataDir});
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        refuse("The memory could not be measured.");
+    return process.readAllStandardOutput().toDouble();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    const QGuiApplication application(argc, argv);
+
+    QCommandLineOption peakMemory("peak-memory");
+    peakMemory.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineParser options;
+    options.setApplicationDescription("Measures the app on a generated practice; each figure is a median.");
+    options.addHelpOption();
+    options.addOptions({{"practice", "The practice (small).", "small|large", "small"},
+                        {"data-dir", "Leaves the data files in this folder, which must hold none.", "DIR"},
+                        peakMemory});
+    options.process(application);
+
+    const QTemporaryDir scratch;
+    const QString dataDir = options.isSet("data-dir") ? options.value("data-dir") : scratch.path();
+    if (options.isSet(peakMemory)) {
+        Bench bench(dataDir, {});
+        std::printf("%f", loadAndSaveForPeakMemory(bench));
+        return 0;
+    }
+
+    const QString practice = options.value("practice");
+    if (practice != "small" && practice != "large")
+        refuse("--practice takes small or large.");
+    if (QDir(dataDir).exists(DataFiles::folder))
+        refuse("The data folder already holds data, which the benchmark would destroy.");
+
+    QProcess server;
+    Bench bench(dataDir, startServer(server, practice));
+    measureSynchronization(bench);
+    measureStorage(bench);
+    Bench::report("peak_memory", Bench::median(3, [&] { return peakMemoryOfAFreshProcess(dataDir); }), "MB");
+    measureScreens(bench);
+    server.terminate();
+    server.waitForFinished();
+    return 0;
+}
