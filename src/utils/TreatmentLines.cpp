@@ -139,6 +139,25 @@ bool isTreatmentLineNoValid(double positionId, int lineNo, bool fastEntry)
     });
 }
 
+void addPosition(const std::shared_ptr<TreatmentPositionVO> &position, bool fastEntry)
+{
+    Model &model = *Model::getInstance();
+    position->changed = true;
+    if (fastEntry)
+        return model.fastEntryPositions.add(position);
+    position->setTemporaryPrimayKey(temporaryPkId());
+    model.treatmentPositions.add(position);
+    model.treatmentPositions.setFilter(filterTreatmentPositions());
+    model.refreshTreatmentPositionCollection();
+    model.saveLocalTreatmentPositions();
+}
+
+bool keepsVSumLine()
+{
+    const auto &office = Model::getInstance()->office;
+    return office && office->vSum && !office->vSumTransfer;
+}
+
 void calculateVSum(double treatmentId)
 {
     Model &model = *Model::getInstance();

@@ -19,10 +19,13 @@
 #include "views/settings/SettingsView.h"
 #include "views/synchronize/SynchronizeView.h"
 #include "views/treatment/TreatmentEditDialog.h"
+#include "views/treatment/TreatmentFreeTextDialog.h"
 #include "views/treatment/TreatmentIdentitiesDialog.h"
+#include "views/treatment/TreatmentPositionRowDialog.h"
 #include "views/treatment/TreatmentView.h"
 #include "views/treatment/picker/TreatmentMedicineDialog.h"
 #include "views/treatment/picker/TreatmentScaleDialog.h"
+#include "views/treatment/position/TreatmentPositionDialog.h"
 
 namespace {
 
@@ -107,6 +110,11 @@ const DialogRoute *Routes::find(SystemEvent::DialogId id)
         dialog<ScheduleMedicsDialog>("scheduleMedicsDialog", u"Initialisiere Ärzte Dialog"),
         dialog<TreatmentEditDialog>("treatmentEditDialog", u"Initialisiere Behandlungen Dialog"),
         dialog<TreatmentIdentitiesDialog>("treatmentIdentitiesDialog", u"Initialisiere Identitäten Dialog"),
+        dialog<TreatmentPositionDialog>("treatmentPositionsDialog",
+                                        u"Initialisiere Behandlungspositionen Dialog"),
+        dialog<TreatmentPositionRowDialog>("treatmentPositionsRowDialog",
+                                           u"Initialisiere Behandlungspositionen Dialog"),
+        dialog<TreatmentFreeTextDialog>("treatmentMemoDialog", u"Initialisiere Freitext Dialog"),
         dialog<ThumbnailDialog>("thumbnailDialog", u"Initialisiere Thumbnail Dialog"),
     };
     return findIn(dialogs, id);

@@ -63,12 +63,22 @@ wendrix_add_qml_module(wendrix_views
 
         synchronize/SynchronizeView.cpp synchronize/SynchronizeView.h
 
+        treatment/position/PositionChecks.cpp treatment/position/PositionChecks.h
+        treatment/position/PositionEditor.cpp treatment/position/PositionEditor.h
+        treatment/position/PositionFields.cpp treatment/position/PositionFields.h
+        treatment/position/PositionPricing.cpp treatment/position/PositionPricing.h
+        treatment/position/PositionStore.cpp treatment/position/PositionStore.h
+        treatment/position/TreatmentPositionDialog.cpp treatment/position/TreatmentPositionDialog.h
+
+        treatment/AmountTransfer.cpp treatment/AmountTransfer.h
         treatment/FastEntry.cpp treatment/FastEntry.h
         treatment/TreatmentActions.cpp treatment/TreatmentActions.h
         treatment/TreatmentEditDialog.cpp treatment/TreatmentEditDialog.h
         treatment/TreatmentFilter.cpp treatment/TreatmentFilter.h
+        treatment/TreatmentFreeTextDialog.cpp treatment/TreatmentFreeTextDialog.h
         treatment/TreatmentHeader.cpp treatment/TreatmentHeader.h
         treatment/TreatmentIdentitiesDialog.cpp treatment/TreatmentIdentitiesDialog.h
+        treatment/TreatmentPositionRowDialog.cpp treatment/TreatmentPositionRowDialog.h
         treatment/TreatmentView.cpp treatment/TreatmentView.h
     QML_FILES
         EditSlideInDialogForm.qml
@@ -120,9 +130,17 @@ wendrix_add_qml_module(wendrix_views
 
         synchronize/SynchronizeViewForm.qml
 
+        treatment/position/NumberInput.qml
+        treatment/position/PositionBillingFields.qml
+        treatment/position/PositionMedicineFields.qml
+        treatment/position/PositionReportFields.qml
+        treatment/position/TreatmentPositionDialogForm.qml
+
         treatment/TreatmentEditDialogForm.qml
+        treatment/TreatmentFreeTextDialogForm.qml
         treatment/TreatmentHeaderFields.qml
         treatment/TreatmentIdentitiesDialogForm.qml
+        treatment/TreatmentPositionRowDialogForm.qml
         treatment/TreatmentViewForm.qml
     DEPENDENCIES Wendrix.Calendar Wendrix.Controls Wendrix.Styles
     LINK wendrix_calendar wendrix_controls wendrix_services

@@ -3,6 +3,7 @@
 #include "model/Model.h"
 #include "utils/Items.h"
 #include "utils/TreatmentLines.h"
+#include "views/treatment/AmountTransfer.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,12 +17,6 @@ void restore(T &record)
 {
     WendrixUtils::removeItemReverse(record);
     WendrixUtils::calculateVSum(record.treatmentId);
-}
-
-bool carriesAmount(const TreatmentPositionVO &position)
-{
-    return !position.deleted && position.lineNo != Model::CONST_VSUM_LINE_NO
-        && position.type != Constants::TYPE_T;
 }
 
 } // namespace
@@ -119,9 +114,7 @@ void TreatmentActions::transferAmount(const std::shared_ptr<TreatmentPositionVO>
         return;
     if (treatment->isBilled())
         return refuseChange();
-    auto targets = m_model.treatmentPositions.view();
-    std::erase_if(targets, [&](const auto &target) { return target == source || !carriesAmount(*target); });
-    if (carriesAmount(*source) && !targets.empty())
+    if (const auto targets = AmountTransfer::targetsOf(*source); !targets.empty())
         emit m_model.eventShowContentDialog(SystemEvent::TransferAmount{source, targets});
 }
 

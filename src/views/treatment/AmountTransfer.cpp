@@ -1,0 +1,56 @@
+#include "views/treatment/AmountTransfer.h"
+
+#include "model/Model.h"
+#include "utils/TreatmentLines.h"
+
+using namespace Constants;
+using namespace WendrixUtils;
+
+namespace AmountTransfer {
+
+namespace {
+
+bool carriesAmount(const TreatmentPositionVO &position)
+{
+    return !position.deleted && position.lineNo != Model::CONST_VSUM_LINE_NO && position.type != TYPE_T;
+}
+
+void setAmount(TreatmentPositionVO &position, double amount)
+{
+    position.set(&TreatmentPositionVO::basePrice, amount);
+    position.setChanged(true);
+}
+
+} // namespace
+
+Records<TreatmentPositionVO> targetsOf(const TreatmentPositionVO &source)
+{
+    if (source.positionId == NO_KEY || !carriesAmount(source))
+        return {};
+    auto targets = positionsOfTreatment(source.treatmentId);
+    std::erase_if(targets, [&](const auto &target) {
+        return target->positionId == source.positionId || !carriesAmount(*target);
+    });
+    return targets;
+}
+
+Verdict check(const TreatmentPositionVO &source, const TreatmentPositionVO &target)
+{
+    const auto &office = Model::getInstance()->office;
+    if (office && office->differentCompanies && (source.type == TYPE_A) != (target.type == TYPE_A))
+        return Verdict::OtherCompany;
+    if (target.tax < source.tax)
+        return Verdict::LowerTax;
+    return target.tax > source.tax ? Verdict::HigherTax : Verdict::Allowed;
+}
+
+void move(TreatmentPositionVO &source, TreatmentPositionVO &target)
+{
+    setAmount(target, getValidNumber(target.basePrice) + getValidNumber(source.basePrice));
+    setAmount(source, 0);
+    if (keepsVSumLine() && (source.type == TYPE_V || target.type == TYPE_V))
+        calculateVSum(source.treatmentId);
+    Model::getInstance()->saveLocalTreatmentPositions();
+}
+
+} // namespace AmountTransfer

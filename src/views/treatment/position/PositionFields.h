@@ -1,0 +1,96 @@
+#pragma once
+
+#include "views/controls/Choice.h"
+#include "views/controls/FieldDate.h"
+#include "vo/AllRecords.h"
+
+/// The inputs of the position editor, and how they are filled from a position and written to one.
+class PositionFields : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The position editor provides it")
+    Q_PROPERTY(FieldText *name MEMBER name CONSTANT)
+    Q_PROPERTY(FieldText *lineNo MEMBER lineNo CONSTANT)
+    Q_PROPERTY(FieldText *type MEMBER type CONSTANT)
+    Q_PROPERTY(FieldText *quantity MEMBER quantity CONSTANT)
+    Q_PROPERTY(FieldText *description MEMBER description CONSTANT)
+    Q_PROPERTY(FieldText *price MEMBER price CONSTANT)
+    Q_PROPERTY(FieldText *grossPrice MEMBER grossPrice CONSTANT)
+    Q_PROPERTY(FieldText *tax MEMBER tax CONSTANT)
+    Q_PROPERTY(FieldText *discount MEMBER discount CONSTANT)
+    Q_PROPERTY(FieldText *factor MEMBER factor CONSTANT)
+    Q_PROPERTY(FieldText *idleTimeMeat MEMBER idleTimeMeat CONSTANT)
+    Q_PROPERTY(FieldText *idleTimeMilk MEMBER idleTimeMilk CONSTANT)
+    Q_PROPERTY(FieldText *waitingTimeInfo MEMBER waitingTimeInfo CONSTANT)
+    Q_PROPERTY(FieldText *thvInfo MEMBER thvInfo CONSTANT)
+    Q_PROPERTY(FieldText *applicationType MEMBER applicationType CONSTANT)
+    Q_PROPERTY(FieldText *applicationDose MEMBER applicationDose CONSTANT)
+    Q_PROPERTY(FieldText *applicationTerm MEMBER applicationTerm CONSTANT)
+    Q_PROPERTY(FieldText *applicationTime MEMBER applicationTime CONSTANT)
+    Q_PROPERTY(FieldText *qsApplicationDuration MEMBER qsApplicationDuration CONSTANT)
+    Q_PROPERTY(FieldText *qsAmount MEMBER qsAmount CONSTANT)
+    Q_PROPERTY(FieldText *hitOperateDuration MEMBER hitOperateDuration CONSTANT)
+    Q_PROPERTY(FieldText *hitTreatmentDuration MEMBER hitTreatmentDuration CONSTANT)
+    Q_PROPERTY(FieldDate *examinationDate MEMBER examinationDate CONSTANT)
+    Q_PROPERTY(ChoiceModel *charge READ chargeModel CONSTANT)
+    Q_PROPERTY(ChoiceModel *thvPreset READ thvPresetModel CONSTANT)
+    Q_PROPERTY(ChoiceModel *qsApplication READ qsApplicationModel CONSTANT)
+    Q_PROPERTY(ChoiceModel *qsAmountUnit READ qsAmountUnitModel CONSTANT)
+
+public:
+    PositionFields();
+
+    void clear();
+
+    /// These two leave out the gross amount and the examination date.
+    void load(const TreatmentPositionVO &position);
+    void writeTo(TreatmentPositionVO &position) const;
+
+    /// Trimmed and in upper case.
+    QString typeText() const { return type->text().trimmed().toUpper(); }
+
+    /// A whole number; 0 for a text that is no number.
+    double factorValue() const;
+
+    /// NaN for a text that is no number.
+    static double amount(const FieldText *field) { return WendrixUtils::formatDotNumber(field->text()); }
+
+    FieldText *name = new FieldText(this);
+    FieldText *lineNo = new FieldText(this);
+    FieldText *type = new FieldText(this);
+    FieldText *quantity = new FieldText(this);
+    FieldText *description = new FieldText(this);
+    FieldText *price = new FieldText(this);
+    FieldText *grossPrice = new FieldText(this);
+    FieldText *tax = new FieldText(this);
+    FieldText *discount = new FieldText(this);
+    FieldText *factor = new FieldText(this);
+    FieldText *idleTimeMeat = new FieldText(this);
+    FieldText *idleTimeMilk = new FieldText(this);
+    FieldText *waitingTimeInfo = new FieldText(this);
+    FieldText *thvInfo = new FieldText(this);
+    FieldText *applicationType = new FieldText(this);
+    FieldText *applicationDose = new FieldText(this);
+    FieldText *applicationTerm = new FieldText(this);
+    FieldText *applicationTime = new FieldText(this);
+    FieldText *qsApplicationDuration = new FieldText(this);
+    FieldText *qsAmount = new FieldText(this);
+    FieldText *hitOperateDuration = new FieldText(this);
+    FieldText *hitTreatmentDuration = new FieldText(this);
+    FieldDate *examinationDate = new FieldDate(this);
+    Choice<ChargeVO> *charge = new Choice<ChargeVO>(this);
+    Choice<TextItem> *thvPreset = new Choice<TextItem>(this);
+    Choice<QSApplicationVO> *qsApplication = new Choice<QSApplicationVO>(this);
+    Choice<QSAmountUnitVO> *qsAmountUnit = new Choice<QSAmountUnitVO>(this);
+
+signals:
+    /// After every input of the user, whatever the field.
+    void edited();
+
+private:
+    ChoiceModel *chargeModel() const { return charge; }
+    ChoiceModel *thvPresetModel() const { return thvPreset; }
+    ChoiceModel *qsApplicationModel() const { return qsApplication; }
+    ChoiceModel *qsAmountUnitModel() const { return qsAmountUnit; }
+};

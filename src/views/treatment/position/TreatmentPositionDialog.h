@@ -1,0 +1,68 @@
+#pragma once
+
+#include "utils/ChargeReverseUtil.h"
+#include "views/DialogView.h"
+#include "views/controls/InfoMode.h"
+#include "views/treatment/position/PositionEditor.h"
+
+/// Creates, changes and deletes one position. One of a closed or billed treatment, or one that has been
+/// reported to HIT, is only shown.
+class TreatmentPositionDialog : public DialogView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(PositionEditor *editor READ editor CONSTANT)
+    Q_PROPERTY(InfoMode *infoMode READ infoMode CONSTANT)
+    Q_PROPERTY(bool dialogEnabled READ dialogEnabled NOTIFY opened)
+    Q_PROPERTY(bool isNew READ isNew NOTIFY opened)
+    Q_PROPERTY(QString title READ title NOTIFY opened)
+    Q_PROPERTY(QString status READ status NOTIFY opened)
+
+public:
+    using Request = SystemEvent::EditPosition;
+
+    void setRequest(const Request &request);
+
+    PositionEditor *editor() { return &m_editor; }
+    InfoMode *infoMode() { return &m_infoMode; }
+    bool dialogEnabled() const { return isShown() && m_editor.isEditable(); }
+    bool isNew() const { return m_editor.position() && m_editor.position()->positionId == NO_KEY; }
+    QString title() const;
+
+    /// Why the form cannot be changed.
+    QString status() const;
+
+    Q_INVOKABLE void setSingleQuantity(bool on);
+
+    /// Hands the position to the article picker, which opens this dialog again.
+    Q_INVOKABLE void openMedicineList();
+
+    Q_INVOKABLE void save();
+
+    /// Saves, and outside fast entry opens the dialog again for the next line.
+    Q_INVOKABLE void saveAndContinue();
+
+    Q_INVOKABLE void deletePosition();
+    Q_INVOKABLE void abort();
+
+signals:
+    void opened();
+    void quantityFocusRequested();
+
+private:
+    enum class Then { Close, Reopen };
+
+    void onShown() override;
+    void onHidden() override;
+    bool mayEdit() const;
+    void validateTreatmentData(Then then);
+    void saveTreatmentPosition(const ChargeReverseUtil::Decision &decision, Then then);
+
+    /// An answer comes late, and counts only for the opening that asked.
+    template <class Handler>
+    auto forThisOpening(Handler handler);
+
+    Request m_request;
+    PositionEditor m_editor;
+    InfoMode m_infoMode;
+};
