@@ -1,7 +1,5 @@
 #include "support/AppDriver.h"
 #include "utils/PendingChanges.h"
-#include "utils/TreatmentLines.h"
-#include "views/camera/Pictures.h"
 
 #include <QFile>
 #include <QTest>
@@ -47,6 +45,43 @@ void takePhoto(AppDriver &app, const QString &description)
     app.enter("cameraView/taDescription", description);
 }
 
+void enterArticleManualLineAndText(AppDriver &app)
+{
+    app.tap("treatmentEditDialog/btnAddPosition");
+    app.tap("treatmentMedicineDialog/btnFilterTypeV");
+    app.tapRow("treatmentMedicineDialog/liMedicine", "Demicillin");
+    app.tap("treatmentPositionsDialog/btnComplete");
+
+    app.tap("treatmentEditDialog/btnAddPosition");
+    app.tap("treatmentMedicineDialog/btnFilterTypeL");
+    app.tap("btnCloseList");
+    app.enter("treatmentPositionsDialog/tiDescription", "Nachtzuschlag");
+    app.enter("tiPrice", "17,35");
+    app.enter("tiTax", "19");
+    app.tap("treatmentPositionsDialog/btnComplete");
+
+    app.tap("treatmentEditDialog/btnAddPosition");
+    app.tap("btnFreeText");
+    app.enter("tiFreeText", "Morgen anrufen");
+    app.tap("treatmentMemoDialog/btnComplete");
+}
+
+/// The lines of a treatment as on its bill, by running number.
+QStringList bill(Records<TreatmentPositionVO> positions, double treatmentId)
+{
+    std::erase_if(positions, [=](const auto &line) { return line->treatmentId != treatmentId; });
+    std::sort(positions.begin(), positions.end(),
+              [](const auto &a, const auto &b) { return a->lineNo < b->lineNo; });
+    QStringList lines;
+    for (const auto &line : positions) {
+        lines << QString("%1 %2 %3 %4")
+                     .arg(line->lineNo)
+                     .arg(line->type, line->name.isEmpty() ? line->description : line->name,
+                          WendrixUtils::formatDecimalNumber(line->basePrice));
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestTreatmentJourneys : public QObject
@@ -54,6 +89,51 @@ class TestTreatmentJourneys : public QObject
     Q_OBJECT
 
 private slots:
+    void treatmentRecordedOfflineReachesTheServer_data() { addDevices(); }
+    void treatmentRecordedOfflineReachesTheServer()
+    {
+        AppDriver app(deviceOfThisRow());
+        const Practice &practice = app.server().practice();
+        const auto treatmentsBefore = practice.treatments.size();
+        app.setOnline(false);
+        openTreatmentsOfFarm(app);
+        app.tap("btnAddTreatment");
+        app.enter("treatmentEditDialog/tiType", "Festliegen");
+        enterArticleManualLineAndText(app);
+        app.screenshot("treatment-fast-entry");
+        app.tap("treatmentEditDialog/btnComplete");
+        app.tap("btnAddScale");
+        app.tapRow("liScales", "Milchfieber");
+        app.answer("Staffel Menge", "btnContinue");
+        app.screenshot("treatment-recorded");
+        takePhoto(app, "Vor der Infusion");
+        app.tap("cameraView/btnSave");
+
+        app.restart();
+        app.setOnline(true);
+        app.synchronize();
+
+        QCOMPARE(practice.treatments.size(), treatmentsBefore + 1);
+        const TreatmentVO &treatment = *practice.treatments.back();
+        QCOMPARE(treatment.treatmentType, "Festliegen");
+        QVERIFY(treatment.treatmentId >= 0);
+        const QStringList expected{
+            "10 V Demicillin 300 28,90", "20 L Nachtzuschlag 17,35",
+            "30 T Morgen anrufen 0,00",  "40 L Untersuchung 23,62",
+            "50 L Infusion 35,00",       "60 V Calcivital 38 12,80",
+            "70 K Einmalmaterial 2,90",  "9999 K angewandte Medikamente / Material 49,62",
+        };
+        QCOMPARE(bill(practice.treatmentPositions, treatment.treatmentId), expected);
+        QCOMPARE(bill(app.model().treatmentPositions.source(), treatment.treatmentId), expected);
+
+        const TreatmentImageVO &photo = *practice.treatmentImages.back();
+        QCOMPARE(photo.treatmentId, treatment.treatmentId);
+        QCOMPARE(QImage::fromData(practice.photoFiles.value(photo.fileName())).size(), QSize(1066, 800));
+        QVERIFY(app.model().treatmentImages.find(photo.imageId));
+        WendrixUtils::getSynchronizeData();
+        QVERIFY(app.model().synchronizeData.source().empty());
+    }
+
     void headerIsFilledInByTouch_data() { addDevices(); }
     void headerIsFilledInByTouch()
     {
