@@ -46,6 +46,7 @@ Item {
         }
 
         PlainLabel {
+            objectName: "navigationLabel"
             width: parent.width
             text: button.label
             styleName: button.active ? "caption bold accent" : "caption"

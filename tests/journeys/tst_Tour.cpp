@@ -1,0 +1,242 @@
+#include "support/AppDriver.h"
+#include "utils/Items.h"
+#include "views/cash/CashRules.h"
+
+#include <QFile>
+#include <QTest>
+
+Q_DECLARE_METATYPE(AppSetup)
+
+namespace {
+
+/// Fails for a button that leaves the window where nothing scrolls, or whose caption is cut off.
+void checkButtons(const QQuickItem &item, bool scrolls = false)
+{
+    if (item.objectName() == "buttonLabel" || item.objectName() == "navigationLabel") {
+        const QString caption = item.property("text").toString();
+        const QRectF area = item.mapRectToScene(item.boundingRect());
+        QVERIFY2(scrolls || QRectF({}, item.window()->size()).contains(area), qPrintable(caption));
+        QVERIFY2(!item.property("truncated").toBool(), qPrintable(caption));
+    }
+    for (const QQuickItem *child : item.childItems()) {
+        if (child->isVisible())
+            checkButtons(*child, scrolls || item.inherits("QQuickFlickable"));
+    }
+}
+
+class Tour : public AppDriver
+{
+public:
+    using AppDriver::AppDriver;
+
+    void look(const QString &screen)
+    {
+        settle();
+        checkButtons(*window().contentItem());
+        screenshot(
+            QString("%1-%2-%3").arg(QTest::currentDataTag()).arg(++m_step, 2, 10, QChar('0')).arg(screen));
+    }
+
+    /// Taps a button, looks at what it opens, and leaves that by another.
+    void visit(const QString &button, const QString &screen, const QString &exit)
+    {
+        tap(button);
+        look(screen);
+        tap(exit);
+    }
+
+    /// Looks at a long form down to each of these fields.
+    void scrollThrough(const QString &screen, const QStringList &fields)
+    {
+        look(screen);
+        for (const QString &field : fields) {
+            reach(field);
+            look(screen);
+        }
+    }
+
+private:
+    int m_step = 0;
+};
+
+void signUp(Tour &app)
+{
+    app.look("terms");
+    app.tap("cbConfirm");
+    app.visit("btnAGB", "menu", "btContinue");
+    app.look("register");
+    app.enter("tiGUID", "FALSCH");
+    app.visit("btRegister", "help", "alert/btnOk");
+    app.enter("tiGUID", "DEMO");
+    app.tap("btRegister");
+    app.tap("alert/btnOk");
+    app.look("login");
+    app.enter("tiUser", "anna");
+    app.enter("tiPassword", "demo");
+    app.visit("btLogin", "question", "alert/btnConfirm");
+    app.look("synchronize");
+}
+
+/// A farm with several animals and much to pay.
+void selectFarm(Tour &app)
+{
+    const Model &model = app.model();
+    const auto interest = [&](const auto &customer) {
+        const bool isFarm = !model.companies.where(&CompanyVO::customerId, customer->customerId).empty();
+        return isFarm && !customer->entrepreneurAbroad ? CashRules::unpaidRows(*customer).size() : 0;
+    };
+    const auto &customers = model.customers.view();
+    const auto farm =
+        *std::max_element(customers.begin(), customers.end(),
+                          [&](const auto &a, const auto &b) { return interest(a) < interest(b); });
+    app.tapRow("liCustomers", farm->name);
+}
+
+void browseCustomers(Tour &app)
+{
+    app.navigate("btnCustomer");
+    selectFarm(app);
+    app.look("customers");
+    app.visit("btnCallCustomer", "call", "btnAbort");
+    app.tap("btnEditCustomer");
+    app.scrollThrough("customer", {"taMemo"});
+    app.tap("btnAbort");
+    emit app.model().eventShowContentDialog(
+        SystemEvent::ShowMemo{"Zufahrt über den Feldweg, Hund läuft frei."});
+    app.wait();
+    app.look("memo");
+    app.tap("btnAbort");
+
+    app.navigate("btnPatientSearch");
+    app.look("patient-search");
+    app.navigate("btnPatient");
+    app.tap("patientView/liPatients/row0");
+    app.look("patients");
+    app.tap("btnEditPatient");
+    app.scrollThrough("patient", {"taMemo"});
+    app.visit("btnInfo", "info", "btnAbort");
+}
+
+void recordTreatment(Tour &app)
+{
+    app.navigate("btnTreatment");
+    app.tap("btnAddTreatment");
+    app.scrollThrough("treatment", {"treatmentEditDialog/taInfo"});
+    if (!app.isShown("btnIdentities"))
+        app.tap("tsPatient");
+    app.visit("btnIdentities", "identities", "treatmentIdentitiesDialog/btnContinue");
+    app.tap("treatmentEditDialog/btnComplete");
+
+    app.tap("btnAddPosition");
+    app.tap("btnFilterTypeV");
+    app.look("picker");
+    app.tapRow("liMedicine", "Demicillin");
+    app.look("waiting-times");
+    app.tap("liWaitingTimes/row0");
+    app.scrollThrough("position", {"tiDiscount", "tiApplicationTime", "taThvInfo"});
+    app.tap("treatmentPositionsDialog/btnComplete");
+    app.tap("btnAddPosition");
+    app.visit("btnFreeText", "free-text", "treatmentMemoDialog/btnAbort");
+    app.tap("btnAddScale");
+    app.look("packages");
+    app.tapRow("liScales", "Milchfieber");
+    app.look("quantity");
+    app.answer("Staffel Menge", "btnContinue");
+    app.look("treatments");
+    app.visit("liPositions/row0/moneyIcon", "transfer", "treatmentPositionsRowDialog/btnAbort");
+}
+
+void takePhoto(Tour &app)
+{
+    QFile picture(QFINDTESTDATA("../../resources/demo-photo.jpg"));
+    QVERIFY(picture.open(QIODevice::ReadOnly));
+    app.navigate("cameraButton");
+    app.tap("btnSnapShot");
+    emit app.device().camera.pictureDelivered(picture.readAll());
+    app.enter("cameraView/taDescription", "Vor der Infusion");
+    app.look("capture");
+    app.tap("cameraView/btnSave");
+    app.look("photos");
+    app.visit("liImages/row0", "photo", "thumbnailDialog/btnClose");
+}
+
+void takePayment(Tour &app)
+{
+    app.model().office->abschlBES = WendrixUtils::getToday();
+    app.navigate("btnCash");
+    app.tap("liCashItems/row0");
+    app.look("cash");
+    app.tap("btnContinue");
+    app.scrollThrough("payment", {"tsReceipt"});
+    app.visit("cashView/btnCash", "closing-day", "btnBillingDateConfirm");
+    app.look("cash-summary");
+    app.tap("btnCashConfirmed");
+    app.answer("Barzahlung erfaßt");
+}
+
+void planWeek(Tour &app)
+{
+    app.navigate("btnSchedule");
+    app.look("week");
+    app.visit("btnMonthView", "month", "btnDayView");
+    app.look("day");
+    app.visit("btnFilterMedics", "medics", "scheduleMedicsDialog/btnContinue");
+    app.tap("btnAddSchedule");
+    app.scrollThrough("schedule", {"taNotice"});
+    app.tap("scheduleDialog/btnAbort");
+}
+
+void browseTheRest(Tour &app)
+{
+    app.navigate("btnMedicine");
+    app.look("catalogue");
+    app.enter("medicineView/tiSearch", "Euter");
+    app.visit("medicineView/liMedicine/row0", "article", "medicineDialog/btnAbort");
+    app.navigate("btnAbout");
+    app.look("about");
+    app.tap("alert/btnOk");
+    app.navigate("btnSynchronize");
+    app.look("pending");
+    app.navigate("btnSettings");
+    app.look("settings");
+    if (app.isShown("btCallout")) {
+        app.tap("btCallout");
+        app.look("callout");
+    }
+}
+
+} // namespace
+
+/// Opens every screen. With WENDRIX_SHOTS it leaves a picture of each, for what only a person can judge.
+class TestTour : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyScreenFits_data()
+    {
+        QTest::addColumn<AppSetup>("setup");
+        const auto add = [](const char *name, QSize screen, int density, int fontSize) {
+            QTest::newRow(name) << AppSetup{AppSetup::Start::FirstStart, screen, density, fontSize};
+        };
+        add("tablet", {1280, 800}, 160, Model::CONST_FONT_SIZE_SMALL);
+        add("upright", {800, 1280}, 160, Model::CONST_FONT_SIZE_LARGE);
+        add("phone", {1080, 1920}, 480, Model::CONST_FONT_SIZE_LARGE);
+        add("sideways", {1920, 1080}, 480, Model::CONST_FONT_SIZE_MEDIUM);
+        add("class240", {480, 800}, 240, Model::CONST_FONT_SIZE_MEDIUM);
+        add("class320", {720, 1280}, 320, Model::CONST_FONT_SIZE_SMALL);
+    }
+
+    void everyScreenFits()
+    {
+        QFETCH(AppSetup, setup);
+        Tour app(setup);
+        for (const auto stage :
+             {signUp, browseCustomers, recordTreatment, takePhoto, takePayment, planWeek, browseTheRest}) {
+            stage(app);
+        }
+    }
+};
+
+QTEST_MAIN(TestTour)
+#include "tst_Tour.moc"
