@@ -164,6 +164,29 @@ private slots:
         QCOMPARE(f.takeEvents(), "");
     }
 
+    void scrollsAfterATrembleSideways()
+    {
+        Fixture f;
+        const QPoint start = f.hour(2, 8);
+        f.ui.press(start);
+        f.ui.moveTo(start + QPoint(12, 0));
+        f.ui.moveTo(start + QPoint(12, -160));
+        f.ui.release();
+        QVERIFY(f.scroller().verticalScrollPosition() > 100);
+        QCOMPARE(f.takeEvents(), "");
+    }
+
+    void slantedSwipesAreNotScrolled()
+    {
+        Fixture f;
+        for (const QPoint travel : {QPoint(-72, -35), QPoint(-160, -78), QPoint(-360, -175)}) {
+            f.ui.swipe(f.hour(5, 8), f.hour(5, 8) + travel);
+            f.wait(0ms);
+        }
+        QCOMPARE(f.title(), "31-6 April 2025");
+        QCOMPARE(f.scroller().verticalScrollPosition(), 0);
+    }
+
     void slowOrShortMovesAreNoSwipes()
     {
         Fixture f;

@@ -4,7 +4,9 @@
 #include "calendarmobile/utils/UIComponentUtils.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QQmlProperty>
+#include <QStyleHints>
 
 using namespace Qt::StringLiterals;
 
@@ -85,8 +87,11 @@ void TouchArea::mouseMoveEvent(QMouseEvent *event)
         return;
     const Finger finger = fingerOf(*event);
 
-    // While the finger is on its way to a swipe, the scroller must not take it for its slight slant.
-    setKeepMouseGrab(m_calendar.leadsToSwipe(finger.scenePosition - m_pressFinger.scenePosition));
+    // While the finger is on its way to a swipe, the scroller must not take it for its slight slant. Refused
+    // once, the scroller gives the whole gesture up, so this waits until such a slant could start it.
+    const QPointF travel = finger.scenePosition - m_pressFinger.scenePosition;
+    const bool isUnderWay = std::abs(travel.x()) >= 2 * QGuiApplication::styleHints()->startDragDistance();
+    setKeepMouseGrab(isUnderWay && m_calendar.leadsToSwipe(travel));
     moved(finger);
 }
 
