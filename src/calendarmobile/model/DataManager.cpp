@@ -53,8 +53,10 @@ void DataManager::updateItems(const Page &page)
         readChangedObjects();
 
     const bool itemsChanged = std::exchange(m_needsSort, false);
-    if (itemsChanged)
+    if (itemsChanged) {
+        dropOutdatedItems();
         sortItems();
+    }
     if (itemsChanged || page != m_page) {
         m_page = page;
         selectVisibleItems();
@@ -70,23 +72,20 @@ void DataManager::requestRebuild()
 
 void DataManager::add(const DataObject &object)
 {
-    m_itemsByObject.try_emplace(object.get());
+    m_entries.try_emplace(object.get());
     noteChange(object);
 }
 
 void DataManager::remove(const DataObject &object)
 {
-    if (const auto entry = m_itemsByObject.extract(object.get()))
-        std::erase(m_items, entry.mapped());
-    std::erase(m_changedObjects, object);
+    m_entries.erase(object.get());
     forceVisibleItemsUpdate();
 }
 
 void DataManager::noteChange(const DataObject &object)
 {
-    const bool isNoted =
-        std::find(m_changedObjects.begin(), m_changedObjects.end(), object) != m_changedObjects.end();
-    if (!isNoted && m_itemsByObject.contains(object.get()))
+    const auto entry = m_entries.find(object.get());
+    if (entry != m_entries.end() && !std::exchange(entry->second.isChanged, true))
         m_changedObjects.push_back(object);
     emit updateRequested();
 }
@@ -94,29 +93,33 @@ void DataManager::noteChange(const DataObject &object)
 void DataManager::rebuild()
 {
     m_items.clear();
-    m_itemsByObject.clear();
-    m_changedObjects = m_dataProvider ? m_dataProvider->objects() : std::vector<DataObject>();
-    m_itemsByObject.reserve(m_changedObjects.size());
+    m_entries.clear();
+    m_changedObjects.clear();
     m_needsSort = true;
-    readChangedObjects();
+    if (m_dataProvider) {
+        for (const DataObject &object : m_dataProvider->objects())
+            read(object);
+    }
 }
 
 void DataManager::readChangedObjects()
 {
     for (const DataObject &object : std::exchange(m_changedObjects, {})) {
-        read(object);
-        m_needsSort = true;
+        const auto entry = m_entries.find(object.get());
+        if (entry != m_entries.end() && entry->second.isChanged) {
+            read(object);
+            m_needsSort = true;
+        }
     }
 }
 
 void DataManager::read(const DataObject &object)
 {
-    CalendarItemPointer &item = m_itemsByObject[object.get()];
-    if (item)
-        std::erase(m_items, std::exchange(item, nullptr));
+    Entry &entry = m_entries[object.get()];
+    entry = {};
     try {
-        item = buildItem(object);
-        m_items.push_back(item);
+        entry.item = buildItem(object);
+        m_items.push_back(entry.item);
     } catch (const CalendarError &error) {
         m_errors.append(QString::fromUtf8(error.what()));
     }
@@ -135,6 +138,15 @@ CalendarItemPointer DataManager::buildItem(const DataObject &object) const
     if (!item->dateRange().valid())
         throw CalendarError(u"Invalid time range detected for object:"_s + provider.toString(object));
     return item;
+}
+
+/// In one walk for all changes: a download may change every object.
+void DataManager::dropOutdatedItems()
+{
+    std::erase_if(m_items, [this](const CalendarItemPointer &item) {
+        const auto entry = m_entries.find(item->calendarObject.get());
+        return entry == m_entries.end() || entry->second.item != item;
+    });
 }
 
 void DataManager::sortItems()

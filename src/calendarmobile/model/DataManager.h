@@ -46,6 +46,12 @@ signals:
     void updateRequested();
 
 private:
+    struct Entry
+    {
+        CalendarItemPointer item; ///< Null for an object that is invalid or not read yet.
+        bool isChanged = false;   ///< It waits among the changed objects.
+    };
+
     void requestRebuild();
     void add(const DataObject &object);
     void remove(const DataObject &object);
@@ -55,6 +61,7 @@ private:
     void readChangedObjects();
     void read(const DataObject &object);
     CalendarItemPointer buildItem(const DataObject &object) const;
+    void dropOutdatedItems();
     void sortItems();
     void selectVisibleItems();
     void computeConcurrencyInformation();
@@ -65,8 +72,7 @@ private:
     bool m_columnModeEnabled = false;
     int m_columnCount = 1;
 
-    /// Every object of the provider; one that is invalid or not read yet has a null item.
-    std::unordered_map<const void *, CalendarItemPointer> m_itemsByObject;
+    std::unordered_map<const void *, Entry> m_entries; ///< For every object of the provider.
     std::vector<DataObject> m_changedObjects;
     QStringList m_errors;
     bool m_needsRebuild = true;
