@@ -66,20 +66,27 @@ private slots:
         QVERIFY(boxOf(app, title));
         app.screenshot("schedule-month");
 
+        const QString reminderText = title + "\n16.03.2025 07:00 Uhr";
         const auto reminders = [&] {
-            const auto &scheduled = app.device().notifications.scheduled;
-            return std::count_if(scheduled.begin(), scheduled.end(), [](const LocalNotification &reminder) {
-                return reminder.body == title + "\n16.03.2025 07:00 Uhr";
-            });
+            QList<qint32> ids;
+            for (const LocalNotification &reminder : std::as_const(app.device().notifications.scheduled)) {
+                if (reminder.body == reminderText)
+                    ids << reminder.id;
+            }
+            return ids;
         };
-        QCOMPARE(reminders(), 1);
+        QCOMPARE(reminders().size(), 1);
 
         app.synchronize();
         const auto onServer = named(app.server().practice().schedules, title);
         QVERIFY(onServer);
         QCOMPARE(onServer->startTime().toLocalTime(), QDateTime({2025, 3, 16}, {7, 0}));
         QCOMPARE(named(app.model().schedules.source(), title)->scheduleId, onServer->scheduleId);
-        QCOMPARE(reminders(), 1);
+        QCOMPARE(reminders().size(), 1);
+
+        app.device().notifications.deliver(reminders().first());
+        app.wait();
+        QCOMPARE(app.alertText(), reminderText);
     }
 
     void colleaguesAppointments_data() { appointmentFromTapToServer_data(); }
