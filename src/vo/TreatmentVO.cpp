@@ -1,6 +1,7 @@
 #include "vo/TreatmentVO.h"
 
 #include "model/Model.h"
+#include "utils/TreatmentLines.h"
 #include "vo/Cascade.h"
 
 namespace {
@@ -61,8 +62,11 @@ void TreatmentVO::restoreItem(Save save)
     if (save == Save::Yes)
         model->saveLocalTreatments();
     model->refreshTreatmentCollection();
-    if (Cascade::restoreAll(model->treatmentPositions, &TreatmentPositionVO::treatmentId, treatmentId))
+    if (Cascade::restoreAll(model->treatmentPositions, &TreatmentPositionVO::treatmentId, treatmentId)) {
         model->saveLocalTreatmentPositions();
+        // Lines that were deleted on their own come back too, and the VSum line has not counted them.
+        WendrixUtils::calculateVSum(treatmentId);
+    }
     if (Cascade::restoreAll(model->treatmentImages, &TreatmentImageVO::treatmentId, treatmentId))
         model->saveLocalTreatmentImages();
 }

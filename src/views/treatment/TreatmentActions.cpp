@@ -12,11 +12,10 @@ namespace {
 const QString refusalTitle = u"Behandlung abgeschlossen"_s;
 
 /// Deleted lines do not count in the VSum line, so what comes back changes it.
-template <class T>
-void restore(T &record)
+void restore(TreatmentPositionVO &position)
 {
-    WendrixUtils::removeItemReverse(record);
-    WendrixUtils::calculateVSum(record.treatmentId);
+    WendrixUtils::removeItemReverse(position);
+    WendrixUtils::calculateVSum(position.treatmentId);
 }
 
 } // namespace
@@ -78,7 +77,7 @@ void TreatmentActions::offerRestore(std::function<void()> proceed)
     const auto answered = [this, treatment, proceed](bool yes) {
         if (!yes || m_model.currentTreatment() != treatment)
             return;
-        restore(*treatment);
+        WendrixUtils::removeItemReverse(*treatment);
         if (proceed)
             proceed();
     };

@@ -185,6 +185,18 @@ private slots:
         QCOMPARE(f.listedPositions().back()->basePrice, 12.5);
     }
 
+    void restoringACustomerBringsEveryVSumLineUpToDate()
+    {
+        Fixture f;
+        f.addLine(40, 10, "V", 2.5)->setDeleted(true);
+        const auto vSumLine = f.addLine(Model::CONST_VSUM_LINE_NO, 10, "K", 10);
+        const auto customer = f.model->currentCustomer();
+        customer->removeItem();
+        customer->restoreItem();
+        QVERIFY(!f.model->treatmentPositions.find(40)->deleted);
+        QCOMPARE(vSumLine->basePrice, 12.5);
+    }
+
     void moneyIconNeedsATargetAndAnUnbilledTreatment()
     {
         Fixture f;
