@@ -60,6 +60,23 @@ struct Scene : QmlScene
     std::vector<ContentDialog> requests;
 };
 
+/// Three packages of one service each.
+struct Packages : Scene<TreatmentScaleDialog>
+{
+    Packages()
+    {
+        for (const QString name : {"Zähne", "impfung", "Kastration"}) {
+            const auto scale = std::make_shared<ScaleVO>();
+            scale->name = name;
+            const auto line = scale->positions.emplace_back(std::make_shared<ScalePositionVO>());
+            line->medicineId = 2;
+            line->type = "L";
+            line->quantity = 1;
+            model.scales.add(scale);
+        }
+    }
+};
+
 struct Picker : Scene<TreatmentMedicineDialog>
 {
     void open(const QString &type, const QString &name = {}, bool fastEntry = false)
@@ -166,16 +183,7 @@ private slots:
 
     void packageIsAddedAfterItsQuantity()
     {
-        Scene<TreatmentScaleDialog> scene;
-        for (const QString name : {"Zähne", "impfung", "Kastration"}) {
-            const auto scale = std::make_shared<ScaleVO>();
-            scale->name = name;
-            const auto line = scale->positions.emplace_back(std::make_shared<ScalePositionVO>());
-            line->medicineId = 2;
-            line->type = "L";
-            line->quantity = 1;
-            scene.model.scales.add(scale);
-        }
+        Packages scene;
         Alert &alert = scene.model.alert;
         scene.screen.show();
         QCOMPARE(scene.ui.texts("liScales/row0"), QStringList({"impfung", "Leistung"}));
@@ -193,6 +201,28 @@ private slots:
         QCOMPARE(scene.model.treatmentPositions.source().front()->basePrice, 25);
         QVERIFY(!scene.screen.isShown());
         QCOMPARE(scene.model.scales.view().size(), 3u);
+    }
+
+    void tapBeforeTheVatQuestionStartsNoSecondPackage()
+    {
+        Packages scene;
+        scene.model.currentCustomer()->set(&CustomerVO::entrepreneurAbroad, true);
+        Alert &alert = scene.model.alert;
+        scene.screen.show();
+        scene.ui.tap("liScales/row0");
+        alert.answerQuantity("1");
+        scene.ui.tap("liScales/row1");
+        QVERIFY(!alert.holds(Alert::ALERT_QUANTITY));
+
+        scene.fakes.clock.advance(250ms);
+        alert.accept();
+        scene.fakes.clock.advance(500ms);
+        QCOMPARE(scene.model.treatmentPositions.source().size(), 1u);
+        QVERIFY(!scene.screen.isShown());
+
+        scene.screen.show();
+        scene.ui.tap("liScales/row1");
+        QVERIFY(alert.holds(Alert::ALERT_QUANTITY));
     }
 
     void catalogueStartsAfreshAtEveryShowing()

@@ -30,6 +30,7 @@ TreatmentScaleDialog::TreatmentScaleDialog()
 void TreatmentScaleDialog::onHidden()
 {
     m_currentScale = nullptr;
+    m_adding = false;
     m_search.start();
 }
 
@@ -44,7 +45,9 @@ void TreatmentScaleDialog::filterList()
 
 void TreatmentScaleDialog::chooseScale()
 {
-    if (m_currentScale && m_currentScale->name == m_rows.current()->name)
+    // The list takes taps in the pause before a VAT question. A second package would get the running numbers
+    // of the first, whose lines are not added yet.
+    if (m_adding || (m_currentScale && m_currentScale->name == m_rows.current()->name))
         return;
     m_currentScale = deepCopy(m_rows.current());
     m_model.alert.addQuantityAlert(u"Staffel Menge"_s, [this](double packages) { addScale(packages); });
@@ -52,6 +55,8 @@ void TreatmentScaleDialog::chooseScale()
 
 void TreatmentScaleDialog::addScale(double packages)
 {
-    if (m_currentScale && m_model.currentTreatment())
-        ScalePositions::add(ScalePositions::build(*m_currentScale, packages), [this] { hide(); });
+    if (!m_currentScale || !m_model.currentTreatment())
+        return;
+    m_adding = true;
+    ScalePositions::add(ScalePositions::build(*m_currentScale, packages), [this] { hide(); });
 }

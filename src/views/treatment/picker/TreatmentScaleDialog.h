@@ -31,6 +31,7 @@ private:
     void addScale(double packages);
 
     std::shared_ptr<ScaleVO> m_currentScale; ///< A copy of the package chosen in this showing.
+    bool m_adding = false;
     ListSearch m_search;
     RecordModel<ScaleVO> m_rows;
 };
