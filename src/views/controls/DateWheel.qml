@@ -46,7 +46,9 @@ ListView {
 
     Accessible.role: Accessible.SpinBox
 
-    onMovementEnded: field.turn(wheel, currentIndex)
+    // A wheel that is still spinning when its dialog closes must not change the next record's date.
+    onVisibleChanged: if (!visible && moving) cancelFlick()
+    onMovementEnded: visible ? field.turn(wheel, currentIndex) : position()
     onFieldChanged: position()
     Component.onCompleted: position()
 

@@ -31,6 +31,8 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: activate()
+    // An item keeps the focus when it is hidden.
+    Keys.enabled: visible
     Keys.onSpacePressed: activate()
 
     onEnabledChanged: tracker.cancel()

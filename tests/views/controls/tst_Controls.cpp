@@ -55,6 +55,20 @@ private slots:
         QVERIFY(scene.ui.find(u"tagged"_s)->width() > 20 * scene.ui.find(u"plain"_s)->width());
     }
 
+    void aHiddenButtonTakesNoKey()
+    {
+        QmlScene scene;
+        scene.load(R"(Item { DialogButton { objectName: "next"; text: "Weiter" } })");
+        QQuickItem *button = scene.ui.find(u"next"_s);
+        const QSignalSpy clicks(button, SIGNAL(clicked()));
+        scene.ui.tap(u"next"_s);
+        scene.ui.key(Qt::Key_Space);
+        QCOMPARE(clicks.size(), 2);
+        button->setVisible(false);
+        scene.ui.key(Qt::Key_Space);
+        QCOMPARE(clicks.size(), 2);
+    }
+
     void longPressAgainstTap()
     {
         QmlScene scene;

@@ -241,6 +241,24 @@ private slots:
         QCOMPARE(ui.texts(u"liDays"_s).last(), u"28");
     }
 
+    void aWheelHiddenBeforeItRestsChangesNothing()
+    {
+        SampleDialog dialog;
+        const QSignalSpy turns(&dialog.date, &FieldDate::turned);
+        dialog.date.setSelectedDate(at(2023, 1, 31));
+        const QPoint years = dialog.ui.reach(u"liYears"_s);
+        dialog.ui.drag(years, years - QPoint(0, 70));
+        QCOMPARE(dialog.ui.property(u"liYears"_s, "moving"), true);
+
+        dialog.root().setVisible(false);
+        dialog.date.setSelectedDate(at(2010, 6, 15));
+        dialog.root().setVisible(true);
+        QTRY_COMPARE(dialog.ui.property(u"liYears"_s, "moving"), false);
+        QCOMPARE(dialog.date.selectedDate(), at(2010, 6, 15));
+        QCOMPARE(dialog.ui.texts(u"liYears"_s).value(1), u"2010");
+        QCOMPARE(turns.size(), 0);
+    }
+
     void searchWaitsForAPause()
     {
         QmlScene scene;
