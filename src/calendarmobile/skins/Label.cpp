@@ -19,6 +19,7 @@ Label::Label(const QString &name, QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
     setObjectName(name);
+    setTransformOrigin(TopLeft);
 
     // Smoothing would blur the text wherever its parent stands between two pixels.
     setSmooth(false);
@@ -54,6 +55,18 @@ void Label::placeLine(const QRectF &box, Qt::Alignment alignment)
 }
 
 void Label::placeLines(const QRectF &box)
+{
+    const bool runsDown = box.width() < leastWidthForEllipsis * m_style.fontSize
+        && box.width() >= m_style.fontSize && box.height() > box.width();
+    setRotation(runsDown ? 90 : 0);
+    if (!runsDown)
+        return fillWithLines(box);
+
+    fillWithLines({{}, box.size().transposed()});
+    setPosition(QPointF(box.center().x() + height() / 2, box.top()).toPoint());
+}
+
+void Label::fillWithLines(const QRectF &box)
 {
     const int lineCount = std::min(int(box.height() / m_lineHeight), mostLines);
     if (lineCount > 1)

@@ -24,7 +24,8 @@ public:
     /// One line, aligned within the box and shortened to its width.
     void placeLine(const QRectF &box, Qt::Alignment alignment);
 
-    /// Wrapped over the whole lines that the box has room for.
+    /// Wrapped over the whole lines that the box has room for. In a tall box a few letters wide they run
+    /// downwards.
     void placeLines(const QRectF &box);
 
     void paint(QPainter *painter) override;
@@ -33,6 +34,7 @@ signals:
     void textChanged();
 
 private:
+    void fillWithLines(const QRectF &box);
     void placeAt(const QRectF &rect, int lineCount, Qt::Alignment alignment);
 
     QString m_text;
