@@ -59,6 +59,7 @@ wendrix_add_qml_module(wendrix_controls
         controls/TitleBar.qml
         controls/WendrixBusyCursor.qml
         controls/WendrixDateSpinner.qml
+        controls/WrappedLabel.qml
         renderer/CashRenderer.qml
         renderer/CheckListRow.qml
         renderer/ComboBoxListItemRenderer.qml

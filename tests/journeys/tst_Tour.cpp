@@ -121,9 +121,8 @@ void recordTreatment(Tour &app)
 {
     app.navigate("btnTreatment");
     app.tap("btnAddTreatment");
+    app.enter("treatmentEditDialog/tiType", "Festliegen");
     app.scrollThrough("treatment", {"treatmentEditDialog/taInfo"});
-    if (!app.isShown("btnIdentities"))
-        app.tap("tsPatient");
     app.visit("btnIdentities", "identities", "treatmentIdentitiesDialog/btnContinue");
     app.tap("treatmentEditDialog/btnComplete");
 
@@ -133,7 +132,7 @@ void recordTreatment(Tour &app)
     app.tapRow("liMedicine", "Demicillin");
     app.look("waiting-times");
     app.tap("liWaitingTimes/row0");
-    app.scrollThrough("position", {"tiDiscount", "tiApplicationTime", "taThvInfo"});
+    app.scrollThrough("position", {"tiIdleTimeMilk", "tiApplicationTime", "taThvInfo"});
     app.tap("treatmentPositionsDialog/btnComplete");
     app.tap("btnAddPosition");
     app.visit("btnFreeText", "free-text", "treatmentMemoDialog/btnAbort");
@@ -143,6 +142,8 @@ void recordTreatment(Tour &app)
     app.look("quantity");
     app.answer("Staffel Menge", "btnContinue");
     app.look("treatments");
+    app.visit("liPositions/row0", "position-stored", "treatmentPositionsDialog/btnAbort");
+    app.visit("btnRemoveTreatment", "delete", "alert/btnCancel");
     app.visit("liPositions/row0/moneyIcon", "transfer", "treatmentPositionsRowDialog/btnAbort");
 }
 
@@ -156,8 +157,8 @@ void takePhoto(Tour &app)
     app.enter("cameraView/taDescription", "Vor der Infusion");
     app.look("capture");
     app.tap("cameraView/btnSave");
-    app.look("photos");
     app.visit("liImages/row0", "photo", "thumbnailDialog/btnClose");
+    app.look("photos");
 }
 
 void takePayment(Tour &app)
@@ -183,6 +184,7 @@ void planWeek(Tour &app)
     app.visit("btnFilterMedics", "medics", "scheduleMedicsDialog/btnContinue");
     app.tap("btnAddSchedule");
     app.scrollThrough("schedule", {"taNotice"});
+    app.visit("cmbTypes/arrowButton", "drop-down", "typeList/row0");
     app.tap("scheduleDialog/btnAbort");
 }
 
@@ -195,6 +197,11 @@ void browseTheRest(Tour &app)
     app.navigate("btnAbout");
     app.look("about");
     app.tap("alert/btnOk");
+    app.model().alert.addShowFaultAlert("Datensynchronisierung fehlgeschlagen", "Der Server antwortet nicht.",
+                                        "Zeitüberschreitung");
+    app.wait();
+    app.look("fault");
+    app.visit("alert/btnDetails", "details", "alert/btnOk");
     app.navigate("btnSynchronize");
     app.look("pending");
     app.navigate("btnSettings");

@@ -5,6 +5,7 @@ ButtonFlow::ButtonFlow(QQuickItem *parent)
 {
     connect(this, &QQuickItem::widthChanged, this, &QQuickItem::polish);
     connect(this, &ButtonFlow::spacingChanged, this, &QQuickItem::polish);
+    connect(this, &ButtonFlow::squeezeChanged, this, &QQuickItem::polish);
     connect(this, &ButtonFlow::stretchChanged, this, &QQuickItem::polish);
 }
 
@@ -50,11 +51,16 @@ QList<ButtonFlow::Line> ButtonFlow::breakIntoLines() const
         // A Repeater is a child too, one without a size.
         if (!child->isVisible() || child->implicitWidth() <= 0)
             continue;
-        if (lines.isEmpty() || naturalWidth(lines.last() + Line{child}) > width())
+        if (lines.isEmpty() || !fits(lines.last() + Line{child}))
             lines.emplace_back();
         lines.last() << child;
     }
     return lines;
+}
+
+bool ButtonFlow::fits(const Line &line) const
+{
+    return naturalWidth(line) - m_squeeze * line.size() <= width();
 }
 
 qreal ButtonFlow::naturalWidth(const Line &line) const

@@ -9,6 +9,8 @@ class ButtonFlow : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int spacing MEMBER m_spacing NOTIFY spacingChanged)
+    /// How much narrower each button may get before one moves to the next line.
+    Q_PROPERTY(qreal squeeze MEMBER m_squeeze NOTIFY squeezeChanged)
     Q_PROPERTY(bool stretch MEMBER m_stretch NOTIFY stretchChanged)
 
 public:
@@ -16,6 +18,7 @@ public:
 
 signals:
     void spacingChanged();
+    void squeezeChanged();
     void stretchChanged();
 
 protected:
@@ -26,8 +29,10 @@ private:
     using Line = QList<QQuickItem *>;
 
     QList<Line> breakIntoLines() const;
+    bool fits(const Line &line) const;
     qreal naturalWidth(const Line &line) const;
 
     int m_spacing = 0;
+    qreal m_squeeze = 0;
     bool m_stretch = false;
 };

@@ -6,6 +6,7 @@ import Wendrix.Styles
 ButtonFlow {
     implicitWidth: Theme.dp(200)
     spacing: Theme.space
+    squeeze: Theme.dp(16)
     stretch: width < Theme.dp(480)
 
     Layout.fillWidth: true

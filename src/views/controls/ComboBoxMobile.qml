@@ -53,7 +53,6 @@ FieldFrame {
         objectName: "tiComboBox"
         anchors.fill: parent
         anchors.rightMargin: combo.rightInset
-        rightPadding: 0
         readOnly: !combo.editable
         activeFocusOnTab: combo.editable
     }

@@ -62,6 +62,8 @@ InfoScope {
                     Layout.leftMargin: Theme.formPadding
 
                     Column {
+                        topPadding: frame.subtitle === "" ? 0 : Theme.dp(4)
+                        bottomPadding: topPadding
                         Layout.fillWidth: true
 
                         PlainLabel {

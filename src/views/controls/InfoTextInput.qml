@@ -34,8 +34,9 @@ FieldFrame {
         id: tiInput
         objectName: "tiInput"
         anchors.fill: parent
+        // Not padding, which a long text would run into.
+        anchors.rightMargin: input.rightInset
         leftPadding: input.leftInset
-        rightPadding: input.rightInset
         focus: true
         readOnly: !input.editable
         echoMode: input.displayAsPassword ? TextInput.Password : TextInput.Normal

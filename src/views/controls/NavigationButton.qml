@@ -34,7 +34,7 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        width: parent.width - Theme.dp(8)
+        width: parent.width - Theme.dp(6)
         spacing: Theme.dp(2)
 
         Icon {

@@ -23,10 +23,9 @@ T.AbstractButton {
     Accessible.role: Accessible.CheckBox
     Accessible.name: text
 
-    contentItem: PlainLabel {
+    contentItem: WrappedLabel {
         text: option.text
         styleName: "control"
-        wrapMode: Text.Wrap
         Accessible.ignored: true
     }
 }

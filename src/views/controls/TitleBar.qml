@@ -56,6 +56,8 @@ Rectangle {
         height: bar.height - bar.offsetTop
         text: bar.titleText
         styleName: "title inverse"
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontSmall.pixelSize
     }
 
     Row {

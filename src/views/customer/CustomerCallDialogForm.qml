@@ -17,6 +17,13 @@ DialogFrame {
 
     onCloseRequested: dialog.close()
 
+    buttons: DialogButton {
+        objectName: "btnAbort"
+        text: "Abbrechen"
+        styleName: "buttonBlack"
+        onClicked: form.dialog.close()
+    }
+
     Form {
         objectName: "phoneGroup"
         maximumColumns: 1
@@ -34,14 +41,6 @@ DialogFrame {
                 Layout.fillWidth: true
                 onClicked: form.dialog.call(text)
             }
-        }
-
-        DialogButton {
-            objectName: "btnAbort"
-            text: "Abbrechen"
-            styleName: "buttonBlack"
-            Layout.fillWidth: true
-            onClicked: form.dialog.close()
         }
     }
 }

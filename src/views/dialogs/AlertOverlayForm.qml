@@ -50,12 +50,12 @@ InputBlocker {
                 visible: alert.content !== AlertOverlay.Terms
                 Layout.fillHeight: false
 
-                PlainLabel {
+                WrappedLabel {
                     objectName: "alertTitle"
                     text: alert.title
                     styleName: "title"
-                    wrapMode: Text.Wrap
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 0
                 }
 
                 DialogButton {
@@ -76,12 +76,19 @@ InputBlocker {
                 id: scroller
                 objectName: "scroller"
                 contentHeight: body.height
+                // The scroll bar runs in the box's margin, so that the body is as wide as the buttons.
+                Layout.rightMargin: -Theme.space
 
                 AlertBody {
                     id: body
                     width: scroller.width - Theme.space
                     alert: alert
                 }
+            }
+
+            Divider {
+                opacity: scroller.atYEnd ? 0 : 1
+                Layout.topMargin: -column.spacing
             }
 
             CheckBoxRow {

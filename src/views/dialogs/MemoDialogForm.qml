@@ -15,7 +15,7 @@ DialogFrame {
     buttons: DialogButton {
         objectName: "btnAbort"
         text: "Schließen"
-        styleName: "buttonGreen"
+        styleName: "buttonBlack"
         onClicked: form.dialog.close()
     }
 

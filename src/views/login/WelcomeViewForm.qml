@@ -9,6 +9,8 @@ Rectangle {
 
     required property WelcomeView view
     readonly property bool registering: view.state === WelcomeView.STATE_REGISTER
+    // On a phone held sideways the fields and their button need all the height.
+    readonly property bool low: height < Theme.compactWidth
 
     color: Theme.background
 
@@ -31,22 +33,25 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.margins: Theme.dp(28)
+                anchors.margins: Theme.dp(form.low ? 16 : 28)
                 spacing: Theme.space
 
                 Icon {
+                    visible: !form.low
                     name: "logo"
                     size: Theme.dp(72)
                     Layout.alignment: Qt.AlignHCenter
                 }
 
                 PlainLabel {
+                    visible: form.registering || !form.low
                     text: "Wendrix Mobil"
                     styleName: "display"
                     Layout.alignment: Qt.AlignHCenter
                 }
 
                 FormText {
+                    visible: form.registering || !form.low
                     text: form.registering ? "Verbinden Sie dieses Gerät einmalig mit der Datenbank Ihrer Praxis."
                                            : "Melden Sie sich mit Ihren Wendrix-Benutzerdaten an."
                     horizontalAlignment: Text.AlignHCenter

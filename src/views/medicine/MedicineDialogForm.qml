@@ -42,6 +42,8 @@ DialogFrame {
 
     Form {
         objectName: "scroller"
+        // Each section has columns of its own.
+        maximumColumns: width < Theme.dp(860) ? 1 : 2
 
         onVisibleChanged: contentY = 0
 
@@ -108,7 +110,7 @@ DialogFrame {
         }
 
         Section {
-            columns: form.compact ? 2 : 4
+            columns: 2 * (parent as GridLayout).columns
             visible: form.dialog.details.articleFacts.length > 0
             Layout.columnSpan: (parent as GridLayout).columns
 

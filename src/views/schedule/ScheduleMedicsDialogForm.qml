@@ -20,7 +20,7 @@ DialogFrame {
         delegate: MedicRenderer {}
         emptyText: "Kein Arzt führt einen Kalender"
         emptyIcon: "medic-filter"
-        Layout.preferredHeight: Math.max(contentHeight, Theme.dp(200))
+        Layout.preferredHeight: count > 0 ? contentHeight : Theme.dp(200)
         Accessible.name: "Ärzte"
     }
 

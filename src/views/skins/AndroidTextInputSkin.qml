@@ -4,7 +4,6 @@ import Wendrix.Styles
 // The borderless editor inside the one-line fields.
 TextInput {
     leftPadding: Theme.space
-    rightPadding: Theme.space
     font: Theme.fontControl
     color: enabled ? Theme.text : Theme.textMuted
     selectionColor: Theme.accent

@@ -116,6 +116,7 @@ Form {
 
     SwitchRow {
         objectName: "tsRepetition"
+        wide: true
         text: "Wiederholungsbehandlung"
         checked: fields.header.repetition
         enabled: fields.editable

@@ -24,6 +24,7 @@ DialogFrame {
 
     SearchBar {
         objectName: "tiSearch"
+        prompt: "Tiere suchen"
         field: form.dialog.searchText
         onSearch: form.dialog.search()
     }

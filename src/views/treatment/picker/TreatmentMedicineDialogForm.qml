@@ -16,6 +16,12 @@ Item {
         onCloseRequested: form.dialog.close()
 
         buttons: [
+            DialogButton {
+                objectName: "btnAbort"
+                text: "Abbrechen"
+                styleName: "buttonBlack"
+                onClicked: form.dialog.close()
+            },
             BackButton {
                 objectName: "btnCloseList"
                 text: "Ohne Artikel"
@@ -26,12 +32,6 @@ Item {
                 text: "Freitext"
                 iconName: "text"
                 onClicked: form.dialog.enterFreeText()
-            },
-            DialogButton {
-                objectName: "btnAbort"
-                text: "Abbrechen"
-                styleName: "buttonBlack"
-                onClicked: form.dialog.close()
             }
         ]
 
