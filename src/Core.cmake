@@ -17,6 +17,7 @@ wendrix_add_library(wendrix_core
         model/FileSet.cpp model/FileSet.h
         model/LocalStore.cpp model/LocalStore.h
         model/Model.cpp model/Model.h
+        model/Placeholders.cpp model/Placeholders.h
         model/Reminders.cpp model/Reminders.h
         model/TemporaryKeys.h
         utils/ChargeReverseUtil.cpp utils/ChargeReverseUtil.h

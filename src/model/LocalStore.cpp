@@ -2,6 +2,7 @@
 
 #include "amf/Zlib.h"
 #include "model/Model.h"
+#include "model/Placeholders.h"
 #include "utils/DelayManager.h"
 
 using namespace Qt::StringLiterals;
@@ -53,6 +54,8 @@ void LocalStore::loadAll()
     m_loaded = true;
     if (m_damaged.any())
         recoverFromDamage();
+    if (m_damaged.none())
+        Placeholders::addForLostRecords(m_model);
 }
 
 void LocalStore::requestSave(DataFile file, Resort resort)

@@ -103,13 +103,15 @@ void UploadRun::sendHead()
 }
 
 // A photo waits for a run with photos; one without a file leaves the device, and the server is not told.
+// One whose treatment has no server key by now has lost it with a damaged file, and would be refused for
+// ever.
 bool UploadRun::passOver(const IWendrixItem &head)
 {
     const auto *photo = dynamic_cast<const TreatmentImageVO *>(&head);
     if (!photo)
         return false;
     if (WendrixUtils::photoFileExists(*photo))
-        return !photo->deleted && !m_synchronizeImages;
+        return !photo->deleted && (!m_synchronizeImages || photo->treatmentId < NO_KEY);
     if (const auto stored = m_model.treatmentImages.find(photo->imageId))
         stored->removeItem(IWendrixItem::Force::Yes);
     return true;
