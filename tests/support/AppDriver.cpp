@@ -148,12 +148,14 @@ void AppDriver::setOnline(bool online)
         fail("The app does not notice the change of the network");
 }
 
-void AppDriver::restart()
+void AppDriver::restart(const std::function<void()> &whileClosed)
 {
     if (!m_device.device.exitRequested)
         window().close();
     m_app.reset();
     m_device.device.exitRequested = false;
+    if (whileClosed)
+        whileClosed();
     start();
 }
 

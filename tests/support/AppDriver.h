@@ -69,8 +69,8 @@ public:
     /// Makes the server reachable or not, and waits until the app has noticed.
     void setOnline(bool online);
 
-    /// Ends the app as closing its window does, and starts it again.
-    void restart();
+    /// Ends the app as closing its window does, and starts it again. `whileClosed` runs in between.
+    void restart(const std::function<void()> &whileClosed = {});
 
     /// Writes <name>-<window width>.png into the folder that WENDRIX_SHOTS names, if it names one.
     void screenshot(const QString &name) const;

@@ -1,0 +1,242 @@
+#include "support/AppDriver.h"
+#include "utils/Items.h"
+#include "utils/PendingChanges.h"
+#include "vo/ClassNames.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString wholeVisit = "Hof Berg: Bella, Klauenpflege, 12.34, photo, paid 14.68";
+
+template <class T, class Fill>
+double make(RecordList<T> &list, Fill fill)
+{
+    const auto record = std::make_shared<T>();
+    record->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
+    record->changed = true;
+    fill(*record);
+    list.add(record);
+    return record->pkId();
+}
+
+/// Stores a new customer with a patient, a treatment, a position, a photo and a payment.
+void recordVisit(AppDriver &app)
+{
+    Model &model = app.model();
+    const double customerId =
+        make(model.customers, [](CustomerVO &made) { made.name = made.searchName = "Hof Berg"; });
+    const double patientId = make(model.patients, [&](PatientVO &made) {
+        made.customerId = customerId;
+        made.name = "Bella";
+    });
+    const double treatmentId = make(model.treatments, [&](TreatmentVO &made) {
+        made.customerId = customerId;
+        made.patientId = patientId;
+        made.treatmentType = "Klauenpflege";
+    });
+    make(model.treatmentPositions, [&](TreatmentPositionVO &made) {
+        made.treatmentId = treatmentId;
+        made.basePrice = 12.34;
+    });
+    make(model.treatmentImages, [&](TreatmentImageVO &made) {
+        made.treatmentId = treatmentId;
+        made.uuid = "klaue";
+    });
+    make(model.cash, [&](CashVO &made) {
+        made.customerId = customerId;
+        made.amount = 14.68;
+    });
+    QVERIFY(app.files().write("Wendrix/klaue.jpg", "\xFF\xD8\xFF"));
+    model.saveAllLocalData();
+    app.wait();
+}
+
+template <class T, class Visit>
+void forEach(const Records<T> &records, double T::*reference, double key, Visit visit)
+{
+    for (const auto &record : records) {
+        if ((*record).*reference == key)
+            visit(*record);
+    }
+}
+
+/// All that the server holds of its newest customer.
+QString visitOnServer(const Practice &practice)
+{
+    const CustomerVO &customer = *practice.customers.back();
+    QStringList parts;
+    forEach(practice.patients, &PatientVO::customerId, customer.customerId,
+            [&](const auto &patient) { parts << patient.name; });
+    forEach(practice.treatments, &TreatmentVO::customerId, customer.customerId, [&](const auto &treatment) {
+        parts << treatment.treatmentType;
+        forEach(practice.treatmentPositions, &TreatmentPositionVO::treatmentId, treatment.treatmentId,
+                [&](const auto &position) { parts << QString::number(position.basePrice); });
+        forEach(practice.treatmentImages, &TreatmentImageVO::treatmentId, treatment.treatmentId,
+                [&](const auto &photo) {
+                    parts << (practice.photoFiles.contains(photo.fileName()) ? "photo" : "no file");
+                });
+    });
+    forEach(practice.cash, &CashVO::customerId, customer.customerId,
+            [&](const auto &booking) { parts << "paid " + QString::number(booking.amount); });
+    return customer.name + ": " + parts.join(", ");
+}
+
+QList<std::size_t> listSizes(const Model &model)
+{
+    return {model.customers.source().size(), model.treatments.source().size(),
+            model.treatmentPositions.source().size(), model.medics.source().size()};
+}
+
+bool synchronizes(AppDriver &app)
+{
+    app.synchronize();
+    return app.text("synchronizeView/txtInfo").endsWith("Erfolgreich.") && !app.isShown("alert");
+}
+
+/// The next write of this data file meets a full disk.
+bool fillDiskFor(AppDriver &app, const QString &file)
+{
+    return QFile::link("/dev/full", app.files().absolutePath(file + ".new"));
+}
+
+void editCustomersPhone(AppDriver &app, const QString &number)
+{
+    app.tap("btnEditCustomer");
+    app.enter("tiMobile", number);
+    app.tap("btnComplete");
+}
+
+} // namespace
+
+class TestMishapJourneys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fullDiskKeepsTheOldFileAndTheChange()
+    {
+        if (!QFile::exists("/dev/full"))
+            QSKIP("This system has no full device");
+        const QString file = "Wendrix/customers.ewk";
+        AppDriver app;
+        recordVisit(app);
+        const auto sizes = listSizes(app.model());
+        const auto stored = app.files().read(file);
+        app.tapRow("liCustomers", "Brinkhoff");
+        const double key = app.model().currentCustomer()->customerId;
+
+        QVERIFY(fillDiskFor(app, file));
+        editCustomersPhone(app, "0171 2345");
+        app.screenshot("disk-full");
+        app.answer("Zugriffsfehler");
+        QCOMPARE(app.files().read(file), stored);
+
+        QVERIFY(fillDiskFor(app, file));
+        app.synchronize();
+        app.answer("Zugriffsfehler");
+        QVERIFY(app.server().received("synchronize").isEmpty());
+
+        // There is room again when the app ends.
+        app.restart();
+        QCOMPARE(app.model().customers.find(key)->mobile, "0171 2345");
+        QCOMPARE(listSizes(app.model()), sizes);
+        QVERIFY(synchronizes(app));
+        QCOMPARE(visitOnServer(app.server().practice()), wholeVisit);
+    }
+
+    void damagedFileCostsOnlyWhatWasNewInIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("secondHalf");
+        QTest::addColumn<QString>("visit");
+        const auto row = [](const char *name, const QByteArray &secondHalf, const QString &visit) {
+            QTest::newRow(name) << name << secondHalf << visit;
+        };
+        row("customers", {}, "Unbekannter Kunde: Bella, Klauenpflege, 12.34, photo, paid 14.68");
+        row("patients", {}, "Hof Berg: Unbekannter Patient, Klauenpflege, 12.34, photo, paid 14.68");
+        row("treatments", QByteArray(100'000, '\xFF'), "Hof Berg: Bella, paid 14.68");
+        row("configuration", {}, wholeVisit);
+    }
+
+    void damagedFileCostsOnlyWhatWasNewInIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, secondHalf);
+        QFETCH(QString, visit);
+        const QString file = "Wendrix/" + name + ".ewk";
+        AppDriver app;
+        recordVisit(app);
+        const auto customers = app.model().customers.source().size();
+        const auto treatments = app.model().treatments.source().size();
+        const QByteArray whole = *app.files().read(file);
+        const QByteArray damaged = whole.first(whole.size() / 2) + secondHalf;
+
+        app.restart([&] { QVERIFY(app.files().write(file, damaged)); });
+        app.screenshot("damaged-" + name);
+        QVERIFY2(app.alertText().contains("beschädigt"), qPrintable(app.alertText()));
+        app.answer("Zugriffsfehler");
+        QCOMPARE(app.files().read(file + ".damaged-1"), damaged);
+
+        if (name == "configuration") {
+            app.tap("cbConfirm");
+            app.tap("btnAGB");
+            app.enter("tiGUID", "DEMO");
+            app.tap("btRegister");
+            app.answer("Sicherheitsabfrage erfolgreich");
+            app.enter("tiUser", "anna");
+            app.enter("tiPassword", "demo");
+            app.tap("btLogin");
+        }
+        QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
+        QCOMPARE(visitOnServer(app.server().practice()), visit);
+
+        app.restart();
+        QVERIFY(app.alertTitle() != "Zugriffsfehler");
+        QCOMPARE(app.model().customers.source().size(), customers);
+        QCOMPARE(app.model().treatments.source().size(), treatments - (name == "treatments"));
+    }
+
+    void rubbishFromTheServerChangesNothing()
+    {
+        const Reaction noise = Reaction::page(200, QByteArray("\x00\x03\x00\x00\x00\x01\xFF\xFF", 8));
+        const Reaction portal = Reaction::page(200, "<html>Willkommen im Gästenetz</html>");
+        const Reaction text = Reaction::result(QString("Wartung"));
+        const Reaction numbers = Reaction::result(amf::Array{1, 2});
+        const Reaction otherClass = Reaction::result(Records<CashVO>{std::make_shared<CashVO>()});
+        const std::tuple<QString, Reaction, QString> mishaps[] = {
+            {"getSynchronizeDate", text, "Verbindungsfehler"},
+            {"synchronize", portal, "Verbindungsfehler"},
+            {"synchronize", text, "Synchronisationsfehler"},
+            {"synchronizeTreatmentAndPositions", numbers, "Synchronisationsfehler"},
+            {"synchronizeTreatmentAndPositions", Reaction::cutAnswer(), "Verbindungsfehler"},
+            {"synchronize", noise, "Verbindungsfehler"},
+            {"getOffice", numbers, "Verbindungsfehler"},
+            {"getMedics", otherClass, "Verbindungsfehler"},
+            {"getTreatments", noise, "Verbindungsfehler"},
+        };
+
+        AppDriver app;
+        recordVisit(app);
+        const auto sizes = listSizes(app.model());
+        const Instant lastSynchronization = app.model().configuration->synchronizeDate;
+        for (const auto &[operation, reaction, title] : mishaps) {
+            app.server().script().once(operation, reaction);
+            QVERIFY2(!synchronizes(app), qPrintable(operation));
+            app.answer(title);
+            QCOMPARE(listSizes(app.model()), sizes);
+            QCOMPARE(app.model().configuration->synchronizeDate, lastSynchronization);
+        }
+
+        QVERIFY(synchronizes(app));
+        QCOMPARE(visitOnServer(app.server().practice()), wholeVisit);
+        app.restart();
+        QCOMPARE(listSizes(app.model()), sizes);
+        WendrixUtils::getSynchronizeData();
+        QVERIFY(app.model().synchronizeData.source().empty());
+    }
+};
+
+QTEST_MAIN(TestMishapJourneys)
+#include "tst_MishapJourneys.moc"
