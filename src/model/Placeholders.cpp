@@ -2,8 +2,6 @@
 
 #include "model/Model.h"
 
-using namespace Qt::StringLiterals;
-
 namespace Placeholders {
 
 namespace {
@@ -24,7 +22,7 @@ void addPatients(Model &model)
 {
     for (const auto &treatment : model.treatments.source()) {
         if (const auto patient = placeholderFor(treatment->patientId, model.patients)) {
-            patient->name = u"Unbekannter Patient"_s;
+            patient->name = patientName;
             patient->customerId = treatment->customerId;
             model.patients.add(patient);
             model.saveLocalPatients();
@@ -37,7 +35,7 @@ void addCustomers(Model &model, const RecordList<T> &dependants)
 {
     for (const auto &dependant : dependants.source()) {
         if (const auto customer = placeholderFor(dependant->customerId, model.customers)) {
-            customer->name = customer->searchName = u"Unbekannter Kunde"_s;
+            customer->name = customer->searchName = customerName;
             model.customers.add(customer);
             model.saveLocalCustomers();
         }

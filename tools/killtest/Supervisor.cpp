@@ -1,6 +1,7 @@
 #include "killtest/Supervisor.h"
 
 #include "killtest/Worker.h"
+#include "model/Placeholders.h"
 #include "utils/PendingChanges.h"
 
 #include <QDir>
@@ -149,6 +150,9 @@ void Supervisor::checkDevice(bool wantsNothingPending)
 
     const Visits visits = visitsOf(
         model, [](const auto &list) -> const auto & { return list.source(); });
+    require(!visits.customers.contains(Placeholders::customerName)
+                && !visits.patients.contains(Placeholders::patientName),
+            "A placeholder stands for a missing parent.");
     const auto uploadedCash = byName(m_server.practice().cash, &CashVO::receiptNo);
     for (const QString &name : std::as_const(m_savedVisits)) {
         visits.checkWhole(name);
