@@ -39,9 +39,12 @@ Verdict check(const TreatmentPositionVO &source, const TreatmentPositionVO &targ
     const auto &office = Model::getInstance()->office;
     if (office && office->differentCompanies && (source.type == TYPE_A) != (target.type == TYPE_A))
         return Verdict::OtherCompany;
-    if (target.tax < source.tax)
+    // A line without a rate is charged no VAT.
+    const double sourceTax = getValidNumber(source.tax);
+    const double targetTax = getValidNumber(target.tax);
+    if (targetTax < sourceTax)
         return Verdict::LowerTax;
-    return target.tax > source.tax ? Verdict::HigherTax : Verdict::Allowed;
+    return targetTax > sourceTax ? Verdict::HigherTax : Verdict::Allowed;
 }
 
 void move(TreatmentPositionVO &source, TreatmentPositionVO &target)

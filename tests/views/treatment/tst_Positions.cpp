@@ -580,6 +580,7 @@ private slots:
         QTest::addColumn<bool>("moves");
         QTest::newRow("same rate") << false << "AL" << 19.0 << "" << false << true;
         QTest::newRow("lower rate") << false << "AL" << 7.0 << "ist geringer" << false << false;
+        QTest::newRow("no rate") << false << "AL" << NaN << "ist geringer" << false << false;
         QTest::newRow("higher rate, agreed") << false << "AL" << 20.0 << "dennoch" << true << true;
         QTest::newRow("higher rate, declined") << false << "AL" << 20.0 << "dennoch" << false << false;
         QTest::newRow("out of the pharmacy") << true << "AL" << 7.0 << "Trennung" << false << false;
