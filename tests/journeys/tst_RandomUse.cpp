@@ -28,6 +28,10 @@ public:
         if (m_app.isShown("welcomeView") && !m_app.isShown("alert") && !oneIn(3))
             return getIn();
 
+        if (oneIn(25) && m_app.isShown("navigationBar") && !m_app.model().busy.isBusy()
+            && !m_app.isShown("alert") && !formOnTop("dialogGroup"))
+            return goToAFarm();
+
         tapSomething();
         if (const QQuickItem *focused = m_app.window().activeFocusItem();
             focused && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
@@ -57,6 +61,15 @@ private:
         }
     }
 
+    /// Most of the app lies behind a customer's treatments, where chance alone seldom gets.
+    void goToAFarm()
+    {
+        m_app.model().setCurrentCustomer(m_app.model().customers.find(1 + 8 * m_random.bounded(4)));
+        if (m_app.model().currentCustomer())
+            emit m_app.model().eventChangeView({Model::TREATMENT_VIEW});
+        m_app.wait();
+    }
+
     QQuickItem *formOnTop(const QString &layer) const
     {
         const auto forms = m_app.window().findChild<QQuickItem *>(layer)->childItems();
@@ -78,10 +91,16 @@ private:
         return !dialog && named("editDialog")->isVisible() && oneIn(3) ? *named("editDialog") : *form;
     }
 
-    static void collectTargets(QQuickItem &item, QList<QQuickItem *> &targets)
+    bool leadsAway(const QQuickItem &item)
     {
-        // Leaving would cost most of the run in logging in again.
-        if (!item.isVisible() || !item.isEnabled() || item.objectName() == "btReset")
+        static const QStringList exits{"btnAbort", "btnClose", "checkboxGroup", "btnCalloutLogout"};
+        return item.objectName() == "btReset" || (exits.contains(item.objectName()) && !oneIn(3));
+    }
+
+    void collectTargets(QQuickItem &item, QList<QQuickItem *> &targets)
+    {
+        // Taking every exit as often as any other control would keep the run on the first screens.
+        if (!item.isVisible() || !item.isEnabled() || leadsAway(item))
             return;
         const bool takesTaps = item.acceptedMouseButtons() != Qt::NoButton || item.acceptTouchEvents();
         if (takesTaps && !item.inherits("InputBlocker") && !item.inherits("QQuickFlickable")

@@ -103,15 +103,22 @@ double timeDeletingATreatment(Screens &screens)
     return time;
 }
 
-/// From wide to narrow; "e" lets most names through.
+/// Of the slowest text. "e" lets most names through, and the empty text all.
 template <class View>
 double timeSearching(Screens &screens, View &view, FieldText &field)
 {
-    QStringList texts{"e", "er", "a", "an", "l", "i", "r", "mü", "n"};
-    return Bench::median(int(texts.size()), [&] {
-        field.setText(texts.takeFirst());
+    const auto search = [&](const char *text) {
+        field.setText(text);
         return screens.timeFrame([&] { view.search(); });
-    });
+    };
+    double slowest = 0;
+    for (const char *text : {"e", "an", "mü", ""}) {
+        slowest = std::max(slowest, Bench::median(runs, [&] {
+                               search("nobody");
+                               return search(text);
+                           }));
+    }
+    return slowest;
 }
 
 double timeTurningAMonth(Screens &screens)
