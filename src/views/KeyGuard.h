@@ -29,6 +29,11 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
+        // What has been hidden keeps the focus, and would keep even Tab from getting anywhere.
+        if (const QQuickItem *focused = window()->activeFocusItem();
+            m_topLayer && focused && !focused->isVisible())
+            m_topLayer->forceActiveFocus();
+
         const QQuickItem *focused = window()->activeFocusItem();
         return m_topLayer && focused && focused != m_topLayer && !m_topLayer->isAncestorOf(focused);
     }

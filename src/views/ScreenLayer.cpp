@@ -8,6 +8,18 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+constexpr std::chrono::milliseconds doubleTapSpan{400};
+
+} // namespace
+
+ScreenLayer::ScreenLayer(QQuickItem *parent)
+    : QQuickItem(parent)
+    , m_uncovered(Model::getInstance()->clock())
+{
+}
+
 void ScreenLayer::addForm(Screen &screen, const QString &role, const QString &name)
 {
     const QUrl url(
@@ -53,6 +65,10 @@ void ScreenLayer::setShown(QQuickItem *form, bool shown)
     for (qsizetype level = 0; level < m_shown.size(); ++level) {
         m_shown[level]->setZ(qreal(level));
         m_shown[level]->setEnabled(level == m_shown.size() - 1);
+    }
+    if (!shown && isOccupied()) {
+        m_uncovered.start(doubleTapSpan, [this] { emit justUncoveredChanged(); });
+        emit justUncoveredChanged();
     }
     if (isOccupied() != wasOccupied)
         emit occupiedChanged();

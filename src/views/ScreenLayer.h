@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Timer.h"
+
 #include <QQuickItem>
 
 class Screen;
@@ -10,10 +12,11 @@ class ScreenLayer : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(bool justUncovered READ isJustUncovered NOTIFY justUncoveredChanged)
     Q_PROPERTY(bool occupied READ isOccupied NOTIFY occupiedChanged)
 
 public:
-    using QQuickItem::QQuickItem;
+    explicit ScreenLayer(QQuickItem *parent = nullptr);
 
     /// Creates the screen's form, hidden, and hands it the screen as its property `role`.
     void addForm(Screen &screen, const QString &role, const QString &name);
@@ -21,7 +24,12 @@ public:
     /// Whether any of its screens is shown.
     bool isOccupied() const { return !m_shown.isEmpty(); }
 
+    /// True for a moment after a screen has closed over another. Taps must wait meanwhile: the second half of
+    /// a double tap on "Abbrechen" would cancel that one too, with all that was entered in it.
+    bool isJustUncovered() const { return m_uncovered.isActive(); }
+
 signals:
+    void justUncoveredChanged();
     void occupiedChanged();
 
 protected:
@@ -31,4 +39,5 @@ private:
     void setShown(QQuickItem *form, bool shown);
 
     QList<QQuickItem *> m_shown;
+    Timer m_uncovered;
 };

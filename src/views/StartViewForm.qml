@@ -1,4 +1,5 @@
 import QtQuick
+import Wendrix.Controls
 import Wendrix.Views
 
 Item {
@@ -38,6 +39,11 @@ Item {
             id: dialogGroup
             objectName: "dialogGroup"
             anchors.fill: parent
+        }
+
+        InputBlocker {
+            anchors.fill: parent
+            visible: dialogGroup.justUncovered
         }
     }
 }

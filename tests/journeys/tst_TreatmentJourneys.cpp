@@ -134,6 +134,20 @@ private slots:
         QVERIFY(app.model().synchronizeData.source().empty());
     }
 
+    void doubleTapOnCancelKeepsTheFastEntry()
+    {
+        AppDriver app;
+        openTreatmentsOfFarm(app);
+        app.tap("btnAddTreatment");
+        enterArticleManualLineAndText(app);
+        app.tap("treatmentEditDialog/btnAddPosition");
+        app.WindowDriver::tap("treatmentMedicineDialog/btnAbort");
+        app.pass(std::chrono::milliseconds(200));
+        app.tap("treatmentEditDialog/btnAbort");
+        QVERIFY(app.isShown("treatmentEditDialog"));
+        QCOMPARE(app.model().fastEntryPositions.source().size(), 3U);
+    }
+
     void headerIsFilledInByTouch_data() { addDevices(); }
     void headerIsFilledInByTouch()
     {

@@ -123,6 +123,9 @@ double timeSearching(Screens &screens, View &view, FieldText &field)
 
 double timeTurningAMonth(Screens &screens)
 {
+    for (const auto &medic : Screens::model().medics.source())
+        medic->set(&MedicVO::selected, true);
+    Screens::model().refreshScheduleCollection();
     screens.open<ScheduleView>(Model::SCHEDULES_VIEW, "scheduleView")
         .scheduleEditHandler(StripAction::SCHEDULE_MONTH_VIEW);
     auto &calendar = static_cast<Calendar::GVCalendarMobile &>(screens.item("calendar"));
