@@ -52,6 +52,16 @@ FaultHandler reporter(const QString &prefix)
     return [prefix](const RemoteFault &fault) { showFaultMessage(prefix, fault); };
 }
 
+void showGeneralFault(const RemoteFault &fault)
+{
+    Model *model = Model::getInstance();
+    model->platform.device.setKeepAwake(false);
+    if (fault.cause == RemoteFault::Cause::Error)
+        model->alert.addShowAlert(
+            u"Fehler"_s,
+            u"Bei einer Serviceanfrage ist ein Fehler aufgetreten, prüfen Sie die Internetverbindung Ihres Gerätes."_s);
+}
+
 void showOutdatedVersion(const QString &requiredVersion)
 {
     Model *model = Model::getInstance();

@@ -15,6 +15,9 @@ void showFaultMessage(const QString &prefix, const RemoteFault &fault);
 FaultHandler reporter(const QString &prefix);
 inline void ignore(const RemoteFault &) { }
 
+/// The handler of a call that names none.
+void showGeneralFault(const RemoteFault &fault);
+
 void showOutdatedVersion(const QString &requiredVersion);
 
 } // namespace FaultMessages

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "amf/Envelope.h"
+#include "services/FaultMessages.h"
 #include "services/HttpClient.h"
-#include "services/RemoteFault.h"
 #include "vo/ClassNames.h"
 
 class Model;
@@ -18,7 +18,7 @@ public:
     struct Handlers
     {
         std::function<void(T)> resultHandler;
-        FaultHandler faultHandler;
+        FaultHandler faultHandler = FaultMessages::showGeneralFault;
     };
 
     /// For an answer in which an empty list and none at all differ.

@@ -1,3 +1,4 @@
+#include "services/RemotingClient.h"
 #include "support/SyncFixture.h"
 #include "vo/ClassNames.h"
 
@@ -253,6 +254,15 @@ private slots:
             seen += app.model->isOnline() ? '1' : '0';
         }
         QCOMPARE(seen, states);
+    }
+
+    void faultWithoutAHandlerIsStillReported()
+    {
+        SyncFixture app;
+        RemotingClient client(*app.model);
+        client.call<QString>("noSuchOperation", {[](const QString &) {}});
+        app.waitUntil([&] { return client.isIdle(); });
+        QCOMPARE(app.takeAlertTitles(), {"Fehler"});
     }
 
     void firstTickEndsTheWaitForASilentServer()
