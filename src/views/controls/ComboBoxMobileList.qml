@@ -18,7 +18,7 @@ T.Popup {
     modal: true
     dim: false
     focus: true
-    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+    closePolicy: T.Popup.CloseOnPressOutside
 
     background: Rectangle {
         color: Theme.surface

@@ -491,6 +491,17 @@ private slots:
         QVERIFY(!practice.dialog.isShown());
     }
 
+    void lineTurnedIntoAServiceLosesItsSingleUnitsOnTheWayToTheList()
+    {
+        Practice practice;
+        const auto line = practice.stored(10, "A", 5, "Salbe");
+        line->individualBatch = "E";
+        practice.open({line});
+        practice.enter("type=l");
+        practice.dialog.openMedicineList();
+        QCOMPARE(std::get<PickMedicine>(practice.requests.at(0)).position->individualBatch, "");
+    }
+
     void readOnlyLineCannotBeChanged_data()
     {
         QTest::addColumn<QString>("reason");

@@ -54,6 +54,9 @@ void TreatmentPositionDialog::openMedicineList()
     const QString type = m_editor.typeText().left(1);
     position->name = m_editor.name->text();
     position->type = type.isEmpty() ? QString(Constants::TYPE_A) : type;
+    // When the line comes back, the editor can no longer tell that its type was changed.
+    if (position->type != m_editor.position()->type.left(1).toUpper() && !u"AKV"_s.contains(position->type))
+        position->individualBatch.clear();
     emit m_model.eventShowContentDialog(SystemEvent::PickMedicine{position, m_request.fastEntry});
     hide();
 }
