@@ -16,15 +16,19 @@ QByteArray encode(const T &value)
     return output.take();
 }
 
-/// Reads the value at the start of the bytes. One of another kind or class is an error, and so is null
-/// unless T can hold it.
+/// Reads the one value that the bytes hold. One of another kind or class is an error, and so is null unless
+/// T can hold it.
 template <class T>
 Result<T> decode(QByteArrayView bytes)
 {
     return Result<T>::of([bytes] {
         Input input(bytes);
         Reader reader(input);
-        return read<T>(reader);
+        T value = read<T>(reader);
+        // A zero byte is a valid value, so this is all that gives a file with a zeroed end away.
+        if (input.remaining() > 0)
+            input.fail("Bytes follow the value");
+        return value;
     });
 }
 

@@ -150,6 +150,7 @@ private slots:
         const QByteArray whole = amf::encode(Records<CustomerVO>{std::make_shared<CustomerVO>()});
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("cut") << whole.chopped(3);
+        QTest::newRow("zeroed end") << whole.chopped(20) + QByteArray(20, 0);
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("no array") << amf::encode(QString("text"));
         QTest::newRow("other records") << amf::encode(Records<CashVO>{std::make_shared<CashVO>()});
