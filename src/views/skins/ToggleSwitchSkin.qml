@@ -8,8 +8,8 @@ Rectangle {
     property bool checked: false
     readonly property int inset: Theme.dp(4)
 
-    implicitWidth: implicitHeight + Math.round(2.7 * Theme.fontSmall.pixelSize)
-    implicitHeight: Theme.dp(36)
+    implicitWidth: implicitHeight + Math.round(2.2 * Theme.fontControl.pixelSize)
+    implicitHeight: Theme.dp(40)
     radius: height / 2
     color: checked ? Theme.accent : Theme.surfaceMuted
     border.width: Theme.line
@@ -21,7 +21,7 @@ Rectangle {
         width: track.width - track.height
         height: track.height
         text: track.checked ? "An" : "Aus"
-        styleName: track.checked ? "small bold inverse" : "small muted"
+        styleName: track.checked ? "control inverse" : "control muted"
         horizontalAlignment: Text.AlignHCenter
     }
 
