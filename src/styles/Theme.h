@@ -23,7 +23,6 @@ class Theme : public QObject
     Q_PROPERTY(QColor surface MEMBER m_surface CONSTANT)
     Q_PROPERTY(QColor surfaceMuted MEMBER m_surfaceMuted CONSTANT)
     Q_PROPERTY(QColor scrim MEMBER m_scrim CONSTANT)
-    Q_PROPERTY(QColor pressed MEMBER m_pressed CONSTANT)
     Q_PROPERTY(QColor text MEMBER m_text CONSTANT)
     Q_PROPERTY(QColor textMuted MEMBER m_textMuted CONSTANT)
     Q_PROPERTY(QColor textFaint MEMBER m_textFaint CONSTANT)
@@ -31,15 +30,10 @@ class Theme : public QObject
     Q_PROPERTY(QColor divider MEMBER m_divider CONSTANT)
     Q_PROPERTY(QColor separator MEMBER m_separator CONSTANT)
     Q_PROPERTY(QColor danger MEMBER m_danger CONSTANT)
-    Q_PROPERTY(QColor dangerSoft MEMBER m_dangerSoft CONSTANT)
-    Q_PROPERTY(QColor warning MEMBER m_warning CONSTANT)
-    Q_PROPERTY(QColor success MEMBER m_success CONSTANT)
 
-    Q_PROPERTY(QFont fontCaption MEMBER m_fontCaption CONSTANT)
     Q_PROPERTY(QFont fontSmall MEMBER m_fontSmall CONSTANT)
     Q_PROPERTY(QFont fontBody MEMBER m_fontBody CONSTANT)
     Q_PROPERTY(QFont fontControl MEMBER m_fontControl CONSTANT)
-    Q_PROPERTY(QFont fontTitle MEMBER m_fontTitle CONSTANT)
 
     Q_PROPERTY(int spaceSmall MEMBER m_spaceSmall CONSTANT)
     Q_PROPERTY(int space MEMBER m_space CONSTANT)
@@ -99,7 +93,6 @@ private:
     const QColor m_surface = Palette::surface;
     const QColor m_surfaceMuted = Palette::surfaceMuted;
     const QColor m_scrim = Palette::scrim;
-    const QColor m_pressed = Palette::pressed;
     const QColor m_text = Palette::text;
     const QColor m_textMuted = Palette::textMuted;
     const QColor m_textFaint = Palette::textFaint;
@@ -107,15 +100,10 @@ private:
     const QColor m_divider = Palette::divider;
     const QColor m_separator = Palette::separator;
     const QColor m_danger = Palette::danger;
-    const QColor m_dangerSoft = Palette::dangerSoft;
-    const QColor m_warning = Palette::warning;
-    const QColor m_success = Palette::success;
 
-    const QFont m_fontCaption = font(StyleSheet::Size::caption);
     const QFont m_fontSmall = font(StyleSheet::Size::small);
     const QFont m_fontBody = font(StyleSheet::Size::body);
     const QFont m_fontControl = font(StyleSheet::Size::control);
-    const QFont m_fontTitle = font(StyleSheet::Size::title);
 
     const int m_spaceSmall = dp(6);
     const int m_space = dp(12);

@@ -10,7 +10,7 @@ class EditSlideInDialog : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The main view owns it.")
+    QML_UNCREATABLE("The main view owns it")
     Q_PROPERTY(bool shown READ isShown NOTIFY stateChanged)
     Q_PROPERTY(QVariantList cells READ cells NOTIFY stateChanged)
     Q_PROPERTY(bool canCall MEMBER m_canCall NOTIFY canCallChanged)

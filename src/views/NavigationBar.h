@@ -9,7 +9,7 @@ class NavigationBar : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The main view owns it.")
+    QML_UNCREATABLE("The main view owns it")
     Q_PROPERTY(bool shown MEMBER m_shown NOTIFY activeChanged)
     Q_PROPERTY(int activeIndex MEMBER m_activeIndex NOTIFY activeChanged)
     Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)

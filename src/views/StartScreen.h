@@ -10,7 +10,7 @@ class StartScreen : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The application object owns it.")
+    QML_UNCREATABLE("The application object owns it")
     Q_PROPERTY(bool shown READ isShown NOTIFY changed)
     Q_PROPERTY(qreal logoOpacity READ logoOpacity NOTIFY changed)
 

@@ -15,7 +15,7 @@ class StartView : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The application object owns it.")
+    QML_UNCREATABLE("The application object owns it")
     Q_PROPERTY(NavigationBar *navigationBar READ navigationBar CONSTANT)
     Q_PROPERTY(EditSlideInDialog *editDialog READ editDialog CONSTANT)
     Q_PROPERTY(int topPadding READ topPadding NOTIFY paddingsChanged)

@@ -15,9 +15,6 @@ wendrix_add_qml_module(wendrix_views
         StartView.cpp StartView.h
         StripAction.h
 
-        customer/CustomerView.cpp customer/CustomerView.h
-        customer/UpkeepReminders.cpp customer/UpkeepReminders.h
-
         camera/CameraView.cpp camera/CameraView.h
         camera/PhotoCapture.cpp camera/PhotoCapture.h
         camera/PictureItem.cpp camera/PictureItem.h
@@ -30,9 +27,15 @@ wendrix_add_qml_module(wendrix_views
 
         customer/CustomerCallDialog.cpp customer/CustomerCallDialog.h
         customer/CustomerEditDialog.cpp customer/CustomerEditDialog.h
+        customer/CustomerView.cpp customer/CustomerView.h
+        customer/UpkeepReminders.cpp customer/UpkeepReminders.h
 
         dialogs/AlertOverlay.cpp dialogs/AlertOverlay.h
         dialogs/MemoDialog.h
+
+        login/Account.cpp login/Account.h
+        login/SlideMenu.cpp login/SlideMenu.h
+        login/WelcomeView.cpp login/WelcomeView.h
 
         medicine/ArticleDetails.cpp medicine/ArticleDetails.h
         medicine/ArticleFilters.cpp medicine/ArticleFilters.h
@@ -44,15 +47,6 @@ wendrix_add_qml_module(wendrix_views
         patient/PatientSearchView.cpp patient/PatientSearchView.h
         patient/PatientView.cpp patient/PatientView.h
 
-        treatment/picker/ArticlePosition.cpp treatment/picker/ArticlePosition.h
-        treatment/picker/ScalePositions.cpp treatment/picker/ScalePositions.h
-        treatment/picker/TreatmentMedicineDialog.cpp treatment/picker/TreatmentMedicineDialog.h
-        treatment/picker/TreatmentScaleDialog.cpp treatment/picker/TreatmentScaleDialog.h
-        treatment/picker/WaitingTimeDialog.cpp treatment/picker/WaitingTimeDialog.h
-        login/Account.cpp login/Account.h
-        login/SlideMenu.cpp login/SlideMenu.h
-        login/WelcomeView.cpp login/WelcomeView.h
-
         schedule/ScheduleDialog.cpp schedule/ScheduleDialog.h
         schedule/ScheduleMedicsDialog.cpp schedule/ScheduleMedicsDialog.h
         schedule/ScheduleProvider.cpp schedule/ScheduleProvider.h
@@ -63,15 +57,9 @@ wendrix_add_qml_module(wendrix_views
 
         synchronize/SynchronizeView.cpp synchronize/SynchronizeView.h
 
-        treatment/position/PositionChecks.cpp treatment/position/PositionChecks.h
-        treatment/position/PositionEditor.cpp treatment/position/PositionEditor.h
-        treatment/position/PositionFields.cpp treatment/position/PositionFields.h
-        treatment/position/PositionPricing.cpp treatment/position/PositionPricing.h
-        treatment/position/PositionStore.cpp treatment/position/PositionStore.h
-        treatment/position/TreatmentPositionDialog.cpp treatment/position/TreatmentPositionDialog.h
-
         treatment/AmountTransfer.cpp treatment/AmountTransfer.h
         treatment/FastEntry.cpp treatment/FastEntry.h
+        treatment/ReadOnlyStatus.h
         treatment/TreatmentActions.cpp treatment/TreatmentActions.h
         treatment/TreatmentEditDialog.cpp treatment/TreatmentEditDialog.h
         treatment/TreatmentFilter.cpp treatment/TreatmentFilter.h
@@ -80,6 +68,19 @@ wendrix_add_qml_module(wendrix_views
         treatment/TreatmentIdentitiesDialog.cpp treatment/TreatmentIdentitiesDialog.h
         treatment/TreatmentPositionRowDialog.cpp treatment/TreatmentPositionRowDialog.h
         treatment/TreatmentView.cpp treatment/TreatmentView.h
+
+        treatment/picker/ArticlePosition.cpp treatment/picker/ArticlePosition.h
+        treatment/picker/ScalePositions.cpp treatment/picker/ScalePositions.h
+        treatment/picker/TreatmentMedicineDialog.cpp treatment/picker/TreatmentMedicineDialog.h
+        treatment/picker/TreatmentScaleDialog.cpp treatment/picker/TreatmentScaleDialog.h
+        treatment/picker/WaitingTimeDialog.cpp treatment/picker/WaitingTimeDialog.h
+
+        treatment/position/PositionChecks.cpp treatment/position/PositionChecks.h
+        treatment/position/PositionEditor.cpp treatment/position/PositionEditor.h
+        treatment/position/PositionFields.cpp treatment/position/PositionFields.h
+        treatment/position/PositionPricing.cpp treatment/position/PositionPricing.h
+        treatment/position/PositionStore.cpp treatment/position/PositionStore.h
+        treatment/position/TreatmentPositionDialog.cpp treatment/position/TreatmentPositionDialog.h
     QML_FILES
         EditSlideInDialogForm.qml
         MainWindow.qml
@@ -87,8 +88,6 @@ wendrix_add_qml_module(wendrix_views
         SplashScreenForm.qml
         StartScreenForm.qml
         StartViewForm.qml
-
-        customer/CustomerViewForm.qml
 
         camera/CameraViewForm.qml
         camera/CapturePane.qml
@@ -101,10 +100,14 @@ wendrix_add_qml_module(wendrix_views
 
         customer/CustomerCallDialogForm.qml
         customer/CustomerEditDialogForm.qml
+        customer/CustomerViewForm.qml
 
         dialogs/AlertBody.qml
         dialogs/AlertOverlayForm.qml
         dialogs/MemoDialogForm.qml
+
+        login/SlideMenuForm.qml
+        login/WelcomeViewForm.qml
 
         medicine/ArticleFact.qml
         medicine/MedicineDialogForm.qml
@@ -116,12 +119,6 @@ wendrix_add_qml_module(wendrix_views
         patient/PatientSearchViewForm.qml
         patient/PatientViewForm.qml
 
-        treatment/picker/TreatmentMedicineDialogForm.qml
-        treatment/picker/TreatmentScaleDialogForm.qml
-        treatment/picker/WaitingTimeDialogForm.qml
-        login/SlideMenuForm.qml
-        login/WelcomeViewForm.qml
-
         schedule/ScheduleDialogForm.qml
         schedule/ScheduleMedicsDialogForm.qml
         schedule/ScheduleViewForm.qml
@@ -130,18 +127,22 @@ wendrix_add_qml_module(wendrix_views
 
         synchronize/SynchronizeViewForm.qml
 
-        treatment/position/NumberInput.qml
-        treatment/position/PositionBillingFields.qml
-        treatment/position/PositionMedicineFields.qml
-        treatment/position/PositionReportFields.qml
-        treatment/position/TreatmentPositionDialogForm.qml
-
         treatment/TreatmentEditDialogForm.qml
         treatment/TreatmentFreeTextDialogForm.qml
         treatment/TreatmentHeaderFields.qml
         treatment/TreatmentIdentitiesDialogForm.qml
         treatment/TreatmentPositionRowDialogForm.qml
         treatment/TreatmentViewForm.qml
+
+        treatment/picker/TreatmentMedicineDialogForm.qml
+        treatment/picker/TreatmentScaleDialogForm.qml
+        treatment/picker/WaitingTimeDialogForm.qml
+
+        treatment/position/NumberInput.qml
+        treatment/position/PositionBillingFields.qml
+        treatment/position/PositionMedicineFields.qml
+        treatment/position/PositionReportFields.qml
+        treatment/position/TreatmentPositionDialogForm.qml
     DEPENDENCIES Wendrix.Calendar Wendrix.Controls Wendrix.Styles
     LINK wendrix_calendar wendrix_controls wendrix_services
 )

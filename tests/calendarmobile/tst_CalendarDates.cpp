@@ -9,7 +9,7 @@ using namespace Calendar;
 using namespace Calendar::CalendarDateUtilsMobile;
 using namespace std::chrono_literals;
 
-class tst_CalendarDates : public QObject
+class TestCalendarDates : public QObject
 {
     Q_OBJECT
 
@@ -133,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CalendarDates)
+QTEST_GUILESS_MAIN(TestCalendarDates)
 #include "tst_CalendarDates.moc"

@@ -44,7 +44,7 @@ struct Fixture
 
 } // namespace
 
-class tst_CalendarLayout : public QObject
+class TestCalendarLayout : public QObject
 {
     Q_OBJECT
 
@@ -287,5 +287,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CalendarLayout)
+QTEST_GUILESS_MAIN(TestCalendarLayout)
 #include "tst_CalendarLayout.moc"

@@ -102,7 +102,7 @@ struct Fixture : QmlScene
 
 } // namespace
 
-class tst_GVCalendarMobile : public QObject
+class TestGVCalendarMobile : public QObject
 {
     Q_OBJECT
 
@@ -407,5 +407,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_GVCalendarMobile)
+QTEST_MAIN(TestGVCalendarMobile)
 #include "tst_GVCalendarMobile.moc"

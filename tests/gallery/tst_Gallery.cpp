@@ -137,8 +137,8 @@ struct Samples
 
 } // namespace
 
-/// Shows every control, row and icon. With GALLERY_SHOTS set to a folder it leaves pictures of them there.
-class tst_Gallery : public QObject
+/// Shows every control, row and icon. With WENDRIX_SHOTS set to a folder it leaves pictures of them there.
+class TestGallery : public QObject
 {
     Q_OBJECT
 
@@ -163,7 +163,7 @@ private slots:
         Samples samples(scene.model);
         WindowDriver &ui = scene.ui;
         const auto shoot = [&](const QString &name) {
-            if (const QString folder = qEnvironmentVariable("GALLERY_SHOTS"); !folder.isEmpty())
+            if (const QString folder = qEnvironmentVariable("WENDRIX_SHOTS"); !folder.isEmpty())
                 ui.grab(u"%1/%2-%3.png"_s.arg(folder, QLatin1StringView(QTest::currentDataTag()), name));
         };
 
@@ -194,5 +194,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Gallery)
+QTEST_MAIN(TestGallery)
 #include "tst_Gallery.moc"

@@ -29,17 +29,10 @@ class TestArticleJourneys : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase_data()
-    {
-        QTest::addColumn<bool>("onPhone");
-        QTest::newRow("tablet") << false;
-        QTest::newRow("phone") << true;
-    }
-
+    void addsAPackageAndLooksUpWhatThePickerHides_data() { AppSetup::addDevices(); }
     void addsAPackageAndLooksUpWhatThePickerHides()
     {
-        QFETCH_GLOBAL(bool, onPhone);
-        AppDriver app(onPhone ? AppSetup::phone() : AppSetup());
+        AppDriver app(AppSetup::ofThisRow());
         const double treatmentId = openCattleTreatment(app);
         const auto lineCount = [&] { return WendrixUtils::positionsOfTreatment(treatmentId).size(); };
         const auto linesBefore = lineCount();

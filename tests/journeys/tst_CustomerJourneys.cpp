@@ -1,4 +1,5 @@
 #include "support/AppDriver.h"
+#include "support/Named.h"
 #include "utils/Items.h"
 #include "views/cash/CashRules.h"
 
@@ -7,14 +8,6 @@
 using namespace WendrixUtils;
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> named(const Records<T> &records, const QString &name)
-{
-    const auto found = std::find_if(records.begin(), records.end(),
-                                    [&](const auto &record) { return record->name == name; });
-    return found == records.end() ? nullptr : *found;
-}
 
 void createCustomer(AppDriver &app)
 {
@@ -75,19 +68,6 @@ void treat(Model &model)
     model.saveLocalTreatmentPositions();
 }
 
-void addDevices()
-{
-    QTest::addColumn<bool>("onPhone");
-    QTest::newRow("tablet") << false;
-    QTest::newRow("phone") << true;
-}
-
-AppSetup device()
-{
-    QFETCH(bool, onPhone);
-    return onPhone ? AppSetup::phone() : AppSetup();
-}
-
 } // namespace
 
 class TestCustomerJourneys : public QObject
@@ -95,10 +75,10 @@ class TestCustomerJourneys : public QObject
     Q_OBJECT
 
 private slots:
-    void newCustomerPaysOfflineAndReachesTheServer_data() { addDevices(); }
+    void newCustomerPaysOfflineAndReachesTheServer_data() { AppSetup::addDevices(); }
     void newCustomerPaysOfflineAndReachesTheServer()
     {
-        AppDriver app(device());
+        AppDriver app(AppSetup::ofThisRow());
         app.setOnline(false);
         createCustomer(app);
         app.tap("btnEditCustomer");
@@ -156,10 +136,10 @@ private slots:
         QVERIFY(app.model().cash.source().empty());
     }
 
-    void patientIsFoundAndItsOwnerCalled_data() { addDevices(); }
+    void patientIsFoundAndItsOwnerCalled_data() { AppSetup::addDevices(); }
     void patientIsFoundAndItsOwnerCalled()
     {
-        AppDriver app(device());
+        AppDriver app(AppSetup::ofThisRow());
         app.navigate("btnPatientSearch");
         app.screenshot("patient-search");
         app.enter("patientSearchView/tiSearch", "ER");
@@ -188,10 +168,10 @@ private slots:
         QVERIFY(!app.isShown("customerCallDialog"));
     }
 
-    void partPaymentOnTheClosingDay_data() { addDevices(); }
+    void partPaymentOnTheClosingDay_data() { AppSetup::addDevices(); }
     void partPaymentOnTheClosingDay()
     {
-        AppDriver app(device());
+        AppDriver app(AppSetup::ofThisRow());
         Model &model = app.model();
         model.office->abschlBES = getToday();
         const auto &customers = model.customers.view();

@@ -33,16 +33,10 @@ class TestPositionJourneys : public QObject
     Q_OBJECT
 
 private slots:
-    void positionsAreEnteredByTouch_data()
-    {
-        QTest::addColumn<bool>("phone");
-        QTest::newRow("tablet") << false;
-        QTest::newRow("phone") << true;
-    }
+    void positionsAreEnteredByTouch_data() { AppSetup::addDevices(); }
     void positionsAreEnteredByTouch()
     {
-        QFETCH(bool, phone);
-        AppDriver app(phone ? AppSetup::phone() : AppSetup());
+        AppDriver app(AppSetup::ofThisRow());
         const QString editor = "treatmentPositionsDialog/";
         openTreatmentsOfCustomerAtHome(app);
         app.tap("btnAddTreatment");

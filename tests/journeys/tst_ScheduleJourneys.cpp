@@ -1,5 +1,6 @@
 #include "calendarmobile/GVCalendarMobile.h"
 #include "support/AppDriver.h"
+#include "support/Named.h"
 
 #include <QTest>
 
@@ -17,13 +18,6 @@ QQuickItem *boxOf(AppDriver &app, const QString &label)
     return nullptr;
 }
 
-std::shared_ptr<ScheduleVO> named(const Records<ScheduleVO> &schedules, const QString &name)
-{
-    const auto found = std::find_if(schedules.begin(), schedules.end(),
-                                    [&](const auto &each) { return each->name == name; });
-    return found == schedules.end() ? nullptr : *found;
-}
-
 } // namespace
 
 class TestScheduleJourneys : public QObject
@@ -31,17 +25,10 @@ class TestScheduleJourneys : public QObject
     Q_OBJECT
 
 private slots:
-    void appointmentFromTapToServer_data()
-    {
-        QTest::addColumn<bool>("onPhone");
-        QTest::newRow("tablet") << false;
-        QTest::newRow("phone") << true;
-    }
-
+    void appointmentFromTapToServer_data() { AppSetup::addDevices(); }
     void appointmentFromTapToServer()
     {
-        QFETCH(bool, onPhone);
-        AppDriver app(onPhone ? AppSetup::phone() : AppSetup());
+        AppDriver app(AppSetup::ofThisRow());
         app.navigate("btnSchedule");
         QCOMPARE(app.text("dateLabel"), "10-16 März 2025");
         app.screenshot("schedule-week");
@@ -89,12 +76,10 @@ private slots:
         QCOMPARE(app.alertText(), reminderText);
     }
 
-    void colleaguesAppointments_data() { appointmentFromTapToServer_data(); }
-
+    void colleaguesAppointments_data() { AppSetup::addDevices(); }
     void colleaguesAppointments()
     {
-        QFETCH(bool, onPhone);
-        AppDriver app(onPhone ? AppSetup::phone() : AppSetup());
+        AppDriver app(AppSetup::ofThisRow());
         app.navigate("btnSchedule");
         app.tap("btnDayView");
         const auto *calendar = qobject_cast<Calendar::GVCalendarMobile *>(app.find("calendar"));

@@ -21,17 +21,10 @@ class TestStartJourneys : public QObject
     Q_OBJECT
 
 private slots:
-    void firstStart_data()
-    {
-        QTest::addColumn<bool>("onPhone");
-        QTest::newRow("tablet") << false;
-        QTest::newRow("phone") << true;
-    }
-
+    void firstStart_data() { AppSetup::addDevices(); }
     void firstStart()
     {
-        QFETCH(bool, onPhone);
-        AppSetup setup = onPhone ? AppSetup::phone() : AppSetup();
+        AppSetup setup = AppSetup::ofThisRow();
         setup.start = AppSetup::Start::FirstStart;
         AppDriver app(setup);
 

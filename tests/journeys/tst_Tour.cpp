@@ -2,7 +2,6 @@
 #include "utils/Items.h"
 #include "views/cash/CashRules.h"
 
-#include <QFile>
 #include <QTest>
 
 Q_DECLARE_METATYPE(AppSetup)
@@ -149,12 +148,7 @@ void recordTreatment(Tour &app)
 
 void takePhoto(Tour &app)
 {
-    QFile picture(QFINDTESTDATA("../../resources/demo-photo.jpg"));
-    QVERIFY(picture.open(QIODevice::ReadOnly));
-    app.navigate("cameraButton");
-    app.tap("btnSnapShot");
-    emit app.device().camera.pictureDelivered(picture.readAll());
-    app.enter("cameraView/taDescription", "Vor der Infusion");
+    app.takePhoto("Vor der Infusion");
     app.look("capture");
     app.tap("cameraView/btnSave");
     app.visit("liImages/row0", "photo", "thumbnailDialog/btnClose");

@@ -1,23 +1,9 @@
 #include "support/AppDriver.h"
 #include "utils/PendingChanges.h"
 
-#include <QFile>
 #include <QTest>
 
 namespace {
-
-void addDevices()
-{
-    QTest::addColumn<bool>("phone");
-    QTest::newRow("tablet") << false;
-    QTest::newRow("phone") << true;
-}
-
-AppSetup deviceOfThisRow()
-{
-    QFETCH(bool, phone);
-    return phone ? AppSetup::phone() : AppSetup();
-}
 
 /// The newest billed treatment of a farm animal in this country.
 std::shared_ptr<TreatmentVO> billedFarmTreatment(const Model &model)
@@ -33,16 +19,6 @@ void openTreatmentsOfFarm(AppDriver &app)
 {
     app.tapRow("liCustomers", app.model().customers.find(billedFarmTreatment(app.model())->customerId)->name);
     app.navigate("btnTreatment");
-}
-
-void takePhoto(AppDriver &app, const QString &description)
-{
-    QFile picture(QFINDTESTDATA("../../resources/demo-photo.jpg"));
-    QVERIFY(picture.open(QIODevice::ReadOnly));
-    app.navigate("cameraButton");
-    app.tap("btnSnapShot");
-    emit app.device().camera.pictureDelivered(picture.readAll());
-    app.enter("cameraView/taDescription", description);
 }
 
 void enterArticleManualLineAndText(AppDriver &app)
@@ -89,10 +65,10 @@ class TestTreatmentJourneys : public QObject
     Q_OBJECT
 
 private slots:
-    void treatmentRecordedOfflineReachesTheServer_data() { addDevices(); }
+    void treatmentRecordedOfflineReachesTheServer_data() { AppSetup::addDevices(); }
     void treatmentRecordedOfflineReachesTheServer()
     {
-        AppDriver app(deviceOfThisRow());
+        AppDriver app(AppSetup::ofThisRow());
         const Practice &practice = app.server().practice();
         const auto treatmentsBefore = practice.treatments.size();
         app.setOnline(false);
@@ -106,7 +82,7 @@ private slots:
         app.tapRow("liScales", "Milchfieber");
         app.answer("Staffel Menge", "btnContinue");
         app.screenshot("treatment-recorded");
-        takePhoto(app, "Vor der Infusion");
+        app.takePhoto("Vor der Infusion");
         app.tap("cameraView/btnSave");
 
         app.restart();
@@ -148,10 +124,10 @@ private slots:
         QCOMPARE(app.model().fastEntryPositions.source().size(), 3U);
     }
 
-    void headerIsFilledInByTouch_data() { addDevices(); }
+    void headerIsFilledInByTouch_data() { AppSetup::addDevices(); }
     void headerIsFilledInByTouch()
     {
-        AppDriver app(deviceOfThisRow());
+        AppDriver app(AppSetup::ofThisRow());
         const auto billed = billedFarmTreatment(app.model());
         openTreatmentsOfFarm(app);
         app.tapRow("liTreatments", WendrixUtils::formatDate(billed->treatmentDate));
@@ -188,12 +164,12 @@ private slots:
         QVERIFY(app.texts("liTreatments").contains("Klauenpflege"));
     }
 
-    void photoIsTakenAndViewed_data() { addDevices(); }
+    void photoIsTakenAndViewed_data() { AppSetup::addDevices(); }
     void photoIsTakenAndViewed()
     {
-        AppDriver app(deviceOfThisRow());
+        AppDriver app(AppSetup::ofThisRow());
         openTreatmentsOfFarm(app);
-        takePhoto(app, "Lahmt hinten links");
+        app.takePhoto("Lahmt hinten links");
         app.screenshot("camera-capture");
         app.tap("btnRotateLeft");
         app.tap("cameraView/btnSave");

@@ -3,6 +3,7 @@
 #include "WendrixMobile3.h"
 #include "views/controls/RowModel.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -29,6 +30,19 @@ void awaitServer()
 }
 
 } // namespace
+
+void AppSetup::addDevices()
+{
+    QTest::addColumn<bool>("onPhone");
+    QTest::newRow("tablet") << false;
+    QTest::newRow("phone") << true;
+}
+
+AppSetup AppSetup::ofThisRow()
+{
+    QFETCH(bool, onPhone);
+    return onPhone ? phone() : AppSetup();
+}
 
 AppDriver::AppDriver(const AppSetup &setup)
     : m_server(m_device.clock, Practice::generate(Practice::Size::Demo, m_device.clock.now()))
@@ -130,6 +144,16 @@ void AppDriver::answer(const QString &title, const QString &button)
     if (const QString shown = alertTitle(); shown != title)
         return fail(QString("Expected the alert '%1', not '%2'").arg(title, shown));
     tap("alert/" + button);
+}
+
+void AppDriver::takePhoto(const QString &description)
+{
+    QFile picture(QFINDTESTDATA("../../resources/demo-photo.jpg"));
+    QVERIFY(picture.open(QIODevice::ReadOnly));
+    navigate("cameraButton");
+    tap("btnSnapShot");
+    emit m_device.camera.pictureDelivered(picture.readAll());
+    enter("cameraView/taDescription", description);
 }
 
 void AppDriver::synchronize()

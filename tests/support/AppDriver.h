@@ -18,6 +18,10 @@ struct AppSetup
     };
 
     static AppSetup phone() { return {.screen = {1080, 1920}, .density = 480}; }
+    /// For a `_data` function: a row for a tablet and one for a phone.
+    static void addDevices();
+    /// The device of the row that addDevices() made.
+    static AppSetup ofThisRow();
 
     Start start = Start::Synchronized;
     QSize screen{1280, 800};
@@ -63,6 +67,8 @@ public:
     /// Fails the test unless the alert has this title, then taps its button.
     void answer(const QString &title, const QString &button = QStringLiteral("btnOk"));
 
+    /// Shoots the demo photo on the camera screen and describes it, short of saving it.
+    void takePhoto(const QString &description);
     /// Runs a synchronisation with photos from its screen, and stays there.
     void synchronize();
 

@@ -22,6 +22,16 @@ public:
 
     /// The title of the alert on display; empty without one.
     QString alertTitle() const { return model->alert.current() ? model->alert.current()->title : QString(); }
+    QString alertText() const { return model->alert.current() ? model->alert.current()->text : QString(); }
+
+    /// Answers the alert on display, lets the answer run, and gives the alert's title.
+    QString answer(bool yes)
+    {
+        const QString title = alertTitle();
+        yes ? model->alert.accept() : model->alert.cancel();
+        settle();
+        return title;
+    }
 
     std::shared_ptr<CustomerVO> addCustomer(double key, const QString &name = {})
     {
@@ -29,9 +39,12 @@ public:
                    [&](CustomerVO &customer) { customer.name = customer.searchName = name; });
     }
 
-    std::shared_ptr<PatientVO> addPatient(double key, double customerId)
+    std::shared_ptr<PatientVO> addPatient(double key, double customerId, const QString &name = {})
     {
-        return add(model->patients, key, [&](PatientVO &patient) { patient.customerId = customerId; });
+        return add(model->patients, key, [&](PatientVO &patient) {
+            patient.customerId = customerId;
+            patient.name = name;
+        });
     }
 
     std::shared_ptr<TreatmentVO> addTreatment(double key, double customerId, double patientId = NO_KEY)

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 CameraView::CameraView()
 {
-    connect(&m_photos, &RowModel::tapped, this, &CameraView::openPhoto);
+    connect(photos, &RowModel::tapped, this, &CameraView::openPhoto);
 }
 
 QString CameraView::title() const
@@ -32,7 +32,7 @@ void CameraView::onShown()
 {
     m_model.treatmentImages.setFilter(WendrixUtils::filterTreatmentImages());
     m_model.treatmentImages.refresh();
-    m_photos.setList(m_model.treatmentImages);
+    photos->setList(m_model.treatmentImages);
 
     m_hasCamera = m_model.platform.camera.isSupported();
     emit hasCameraChanged();
@@ -44,13 +44,13 @@ void CameraView::onHidden()
 {
     m_capture.abort();
     m_zoom.reset();
-    m_photos.setRecords({});
+    photos->setRecords({});
 }
 
 void CameraView::openPhoto(int row)
 {
-    const auto photo = m_photos.at(row);
-    m_photos.setCurrent(nullptr);
+    const auto photo = photos->at(row);
+    photos->setCurrent(nullptr);
     if (WendrixUtils::photoFileExists(*photo))
         emit m_model.eventShowContentDialog(SystemEvent::ShowPhoto{*WendrixUtils::photoPath(*photo)});
 }

@@ -12,7 +12,7 @@ class CameraView : public BaseView
     QML_ELEMENT
     Q_PROPERTY(QString title READ title NOTIFY shownChanged)
     Q_PROPERTY(bool hasCamera MEMBER m_hasCamera NOTIFY hasCameraChanged)
-    Q_PROPERTY(RowModel *photos READ photos CONSTANT)
+    Q_PROPERTY(RowModel *photos MEMBER photos CONSTANT)
     Q_PROPERTY(PhotoCapture *capture READ capture CONSTANT)
     Q_PROPERTY(Zoom *zoom READ zoom CONSTANT)
 
@@ -20,12 +20,13 @@ public:
     CameraView();
 
     QString title() const;
-    RowModel *photos() { return &m_photos; }
     PhotoCapture *capture() { return &m_capture; }
     Zoom *zoom() { return &m_zoom; }
 
     Q_INVOKABLE void takePhoto();
     Q_INVOKABLE void save();
+
+    RecordModel<TreatmentImageVO> *const photos = new RecordModel(Rows::image(), this);
 
 signals:
     void hasCameraChanged();
@@ -36,7 +37,6 @@ private:
     void openPhoto(int row);
 
     bool m_hasCamera = false;
-    RecordModel<TreatmentImageVO> m_photos{Rows::image()};
     PhotoCapture m_capture{m_model};
     Zoom m_zoom;
 };

@@ -50,7 +50,7 @@ bool PhotoCapture::isViewfinderShown() const
 
 void PhotoCapture::start()
 {
-    m_description.setText({});
+    description->setText({});
     if (m_camera.isPermitted())
         return launch();
     setState(State::AwaitingPermission);
@@ -63,8 +63,8 @@ void PhotoCapture::save()
         return;
     const BusyCall busy = m_model.busy.begin();
     const auto store = [this, busy, treatment = m_model.currentTreatment(), picture = m_picture,
-                        description = m_description.text()] {
-        if (!treatment || !storePhoto(m_model, *treatment, picture, description)) {
+                        text = description->text()] {
+        if (!treatment || !storePhoto(m_model, *treatment, picture, text)) {
             m_model.alert.addShowAlert(u"Fehler beim Speichern"_s,
                                        u"Beim Speichern des Bildes ist ein Fehler aufgetreten."_s);
         }

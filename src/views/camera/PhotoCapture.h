@@ -16,7 +16,7 @@ class PhotoCapture : public QObject
     Q_PROPERTY(bool viewfinderShown READ isViewfinderShown NOTIFY stateChanged)
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY pictureChanged)
     Q_PROPERTY(QVariant picture READ picture NOTIFY pictureChanged)
-    Q_PROPERTY(FieldText *description READ description CONSTANT)
+    Q_PROPERTY(FieldText *description MEMBER description CONSTANT)
 
 public:
     explicit PhotoCapture(Model &model);
@@ -26,7 +26,6 @@ public:
     bool isViewfinderShown() const;
     bool hasPicture() const { return !m_picture.isNull(); }
     QVariant picture() const { return m_picture; }
-    FieldText *description() { return &m_description; }
 
     void start();
 
@@ -38,6 +37,8 @@ public:
     Q_INVOKABLE void rotateRight() { turn(Pictures::Turn::Right); }
     Q_INVOKABLE void setViewfinder(QObject *videoOutput);
     Q_INVOKABLE void releaseShutter();
+
+    FieldText *const description = new FieldText(this);
 
 signals:
     void stateChanged();
@@ -58,5 +59,4 @@ private:
     Camera &m_camera;
     State m_state = State::Idle;
     QImage m_picture;
-    FieldText m_description;
 };

@@ -3,15 +3,13 @@
 #include "services/ServiceManager.h"
 #include "utils/Filters.h"
 #include "views/customer/UpkeepReminders.h"
-#include "views/renderer/Rows.h"
 
 using namespace Qt::StringLiterals;
 
 CustomerView::CustomerView()
-    : m_customers(new RecordModel<CustomerVO>(Rows::customer(), this))
 {
-    m_customers->setList(m_model.customers);
-    connect(m_customers, &RowModel::tapped, this, &CustomerView::choose);
+    customers->setList(m_model.customers);
+    connect(customers, &RowModel::tapped, this, &CustomerView::choose);
     connect(&m_model, &Model::eventCurrentCustomerSet, this, &CustomerView::showCurrentCustomer);
     connect(&m_model, &Model::eventUpdateCustomer, this, &CustomerView::showCurrentCustomer);
     connect(&m_model, &Model::eventCurrentCustomerRemoved, this, &CustomerView::currentCustomerRemoved);
@@ -59,9 +57,9 @@ QString CustomerView::title() const
 
 void CustomerView::search()
 {
-    m_model.customers.setFilter(WendrixUtils::filterCustomers(m_searchText->text()));
+    m_model.customers.setFilter(WendrixUtils::filterCustomers(searchText->text()));
     m_model.refreshCustomerCollection();
-    if (m_searchText->text().trimmed().isEmpty())
+    if (searchText->text().trimmed().isEmpty())
         emit scrollToTopRequested();
 }
 
@@ -97,7 +95,7 @@ void CustomerView::offerFirstSynchronization()
 
 void CustomerView::showCurrentCustomer()
 {
-    m_customers->setCurrent(m_model.currentCustomer());
+    customers->setCurrent(m_model.currentCustomer());
     emit titleChanged();
 }
 
@@ -105,13 +103,13 @@ void CustomerView::currentCustomerRemoved()
 {
     if (isShown())
         return;
-    m_searchText->setText({});
+    searchText->setText({});
     search();
 }
 
 void CustomerView::choose(int row)
 {
-    const auto customer = m_customers->at(row);
+    const auto customer = customers->at(row);
     if (const auto &current = m_model.currentCustomer();
         current && current->customerId == customer->customerId)
         return;

@@ -3,7 +3,7 @@
 #include "views/BaseView.h"
 #include "views/StripAction.h"
 #include "views/controls/FieldText.h"
-#include "views/controls/RecordModel.h"
+#include "views/renderer/Rows.h"
 
 /// The main screen after login: the practice's customers, of whom one is made the current one.
 class CustomerView : public BaseView
@@ -11,8 +11,8 @@ class CustomerView : public BaseView
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    Q_PROPERTY(FieldText *searchText MEMBER m_searchText CONSTANT)
-    Q_PROPERTY(RowModel *customers READ customers CONSTANT)
+    Q_PROPERTY(FieldText *searchText MEMBER searchText CONSTANT)
+    Q_PROPERTY(RowModel *customers MEMBER customers CONSTANT)
 
 public:
     CustomerView();
@@ -21,10 +21,12 @@ public:
     void customerEditHandler(StripAction action);
 
     QString title() const;
-    RowModel *customers() const { return m_customers; }
 
     /// Narrows the list to the search text.
     Q_INVOKABLE void search();
+
+    FieldText *const searchText = new FieldText(this);
+    RecordModel<CustomerVO> *const customers = new RecordModel(Rows::customer(), this);
 
 signals:
     void titleChanged();
@@ -40,7 +42,4 @@ private:
     void call(const std::shared_ptr<CustomerVO> &customer);
     void askToRemove(const CustomerVO &customer);
     void askToRestore();
-
-    FieldText *m_searchText = new FieldText(this);
-    RecordModel<CustomerVO> *m_customers;
 };

@@ -70,8 +70,8 @@ AlertOverlay::AlertOverlay(QObject *parent)
                        .arg(m_model.platform.device.screenDensity()))
 {
     connect(&m_alert, &Alert::currentChanged, this, &AlertOverlay::resetControls);
-    connect(m_quantity, &FieldText::edited, this,
-            [this] { m_quantity->setText(m_quantity->text().replace(u',', u'.')); });
+    connect(quantity, &FieldText::edited, this,
+            [this] { quantity->setText(quantity->text().replace(u',', u'.')); });
     connect(&m_model, &Model::eventApplicationResized, this, &AlertOverlay::maximumWidthChanged);
 }
 
@@ -171,7 +171,7 @@ void AlertOverlay::clickHandler(int buttonIndex)
         m_alert.cancel();
         break;
     case Answer::Quantity:
-        m_alert.answerQuantity(m_quantity->text());
+        m_alert.answerQuantity(quantity->text());
         break;
     case Answer::Terms:
         if (m_termsTicked)
@@ -193,7 +193,7 @@ const Alert::Entry &AlertOverlay::entry() const
 
 void AlertOverlay::resetControls()
 {
-    m_quantity->setText(u"1"_s);
+    quantity->setText(u"1"_s);
     m_termsTicked = false;
     emit termsTickedChanged();
     emit maximumWidthChanged();

@@ -21,7 +21,7 @@ class AlertOverlay : public QObject
     Q_PROPERTY(int alertPadding READ alertPadding CONSTANT)
     Q_PROPERTY(QString screenLine MEMBER m_screenLine CONSTANT)
     Q_PROPERTY(QString supportMail READ supportMail CONSTANT)
-    Q_PROPERTY(FieldText *quantity MEMBER m_quantity CONSTANT)
+    Q_PROPERTY(FieldText *quantity MEMBER quantity CONSTANT)
     Q_PROPERTY(bool termsTicked MEMBER m_termsTicked NOTIFY termsTickedChanged)
 
 public:
@@ -53,6 +53,8 @@ public:
     Q_INVOKABLE void closeAlert() { m_alert.closeAlert(); }
     Q_INVOKABLE void writeToSupport();
 
+    FieldText *const quantity = new FieldText(this);
+
 signals:
     void alertChanged();
     void maximumWidthChanged();
@@ -65,6 +67,5 @@ private:
     Model &m_model = *Model::getInstance();
     Alert &m_alert = m_model.alert;
     QString m_screenLine;
-    FieldText *m_quantity = new FieldText(this);
     bool m_termsTicked = false;
 };

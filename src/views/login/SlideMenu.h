@@ -10,7 +10,7 @@ class SlideMenu : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The welcome screen owns it.")
+    QML_UNCREATABLE("The welcome screen owns it")
     Q_PROPERTY(qreal progress READ progress NOTIFY changed)
     Q_PROPERTY(int bottomPadding READ bottomPadding CONSTANT)
     Q_PROPERTY(bool offersReset MEMBER m_offersReset NOTIFY changed)

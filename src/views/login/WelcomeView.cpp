@@ -30,12 +30,12 @@ void WelcomeView::creationComplete()
 void WelcomeView::registerDevice()
 {
     commitFocusedField();
-    const QString guid = m_guid->text().trimmed();
-    if (m_model.isOnline() && guid.isEmpty()) {
+    const QString typed = guid->text().trimmed();
+    if (m_model.isOnline() && typed.isEmpty()) {
         m_model.alert.addHelpAlert(u"Registrierung"_s, u"Bitte geben Sie eine Datenbank ID ein."_s);
     } else if (m_model.isOnline()) {
-        ServiceManager::getInstance()->registerOffice(guid);
-    } else if (!guid.isEmpty() && guid == m_model.configuration->guid) {
+        ServiceManager::getInstance()->registerOffice(typed);
+    } else if (!typed.isEmpty() && typed == m_model.configuration->guid) {
         emit m_model.eventChangeView({Model::LOGIN_VIEW});
     } else {
         m_model.alert.addShowAlert(
@@ -48,9 +48,9 @@ void WelcomeView::logIn()
 {
     commitFocusedField();
     if (m_model.isOnline())
-        ServiceManager::getInstance()->loginMedic(m_user->text(), m_password->text(), m_autoLogin);
+        ServiceManager::getInstance()->loginMedic(user->text(), password->text(), m_autoLogin);
     else
-        Account::logInOffline(m_user->text(), m_password->text(), m_autoLogin);
+        Account::logInOffline(user->text(), password->text(), m_autoLogin);
 }
 
 void WelcomeView::registerAnew()
@@ -63,15 +63,15 @@ void WelcomeView::registerAnew()
         return;
     }
     Account::registerAnew([this] {
-        m_user->setText({});
-        m_password->setText({});
+        user->setText({});
+        password->setText({});
     });
 }
 
 void WelcomeView::onHidden()
 {
     // Else the next person at the device would log in with one tap.
-    m_password->setText({});
+    password->setText({});
 }
 
 void WelcomeView::init()
@@ -87,7 +87,7 @@ void WelcomeView::init()
     if (knowsPractice)
         chooseStateForKnownPractice();
 
-    m_user->setText(stored.user);
+    user->setText(stored.user);
     m_autoLogin = stored.autoLogin;
     emit autoLoginChanged();
 }

@@ -10,9 +10,9 @@ class WelcomeView : public BaseView
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(State state MEMBER m_state NOTIFY stateChanged)
-    Q_PROPERTY(FieldText *guid MEMBER m_guid CONSTANT)
-    Q_PROPERTY(FieldText *user MEMBER m_user CONSTANT)
-    Q_PROPERTY(FieldText *password MEMBER m_password CONSTANT)
+    Q_PROPERTY(FieldText *guid MEMBER guid CONSTANT)
+    Q_PROPERTY(FieldText *user MEMBER user CONSTANT)
+    Q_PROPERTY(FieldText *password MEMBER password CONSTANT)
     Q_PROPERTY(bool autoLogin MEMBER m_autoLogin NOTIFY autoLoginChanged)
     Q_PROPERTY(SlideMenu *slideMenu READ slideMenu CONSTANT)
 
@@ -29,6 +29,10 @@ public:
     Q_INVOKABLE void logIn();
     Q_INVOKABLE void registerAnew();
 
+    FieldText *const guid = new FieldText(this);
+    FieldText *const user = new FieldText(this);
+    FieldText *const password = new FieldText(this);
+
 signals:
     void stateChanged();
     void autoLoginChanged();
@@ -41,8 +45,5 @@ private:
 
     SlideMenu m_slideMenu;
     State m_state = STATE_REGISTER;
-    FieldText *m_guid = new FieldText(this);
-    FieldText *m_user = new FieldText(this);
-    FieldText *m_password = new FieldText(this);
     bool m_autoLogin = false;
 };

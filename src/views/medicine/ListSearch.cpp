@@ -2,7 +2,7 @@
 
 void ListSearch::start(const QString &text, const QString &type)
 {
-    m_field->setText(text);
+    field->setText(text);
     m_type = type;
     emit typeChanged();
     emit requested();

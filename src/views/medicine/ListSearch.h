@@ -8,11 +8,11 @@ class ListSearch : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A controller provides it")
-    Q_PROPERTY(FieldText *field MEMBER m_field CONSTANT)
+    Q_PROPERTY(FieldText *field MEMBER field CONSTANT)
     Q_PROPERTY(QString type READ type NOTIFY typeChanged)
 
 public:
-    QString text() const { return m_field->text(); }
+    QString text() const { return field->text(); }
 
     /// Empty while no type button is on.
     const QString &type() const { return m_type; }
@@ -26,6 +26,8 @@ public:
     /// After a pause in the typing.
     Q_INVOKABLE void search();
 
+    FieldText *const field = new FieldText(this);
+
 signals:
     void typeChanged();
 
@@ -34,6 +36,5 @@ signals:
     void topRequested();
 
 private:
-    FieldText *m_field = new FieldText(this);
     QString m_type;
 };

@@ -6,15 +6,15 @@ using namespace Qt::StringLiterals;
 
 MedicineView::MedicineView()
 {
-    m_rows.setList(m_model.medicine);
-    connect(&m_rows, &RowModel::tapped, this, &MedicineView::showDetails);
-    connect(&m_rows, &RowModel::currentIndexChanged, this, &MedicineView::titleTextChanged);
+    rows->setList(m_model.medicine);
+    connect(rows, &RowModel::tapped, this, &MedicineView::showDetails);
+    connect(rows, &RowModel::currentIndexChanged, this, &MedicineView::titleTextChanged);
     connect(&m_search, &ListSearch::requested, this, &MedicineView::filterList);
 }
 
 QString MedicineView::titleText() const
 {
-    return m_rows.current() ? u"Artikel: "_s + m_rows.current()->name : u"Artikel"_s;
+    return rows->current() ? u"Artikel: "_s + rows->current()->name : u"Artikel"_s;
 }
 
 void MedicineView::toggleType(const QString &type)
@@ -30,7 +30,7 @@ void MedicineView::onShown()
 
 void MedicineView::onHidden()
 {
-    m_rows.setCurrent(nullptr);
+    rows->setCurrent(nullptr);
     m_search.start();
     m_model.medicine.setFilter({});
     m_model.medicine.refresh();
@@ -47,5 +47,5 @@ void MedicineView::filterList()
 
 void MedicineView::showDetails()
 {
-    emit m_model.eventShowContentDialog(SystemEvent::ShowMedicine{m_rows.current()});
+    emit m_model.eventShowContentDialog(SystemEvent::ShowMedicine{rows->current()});
 }

@@ -12,7 +12,7 @@ class MedicineView : public BaseView
     Q_PROPERTY(QString titleText READ titleText NOTIFY titleTextChanged)
     Q_PROPERTY(QStringList filterTypes READ filterTypes CONSTANT)
     Q_PROPERTY(ListSearch *search READ search CONSTANT)
-    Q_PROPERTY(RowModel *rows READ rows CONSTANT)
+    Q_PROPERTY(RowModel *rows MEMBER rows CONSTANT)
 
 public:
     static constexpr QLatin1StringView FILTER_TYPE_A{"A,K,V"};
@@ -25,9 +25,10 @@ public:
     QString titleText() const;
     static QStringList filterTypes() { return {FILTER_TYPE_A, FILTER_TYPE_G, FILTER_TYPE_L, FILTER_TYPE_T}; }
     ListSearch *search() { return &m_search; }
-    RowModel *rows() { return &m_rows; }
 
     Q_INVOKABLE void toggleType(const QString &type);
+
+    RecordModel<MedicineVO> *const rows = new RecordModel(Rows::medicine(), this);
 
 signals:
     void titleTextChanged();
@@ -40,5 +41,4 @@ private:
     void showDetails();
 
     ListSearch m_search;
-    RecordModel<MedicineVO> m_rows{Rows::medicine()};
 };

@@ -6,8 +6,8 @@ using namespace Qt::StringLiterals;
 
 ScheduleDialog::ScheduleDialog()
 {
-    m_medics->setList(m_model.medics);
-    m_types->setList(m_model.scheduleTypes);
+    medics->setList(m_model.medics);
+    types->setList(m_model.scheduleTypes);
 }
 
 void ScheduleDialog::setRequest(const Request &request)
@@ -18,12 +18,12 @@ void ScheduleDialog::setRequest(const Request &request)
     m_model.medics.setFilter({WendrixUtils::filterMedics});
     m_model.medics.refresh();
 
-    m_name->setText(m_schedule->name);
-    m_location->setText(m_schedule->location);
-    m_notice->setText(m_schedule->notice);
-    m_start->setSelectedDate(m_schedule->startTime());
-    m_end->setSelectedDate(m_schedule->endTime());
-    m_types->setSelectedItem(m_schedule->type());
+    name->setText(m_schedule->name);
+    location->setText(m_schedule->location);
+    notice->setText(m_schedule->notice);
+    start->setSelectedDate(m_schedule->startTime());
+    end->setSelectedDate(m_schedule->endTime());
+    types->setSelectedItem(m_schedule->type());
     selectMedic();
     m_fullTime = m_schedule->fullTime;
     m_privateDate = m_schedule->privateDate;
@@ -33,12 +33,12 @@ void ScheduleDialog::setRequest(const Request &request)
 
 void ScheduleDialog::setFullTime(bool fullTime)
 {
-    m_infoMode->close();
+    infoMode->close();
     m_fullTime = fullTime;
     if (fullTime) {
-        const QDate day = m_start->selectedDate().date();
-        m_start->setSelectedDate(day.startOfDay());
-        m_end->setSelectedDate(day.addDays(1).startOfDay());
+        const QDate day = start->selectedDate().date();
+        start->setSelectedDate(day.startOfDay());
+        end->setSelectedDate(day.addDays(1).startOfDay());
     }
     emit formChanged();
 }
@@ -46,7 +46,7 @@ void ScheduleDialog::setFullTime(bool fullTime)
 void ScheduleDialog::save()
 {
     commitFocusedField();
-    m_infoMode->close();
+    infoMode->close();
     if (!isShown() || !m_schedule || !checkInput())
         return;
     fillCopy();
@@ -62,7 +62,7 @@ void ScheduleDialog::save()
 
 void ScheduleDialog::remove()
 {
-    m_infoMode->close();
+    infoMode->close();
     if (!m_schedule)
         return;
     const auto onAnswer = [dialog = QPointer(this), key = m_schedule->scheduleId](bool confirmed) {
@@ -79,7 +79,7 @@ void ScheduleDialog::remove()
 void ScheduleDialog::onHidden()
 {
     m_schedule.reset();
-    m_infoMode->close();
+    infoMode->close();
 }
 
 void ScheduleDialog::selectMedic()
@@ -88,7 +88,7 @@ void ScheduleDialog::selectMedic()
     m_medicName = medic ? medic->name : QString();
     if (m_schedule->medicId == NO_KEY && m_model.medic && m_model.medic->calendar)
         medic = m_model.medics.find(m_model.medic->medicId);
-    m_medics->setSelectedItem(medic);
+    medics->setSelectedItem(medic);
 }
 
 bool ScheduleDialog::checkInput()
@@ -97,11 +97,11 @@ bool ScheduleDialog::checkInput()
         m_model.alert.addShowAlert(title, text);
         return false;
     };
-    if (m_name->text().isEmpty())
+    if (name->text().isEmpty())
         return refuse(u"Fehlende Angaben"_s, u"Bitte geben Sie eine Terminbezeichnung ein."_s);
-    if (m_start->selectedDate() > m_end->selectedDate())
+    if (start->selectedDate() > end->selectedDate())
         return refuse(u"Datumsfehler"_s, u"Das Anfangsdatum muß vor dem Enddatum liegen."_s);
-    if (!m_medics->selectedItem())
+    if (!medics->selectedItem())
         return refuse(u"Fehlender Arzt"_s, u"Bitte weisen Sie den Termin einem bestimmten Arzt zu."_s);
     return true;
 }
@@ -109,13 +109,13 @@ bool ScheduleDialog::checkInput()
 void ScheduleDialog::fillCopy()
 {
     ScheduleVO &copy = *m_schedule;
-    copy.name = m_name->text();
-    copy.location = m_location->text();
-    copy.notice = m_notice->text();
-    copy.setStartTime(m_start->selectedDate());
-    copy.setEndTime(m_end->selectedDate());
-    copy.medicId = m_medics->selectedItem()->medicId;
-    copy.typeId = m_types->selectedItem() ? m_types->selectedItem()->typeId : NO_KEY;
+    copy.name = name->text();
+    copy.location = location->text();
+    copy.notice = notice->text();
+    copy.setStartTime(start->selectedDate());
+    copy.setEndTime(end->selectedDate());
+    copy.medicId = medics->selectedItem()->medicId;
+    copy.typeId = types->selectedItem() ? types->selectedItem()->typeId : NO_KEY;
     copy.typeColor = std::max(copy.typeId, 0);
     copy.fullTime = m_fullTime;
     copy.privateDate = m_privateDate;

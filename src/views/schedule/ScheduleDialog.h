@@ -11,15 +11,14 @@ class ScheduleDialog : public DialogView
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The router creates it")
-    Q_PROPERTY(InfoMode *infoMode MEMBER m_infoMode CONSTANT)
-    Q_PROPERTY(FieldText *name MEMBER m_name CONSTANT)
-    Q_PROPERTY(FieldText *location MEMBER m_location CONSTANT)
-    Q_PROPERTY(FieldText *notice MEMBER m_notice CONSTANT)
-    Q_PROPERTY(FieldDate *start MEMBER m_start CONSTANT)
-    Q_PROPERTY(FieldDate *end MEMBER m_end CONSTANT)
-    Q_PROPERTY(ChoiceModel *medics READ medics CONSTANT)
-    Q_PROPERTY(ChoiceModel *types READ types CONSTANT)
+    Q_PROPERTY(InfoMode *infoMode MEMBER infoMode CONSTANT)
+    Q_PROPERTY(FieldText *name MEMBER name CONSTANT)
+    Q_PROPERTY(FieldText *location MEMBER location CONSTANT)
+    Q_PROPERTY(FieldText *notice MEMBER notice CONSTANT)
+    Q_PROPERTY(FieldDate *start MEMBER start CONSTANT)
+    Q_PROPERTY(FieldDate *end MEMBER end CONSTANT)
+    Q_PROPERTY(ChoiceModel *medics MEMBER medics CONSTANT)
+    Q_PROPERTY(ChoiceModel *types MEMBER types CONSTANT)
     Q_PROPERTY(bool fullTime MEMBER m_fullTime WRITE setFullTime NOTIFY formChanged)
     Q_PROPERTY(bool privateDate MEMBER m_privateDate NOTIFY formChanged)
     Q_PROPERTY(bool stored MEMBER m_stored NOTIFY formChanged)
@@ -32,35 +31,31 @@ public:
 
     void setRequest(const Request &request);
 
-    ChoiceModel *medics() const { return m_medics; }
-    ChoiceModel *types() const { return m_types; }
-
     /// The user's switching: on, it makes the appointment fill the day of its start.
     void setFullTime(bool fullTime);
 
     Q_INVOKABLE void save();
     Q_INVOKABLE void remove();
 
+    InfoMode *const infoMode = new InfoMode(this);
+    FieldText *const name = new FieldText(this);
+    FieldText *const location = new FieldText(this);
+    FieldText *const notice = new FieldText(this);
+    FieldDate *const start = new FieldDate(this);
+    FieldDate *const end = new FieldDate(this);
+    Choice<MedicVO> *const medics = new Choice<MedicVO>(this);
+    Choice<ScheduleTypeVO> *const types = new Choice<ScheduleTypeVO>(&ScheduleTypeVO::name, this);
+
 signals:
     void formChanged();
 
-protected:
-    void onHidden() override;
-
 private:
+    void onHidden() override;
     void selectMedic();
     bool checkInput();
     void fillCopy();
 
     std::shared_ptr<ScheduleVO> m_schedule;
-    InfoMode *m_infoMode = new InfoMode(this);
-    FieldText *m_name = new FieldText(this);
-    FieldText *m_location = new FieldText(this);
-    FieldText *m_notice = new FieldText(this);
-    FieldDate *m_start = new FieldDate(this);
-    FieldDate *m_end = new FieldDate(this);
-    Choice<MedicVO> *m_medics = new Choice<MedicVO>(this);
-    Choice<ScheduleTypeVO> *m_types = new Choice<ScheduleTypeVO>(&ScheduleTypeVO::name, this);
     QString m_medicName;
     bool m_fullTime = false;
     bool m_privateDate = false;

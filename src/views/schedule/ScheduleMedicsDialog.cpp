@@ -2,18 +2,16 @@
 
 #include "utils/DelayManager.h"
 #include "utils/Filters.h"
-#include "views/renderer/Rows.h"
 
 using namespace Qt::StringLiterals;
 
 ScheduleMedicsDialog::ScheduleMedicsDialog()
-    : m_medics(new RecordModel<MedicVO>(Rows::medic(), this))
 {
-    m_medics->setList(m_model.medics);
-    connect(m_medics, &RowModel::tapped, this, [this](int row) {
-        const auto medic = m_medics->at(row);
+    medics->setList(m_model.medics);
+    connect(medics, &RowModel::tapped, this, [this](int row) {
+        const auto medic = medics->at(row);
         medic->set(&MedicVO::selected, !medic->selected);
-        m_medics->setCurrent(nullptr);
+        medics->setCurrent(nullptr);
     });
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "views/DialogView.h"
-#include "views/controls/RecordModel.h"
+#include "views/renderer/Rows.h"
 
 /// Ticks the veterinarians whose appointments the calendar shows beside one's own.
 class ScheduleMedicsDialog : public DialogView
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The router creates it")
-    Q_PROPERTY(RowModel *medics READ medics CONSTANT)
+    Q_PROPERTY(RowModel *medics MEMBER medics CONSTANT)
 
 public:
     using Request = SystemEvent::ChooseScheduleMedics;
@@ -17,11 +16,9 @@ public:
     ScheduleMedicsDialog();
 
     void setRequest(const Request &);
-    RowModel *medics() const { return m_medics; }
 
-protected:
-    void onHidden() override;
+    RecordModel<MedicVO> *const medics = new RecordModel(Rows::medic(), this);
 
 private:
-    RecordModel<MedicVO> *m_medics;
+    void onHidden() override;
 };

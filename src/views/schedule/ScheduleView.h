@@ -10,7 +10,6 @@ class ScheduleView : public BaseView
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The router creates it")
 
 public:
     /// Takes charge of the form's calendar.

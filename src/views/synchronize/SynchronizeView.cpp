@@ -2,14 +2,12 @@
 
 #include "services/ServiceManager.h"
 #include "utils/PendingChanges.h"
-#include "views/renderer/Rows.h"
 
 using namespace Qt::StringLiterals;
 
 SynchronizeView::SynchronizeView()
-    : m_queue(new RecordModel<IWendrixItem>(Rows::synchronize(), this))
 {
-    m_queue->setList(m_model.synchronizeData);
+    queue->setList(m_model.synchronizeData);
     connect(&m_model, &Model::eventSynchronized, this, &SynchronizeView::synchronizeHandler);
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "views/BaseView.h"
-#include "views/controls/RecordModel.h"
+#include "views/renderer/Rows.h"
 
 /// Lists the changes that wait for the server, and starts a synchronisation.
 class SynchronizeView : public BaseView
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RowModel *queue READ queue CONSTANT)
+    Q_PROPERTY(RowModel *queue MEMBER queue CONSTANT)
     Q_PROPERTY(QString info MEMBER m_info NOTIFY infoChanged)
 
 public:
@@ -16,10 +16,10 @@ public:
 
     void setRequest(const SystemEvent::ChangeView &request) override;
 
-    RowModel *queue() const { return m_queue; }
-
     /// Asks whether the photos go too; both answers start the run.
     Q_INVOKABLE void synchronize();
+
+    RecordModel<IWendrixItem> *const queue = new RecordModel(Rows::synchronize(), this);
 
 signals:
     void infoChanged();
@@ -32,6 +32,5 @@ private:
     void showLastSynchronization(const QString &ending);
     void setInfo(const QString &info);
 
-    RecordModel<IWendrixItem> *m_queue;
     QString m_info;
 };

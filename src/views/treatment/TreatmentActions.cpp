@@ -46,8 +46,8 @@ void TreatmentActions::removeTreatment()
         u"Möchten Sie die Behandlung \"%1\" wirklich löschen? Es werden darüber hinaus alle "
         "mit der Behandlung verbundenen Daten gelöscht."_s.arg(treatment->label());
     m_model.alert.addConfirmAlert(u"Behandlung löschen"_s, question, Alert::Button::Red,
-                                  [this, treatment](bool yes) {
-                                      if (!yes || m_model.currentTreatment() != treatment)
+                                  [this, treatment](bool confirmed) {
+                                      if (!confirmed || m_model.currentTreatment() != treatment)
                                           return;
                                       treatment->removeItem();
                                       emit treatmentRemoved();
@@ -74,8 +74,8 @@ void TreatmentActions::offerRestore(std::function<void()> proceed)
     const auto treatment = m_model.currentTreatment();
     if (!treatment)
         return;
-    const auto answered = [this, treatment, proceed](bool yes) {
-        if (!yes || m_model.currentTreatment() != treatment)
+    const auto answered = [this, treatment, proceed](bool confirmed) {
+        if (!confirmed || m_model.currentTreatment() != treatment)
             return;
         WendrixUtils::removeItemReverse(*treatment);
         if (proceed)
@@ -100,8 +100,8 @@ void TreatmentActions::openPosition(const std::shared_ptr<TreatmentPositionVO> &
         u"Behandlungspos. wiederherstellen?"_s,
         u"Die selektierte Behandlungsposition ist als gelöscht markiert, möchten Sie das "
         "Löschen rückgängig machen?"_s,
-        Alert::Button::Red, [position](bool yes) {
-            if (yes)
+        Alert::Button::Red, [position](bool confirmed) {
+            if (confirmed)
                 restore(*position);
         });
 }

@@ -2,6 +2,7 @@
 
 #include "utils/Items.h"
 #include "utils/TreatmentLines.h"
+#include "views/treatment/ReadOnlyStatus.h"
 
 using namespace Qt::StringLiterals;
 using namespace WendrixUtils;
@@ -30,8 +31,7 @@ QString TreatmentEditDialog::title() const
 QString TreatmentEditDialog::status() const
 {
     if (m_treatment && !m_treatment->isOpen())
-        return m_treatment->isBilled() ? u"Abgerechnet, nur zur Ansicht"_s
-                                       : u"Abgeschlossen, nur zur Ansicht"_s;
+        return readOnlyStatus(*m_treatment);
     const auto count = m_model.fastEntryPositions.source().size();
     if (count == 0)
         return {};
@@ -77,25 +77,25 @@ void TreatmentEditDialog::save()
         storeNew();
     else
         storeEdit();
-    hide();
+    close();
 }
 
 void TreatmentEditDialog::abort()
 {
     emit m_model.eventAddFastEntryAbort();
-    hide();
+    close();
 }
 
 void TreatmentEditDialog::onHidden()
 {
     m_treatment.reset();
     m_newTreatmentId.reset();
-    m_infoMode.close();
+    infoMode->close();
 }
 
 void TreatmentEditDialog::onEdited()
 {
-    m_infoMode.close();
+    infoMode->close();
     if (m_treatment && !m_treatment->isOpen())
         m_header.load(*m_treatment);
 }

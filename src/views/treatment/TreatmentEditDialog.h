@@ -11,7 +11,7 @@ class TreatmentEditDialog : public DialogView
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(TreatmentHeader *header READ header CONSTANT)
-    Q_PROPERTY(InfoMode *infoMode READ infoMode CONSTANT)
+    Q_PROPERTY(InfoMode *infoMode MEMBER infoMode CONSTANT)
     Q_PROPERTY(bool dialogEnabled READ dialogEnabled NOTIFY shownChanged)
     Q_PROPERTY(bool isNew READ isNew NOTIFY shownChanged)
     Q_PROPERTY(QString title READ title NOTIFY shownChanged)
@@ -25,7 +25,6 @@ public:
     void setRequest(const Request &request);
 
     TreatmentHeader *header() { return &m_header; }
-    InfoMode *infoMode() { return &m_infoMode; }
     bool dialogEnabled() const { return isShown() && m_treatment && m_treatment->isOpen(); }
     bool isNew() const { return m_treatment && m_treatment->treatmentId == NO_KEY; }
     QString title() const;
@@ -37,6 +36,8 @@ public:
     Q_INVOKABLE void chooseIdentities();
     Q_INVOKABLE void save();
     Q_INVOKABLE void abort();
+
+    InfoMode *const infoMode = new InfoMode(this);
 
 signals:
     void statusChanged();
@@ -50,5 +51,4 @@ private:
     std::shared_ptr<TreatmentVO> m_treatment; ///< A copy.
     std::optional<double> m_newTreatmentId;   ///< Reserved for the first position of a fast entry.
     TreatmentHeader m_header;
-    InfoMode m_infoMode;
 };

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 void TreatmentFreeTextDialog::setRequest(const Request &request)
 {
     m_request = request;
-    m_freeText.setText({});
+    freeText->setText({});
 }
 
 void TreatmentFreeTextDialog::save()
@@ -16,7 +16,7 @@ void TreatmentFreeTextDialog::save()
     if (!isShown() || !m_request.position || (!m_request.fastEntry && !treatment))
         return;
     commitFocusedField();
-    if (m_freeText.text().trimmed().isEmpty())
+    if (freeText->text().trimmed().isEmpty())
         return m_model.alert.addShowAlert(u"Fehlende Angaben"_s, u"Bitte geben Sie einen Text ein."_s);
 
     // The request may hold the copy of a stored position, whose amount must not be charged a second time.
@@ -24,10 +24,10 @@ void TreatmentFreeTextDialog::save()
     line->treatmentId = m_request.fastEntry ? m_request.position->treatmentId : treatment->treatmentId;
     line->examinationDate = m_request.position->examinationDate;
     line->lineNo = WendrixUtils::getNextTreatmentLineNo(m_request.fastEntry);
-    line->description = m_freeText.text();
+    line->description = freeText->text();
     line->type = Constants::TYPE_T;
     line->quantity = 0;
     line->factor = 0;
     WendrixUtils::addPosition(line, m_request.fastEntry);
-    hide();
+    close();
 }

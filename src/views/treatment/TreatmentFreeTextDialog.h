@@ -8,7 +8,7 @@ class TreatmentFreeTextDialog : public DialogView
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(FieldText *freeText READ freeText CONSTANT)
+    Q_PROPERTY(FieldText *freeText MEMBER freeText CONSTANT)
     Q_PROPERTY(int maxChars READ maxChars CONSTANT)
 
 public:
@@ -16,14 +16,14 @@ public:
 
     void setRequest(const Request &request);
 
-    FieldText *freeText() { return &m_freeText; }
     static int maxChars() { return 50; }
 
     Q_INVOKABLE void save();
+
+    FieldText *const freeText = new FieldText(this);
 
 private:
     void onHidden() override { setRequest({}); }
 
     Request m_request;
-    FieldText m_freeText;
 };

@@ -12,7 +12,7 @@ constexpr int weightDecimals = 3;
 
 struct TextField
 {
-    FieldText *TreatmentHeader::*field;
+    FieldText *const TreatmentHeader::*field;
     QString TreatmentVO::*value;
 };
 

@@ -20,8 +20,8 @@ class TreatmentHeader : public QObject
     Q_PROPERTY(FieldText *diagnosis MEMBER diagnosis CONSTANT)
     Q_PROPERTY(FieldText *qsAnimalQuantity MEMBER qsAnimalQuantity CONSTANT)
     Q_PROPERTY(FieldText *animalWeight MEMBER animalWeight CONSTANT)
-    Q_PROPERTY(ChoiceModel *company READ companyModel CONSTANT)
-    Q_PROPERTY(ChoiceModel *qsIndication READ qsIndicationModel CONSTANT)
+    Q_PROPERTY(ChoiceModel *company MEMBER company CONSTANT)
+    Q_PROPERTY(ChoiceModel *qsIndication MEMBER qsIndication CONSTANT)
     Q_PROPERTY(bool repetition READ repetition NOTIFY switchesChanged)
     Q_PROPERTY(bool chargeReceipt READ chargeReceipt NOTIFY switchesChanged)
     Q_PROPERTY(bool ledger READ ledger NOTIFY switchesChanged)
@@ -54,17 +54,17 @@ public:
     /// Empty when there is no patient to bind.
     QString patientLabel() const;
 
-    FieldText *type = new FieldText(this);
-    FieldDate *date = new FieldDate(this);
-    FieldText *info = new FieldText(this);
-    FieldText *identity = new FieldText(this);
-    FieldText *location = new FieldText(this);
-    FieldText *animalQuantity = new FieldText(this);
-    FieldText *diagnosis = new FieldText(this);
-    FieldText *qsAnimalQuantity = new FieldText(this);
-    FieldText *animalWeight = new FieldText(this);
-    Choice<CompanyVO> *company = new Choice<CompanyVO>(this);
-    Choice<QSIndicationVO> *qsIndication = new Choice<QSIndicationVO>(this);
+    FieldText *const type = new FieldText(this);
+    FieldDate *const date = new FieldDate(this);
+    FieldText *const info = new FieldText(this);
+    FieldText *const identity = new FieldText(this);
+    FieldText *const location = new FieldText(this);
+    FieldText *const animalQuantity = new FieldText(this);
+    FieldText *const diagnosis = new FieldText(this);
+    FieldText *const qsAnimalQuantity = new FieldText(this);
+    FieldText *const animalWeight = new FieldText(this);
+    Choice<CompanyVO> *const company = new Choice<CompanyVO>(this);
+    Choice<QSIndicationVO> *const qsIndication = new Choice<QSIndicationVO>(this);
 
 signals:
     void switchesChanged();
@@ -73,9 +73,6 @@ signals:
     void edited();
 
 private:
-    ChoiceModel *companyModel() const { return company; }
-    ChoiceModel *qsIndicationModel() const { return qsIndication; }
-
     void loadCompanies(double companyId);
     void proposeFromSelection();
     void writeOrigin(TreatmentVO &treatment) const;

@@ -4,15 +4,15 @@
 
 TreatmentIdentitiesDialog::TreatmentIdentitiesDialog()
 {
-    connect(&m_rows, &RowModel::tapped, this, &TreatmentIdentitiesDialog::toggle);
+    connect(rows, &RowModel::tapped, this, &TreatmentIdentitiesDialog::toggle);
 }
 
 void TreatmentIdentitiesDialog::search()
 {
-    const QString text = m_searchText.text().toLower();
+    const QString text = searchText->text().toLower();
     Records<PatientVO> found = m_request.identities;
     std::erase_if(found, [&](const auto &patient) { return !patient->name.toLower().contains(text); });
-    m_rows.setRecords(std::move(found));
+    rows->setRecords(std::move(found));
 }
 
 void TreatmentIdentitiesDialog::accept()
@@ -24,13 +24,13 @@ void TreatmentIdentitiesDialog::accept()
 
 void TreatmentIdentitiesDialog::onShown()
 {
-    m_searchText.setText({});
+    searchText->setText({});
     search();
 }
 
 void TreatmentIdentitiesDialog::toggle(int row)
 {
-    const auto patient = m_rows.at(row);
+    const auto patient = rows->at(row);
     patient->set(&PatientVO::selected, !patient->selected);
-    m_rows.setCurrent(nullptr);
+    rows->setCurrent(nullptr);
 }

@@ -9,8 +9,8 @@ class TreatmentIdentitiesDialog : public DialogView
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RowModel *rows READ rows CONSTANT)
-    Q_PROPERTY(FieldText *searchText READ searchText CONSTANT)
+    Q_PROPERTY(RowModel *rows MEMBER rows CONSTANT)
+    Q_PROPERTY(FieldText *searchText MEMBER searchText CONSTANT)
 
 public:
     using Request = SystemEvent::ChooseIdentities;
@@ -19,12 +19,12 @@ public:
 
     void setRequest(const Request &request) { m_request = request; }
 
-    RowModel *rows() { return &m_rows; }
-    FieldText *searchText() { return &m_searchText; }
-
     /// Only hides rows: their ticks stay and count.
     Q_INVOKABLE void search();
     Q_INVOKABLE void accept();
+
+    RecordModel<PatientVO> *const rows = new RecordModel(Rows::identities(), this);
+    FieldText *const searchText = new FieldText(this);
 
 private:
     void onShown() override;
@@ -32,6 +32,4 @@ private:
     void toggle(int row);
 
     Request m_request;
-    RecordModel<PatientVO> m_rows{Rows::identities()};
-    FieldText m_searchText;
 };

@@ -6,14 +6,14 @@ using namespace Qt::StringLiterals;
 
 TreatmentPositionRowDialog::TreatmentPositionRowDialog()
 {
-    connect(&m_positions, &RowModel::tapped, this, &TreatmentPositionRowDialog::validate);
+    connect(positions, &RowModel::tapped, this, &TreatmentPositionRowDialog::validate);
 }
 
 void TreatmentPositionRowDialog::setRequest(const Request &request)
 {
     m_currentPosition = request.position;
-    m_positions.setCurrent(nullptr);
-    m_positions.setRecords(request.positions);
+    positions->setCurrent(nullptr);
+    positions->setRecords(request.positions);
     approve(nullptr);
 }
 
@@ -32,13 +32,13 @@ void TreatmentPositionRowDialog::moveAmount()
 {
     if (!isShown())
         return;
-    if (!m_positions.current()) {
+    if (!positions->current()) {
         m_model.alert.addShowAlert(
             u"Position auswählen"_s,
             u"Bitte selektieren Sie in der Liste eine Position, deren Betrag Sie übertragen wollen."_s);
     } else if (showConfirmButton()) {
         AmountTransfer::move(*m_currentPosition, *m_approved);
-        hide();
+        close();
     }
 }
 
@@ -48,7 +48,7 @@ void TreatmentPositionRowDialog::validate()
 
     approve(nullptr);
     const auto source = m_currentPosition;
-    const auto target = m_positions.current();
+    const auto target = positions->current();
     if (!source || !target)
         return;
 
@@ -67,8 +67,8 @@ void TreatmentPositionRowDialog::validate()
         return m_model.alert.addConfirmAlert(title,
                                              u"Die MwSt-Angaben stimmen nicht überein.\n\n"
                                              "Preis-Übernahme dennoch mit höherem MwSt-Satz durchführen?"_s,
-                                             Alert::Button::Red, [this, source, target](bool yes) {
-                                                 if (yes && source == m_currentPosition)
+                                             Alert::Button::Red, [this, source, target](bool confirmed) {
+                                                 if (confirmed && source == m_currentPosition)
                                                      approve(target);
                                              });
     }

@@ -8,7 +8,7 @@ class TreatmentPositionRowDialog : public DialogView
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RowModel *positions READ positions CONSTANT)
+    Q_PROPERTY(RowModel *positions MEMBER positions CONSTANT)
     Q_PROPERTY(QString question READ question NOTIFY stateChanged)
     Q_PROPERTY(bool showConfirmButton READ showConfirmButton NOTIFY stateChanged)
 
@@ -19,15 +19,15 @@ public:
 
     void setRequest(const Request &request);
 
-    RowModel *positions() { return &m_positions; }
-
     /// Names the amount and the line that gives it.
     QString question() const;
 
     /// Whether the selected target has passed the checks.
-    bool showConfirmButton() const { return m_approved && m_approved == m_positions.current(); }
+    bool showConfirmButton() const { return m_approved && m_approved == positions->current(); }
 
     Q_INVOKABLE void moveAmount();
+
+    RecordModel<TreatmentPositionVO> *const positions = new RecordModel(Rows::treatmentPosition(), this);
 
 signals:
     void stateChanged();
@@ -39,5 +39,4 @@ private:
 
     std::shared_ptr<TreatmentPositionVO> m_currentPosition;
     std::shared_ptr<TreatmentPositionVO> m_approved;
-    RecordModel<TreatmentPositionVO> m_positions{Rows::treatmentPosition()};
 };

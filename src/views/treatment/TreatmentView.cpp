@@ -14,15 +14,15 @@ TreatmentView::TreatmentView()
     connect(&m_model, &Model::eventAddFastEntryComplete, this, &TreatmentView::completeFastEntry);
     connect(&m_model, &Model::eventAddFastEntryAbort, this, &TreatmentView::endFastEntry);
     connect(&m_model, &Model::eventAddTreatmentPosition, this,
-            [this](const auto &position) { m_positions.setCurrent(position); });
+            [this](const auto &position) { treatmentPositions->setCurrent(position); });
     connect(&m_model, &Model::eventShowPositionRowDialog, this, [this](const auto &position) {
         if (isShown())
             m_actions.transferAmount(position);
     });
 
-    connect(&m_treatments, &RowModel::tapped, this, &TreatmentView::chooseTreatment);
-    connect(&m_positions, &RowModel::tapped, this,
-            [this](int row) { m_actions.openPosition(m_positions.at(row)); });
+    connect(treatments, &RowModel::tapped, this, &TreatmentView::chooseTreatment);
+    connect(treatmentPositions, &RowModel::tapped, this,
+            [this](int row) { m_actions.openPosition(treatmentPositions->at(row)); });
     connect(&m_actions, &TreatmentActions::treatmentRemoved, this,
             [this] { setTitle(m_model.currentPatient() ? m_model.currentPatient()->name : QString()); });
 }
@@ -48,7 +48,7 @@ void TreatmentView::treatmentEditHandler(StripAction action)
 void TreatmentView::search()
 {
     filterTreatments();
-    if (m_searchText.text().trimmed().isEmpty())
+    if (searchText->text().trimmed().isEmpty())
         emit scrollToTopRequested();
 }
 
@@ -56,19 +56,19 @@ void TreatmentView::onShown()
 {
     filterTreatments();
     indexPhotos();
-    m_treatments.setList(m_model.treatments);
+    treatments->setList(m_model.treatments);
     if (!m_model.currentTreatment() && !m_addNewTreatment)
-        m_model.setCurrentTreatment(m_treatments.at(0));
+        m_model.setCurrentTreatment(treatments->at(0));
     followCurrentTreatment();
-    m_positions.setList(m_model.treatmentPositions);
+    treatmentPositions->setList(m_model.treatmentPositions);
     if (std::exchange(m_addNewTreatment, false))
         addTreatment();
 }
 
 void TreatmentView::onHidden()
 {
-    m_treatments.setRecords({});
-    m_positions.setRecords({});
+    treatments->setRecords({});
+    treatmentPositions->setRecords({});
 }
 
 void TreatmentView::addTreatment()
@@ -80,13 +80,13 @@ void TreatmentView::addTreatment()
     treatment->medicId = m_model.medic->medicId;
     treatment->customerId = m_model.currentCustomer()->customerId;
     m_model.fastEntryPositions.clear();
-    m_positions.setList(m_model.fastEntryPositions);
+    treatmentPositions->setList(m_model.fastEntryPositions);
     emit m_model.eventShowContentDialog(SystemEvent::EditTreatment{treatment});
 }
 
 void TreatmentView::chooseTreatment(int row)
 {
-    const auto treatment = m_treatments.at(row);
+    const auto treatment = treatments->at(row);
     const auto &current = m_model.currentTreatment();
     if (current && current->treatmentId == treatment->treatmentId)
         return;
@@ -98,8 +98,8 @@ void TreatmentView::chooseTreatment(int row)
 void TreatmentView::followCurrentTreatment()
 {
     const auto &current = m_model.currentTreatment();
-    m_treatments.setCurrent(current ? m_model.treatments.find(current->treatmentId) : nullptr);
-    m_positions.setCurrent(nullptr);
+    treatments->setCurrent(current ? m_model.treatments.find(current->treatmentId) : nullptr);
+    treatmentPositions->setCurrent(nullptr);
     filterPositions();
     setTreatmentTitle();
 }
@@ -109,7 +109,7 @@ void TreatmentView::onCurrentTreatmentRemoved()
 {
     if (!isShown()) {
         setTitle({});
-        m_searchText.setText({});
+        searchText->setText({});
         filterTreatments();
     }
     followCurrentTreatment();
@@ -126,12 +126,12 @@ void TreatmentView::endFastEntry()
     m_model.fastEntryPositions.clear();
     filterPositions();
     if (isShown())
-        m_positions.setList(m_model.treatmentPositions);
+        treatmentPositions->setList(m_model.treatmentPositions);
 }
 
 void TreatmentView::filterTreatments()
 {
-    m_model.treatments.setFilter(treatmentFilter(m_searchText.text()));
+    m_model.treatments.setFilter(treatmentFilter(searchText->text()));
     m_model.refreshTreatmentCollection();
 }
 

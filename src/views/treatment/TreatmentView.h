@@ -12,9 +12,9 @@ class TreatmentView : public BaseView
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title MEMBER m_title NOTIFY titleChanged)
-    Q_PROPERTY(FieldText *searchText READ searchText CONSTANT)
-    Q_PROPERTY(RowModel *treatments READ treatments CONSTANT)
-    Q_PROPERTY(RowModel *treatmentPositions READ treatmentPositions CONSTANT)
+    Q_PROPERTY(FieldText *searchText MEMBER searchText CONSTANT)
+    Q_PROPERTY(RowModel *treatments MEMBER treatments CONSTANT)
+    Q_PROPERTY(RowModel *treatmentPositions MEMBER treatmentPositions CONSTANT)
 
 public:
     TreatmentView();
@@ -23,12 +23,13 @@ public:
     void creationComplete() override { emit m_model.eventTreatmentViewComplete(); }
     void treatmentEditHandler(StripAction action);
 
-    FieldText *searchText() { return &m_searchText; }
-    RowModel *treatments() { return &m_treatments; }
-    RowModel *treatmentPositions() { return &m_positions; }
-
     /// Never changes the current treatment, even when it hides it.
     Q_INVOKABLE void search();
+
+    FieldText *const searchText = new FieldText(this);
+    RecordModel<TreatmentVO> *const treatments = new RecordModel(Rows::treatment(), this);
+    RecordModel<TreatmentPositionVO> *const treatmentPositions =
+        new RecordModel(Rows::treatmentPosition(), this);
 
 signals:
     void titleChanged();
@@ -53,8 +54,5 @@ private:
 
     bool m_addNewTreatment = false;
     QString m_title;
-    FieldText m_searchText;
-    RecordModel<TreatmentVO> m_treatments{Rows::treatment()};
-    RecordModel<TreatmentPositionVO> m_positions{Rows::treatmentPosition()};
     TreatmentActions m_actions{m_model};
 };

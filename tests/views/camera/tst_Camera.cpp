@@ -84,7 +84,7 @@ private slots:
         f.capture.rotateRight();
         f.capture.rotateRight();
         f.view.zoom()->zoomIn();
-        f.capture.description()->edit(" Klaue hinten links ");
+        f.capture.description->edit(" Klaue hinten links ");
         f.view.save();
         QVERIFY(!f.capture.isActive());
         QCOMPARE(f.model->busy.infoText(), "Bild wird lokal gespeichert");
@@ -104,7 +104,7 @@ private slots:
 
         f.model->setCurrentTreatment(f.model->treatments.find(10));
         f.view.activate();
-        QCOMPARE(f.view.photos()->count(), 1);
+        QCOMPARE(f.view.photos->count(), 1);
         QCOMPARE(f.view.zoom()->scale(), 1);
     }
 
@@ -183,10 +183,10 @@ private slots:
         f.addPhoto(3, 10, "cow");
         f.device.files.files["Wendrix/cow.jpg"] = Pictures::encodeJpeg(marked({16, 12}));
         f.view.activate();
-        f.view.photos()->tap(0);
+        f.view.photos->tap(0);
         QVERIFY(!viewer.isShown());
 
-        f.view.photos()->tap(2);
+        f.view.photos->tap(2);
         f.settle();
         QCOMPARE(viewer.picture().value<QImage>().size(), QSize(16, 12));
         for (int tap = 0; tap < 11; ++tap)
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(viewer.zoom()->scale(), 0.5);
         viewer.close();
 
-        f.view.photos()->tap(1);
+        f.view.photos->tap(1);
         f.settle();
         QCOMPARE(f.alertTitle(), "Bildfehler");
         QVERIFY(viewer.isShown() && viewer.zoom()->scale() == 1 && !f.model->busy.isBusy());

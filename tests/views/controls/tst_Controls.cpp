@@ -8,7 +8,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-class tst_Controls : public QObject
+class TestControls : public QObject
 {
     Q_OBJECT
 
@@ -206,5 +206,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Controls)
+QTEST_MAIN(TestControls)
 #include "tst_Controls.moc"

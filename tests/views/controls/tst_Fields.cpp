@@ -50,7 +50,7 @@ QDateTime at(int year, int month, int day, int hour = 10, int minute = 0)
 
 } // namespace
 
-class tst_Fields : public QObject
+class TestFields : public QObject
 {
     Q_OBJECT
 
@@ -285,5 +285,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Fields)
+QTEST_MAIN(TestFields)
 #include "tst_Fields.moc"

@@ -39,7 +39,7 @@ struct Practice : CoreFixture
     /// The text of the one message on display, which is closed; empty without one.
     QString takeMessage()
     {
-        const QString text = model->alert.current() ? model->alert.current()->text : QString();
+        const QString text = alertText();
         model->alert.closeAlert();
         settle();
         return model->alert.current() ? "more than one message" : text;

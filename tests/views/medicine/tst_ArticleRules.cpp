@@ -80,7 +80,7 @@ SystemEvent::EditPosition newRequest()
 
 } // namespace
 
-class ArticleRulesTest : public QObject
+class TestArticleRules : public QObject
 {
     Q_OBJECT
 
@@ -428,5 +428,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ArticleRulesTest)
+QTEST_GUILESS_MAIN(TestArticleRules)
 #include "tst_ArticleRules.moc"

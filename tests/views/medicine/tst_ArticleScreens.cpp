@@ -94,7 +94,7 @@ struct Picker : Scene<TreatmentMedicineDialog>
 
 } // namespace
 
-class ArticleScreensTest : public QObject
+class TestArticleScreens : public QObject
 {
     Q_OBJECT
 
@@ -266,5 +266,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ArticleScreensTest)
+QTEST_MAIN(TestArticleScreens)
 #include "tst_ArticleScreens.moc"

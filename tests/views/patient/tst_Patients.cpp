@@ -16,29 +16,12 @@ struct Herds : CoreFixture
     {
         model->setCurrentCustomer(addCustomer(1, "Meyer"));
         addCustomer(2, "Schulte");
-        addAnimal(0, 1, "Zorro");
-        addAnimal(11, 1, "anton");
-        addAnimal(-12, 1, "Kuh a.c");
-        addAnimal(13, 1, "Abc");
-        addAnimal(20, 2, "Ännchen");
-        addAnimal(21, 2, " ");
-    }
-
-    std::shared_ptr<PatientVO> addAnimal(double key, double customerId, const QString &name)
-    {
-        return add(model->patients, key, [&](PatientVO &patient) {
-            patient.customerId = customerId;
-            patient.name = name;
-        });
-    }
-
-    /// Accepts the alert on display and gives its title.
-    QString accept()
-    {
-        const QString title = alertTitle();
-        model->alert.accept();
-        settle();
-        return title;
+        addPatient(0, 1, "Zorro");
+        addPatient(11, 1, "anton");
+        addPatient(-12, 1, "Kuh a.c");
+        addPatient(13, 1, "Abc");
+        addPatient(20, 2, "Ännchen");
+        addPatient(21, 2, " ");
     }
 };
 
@@ -132,7 +115,7 @@ private slots:
         start(view);
         view.liPatients->tap(0);
         view.liPatients->tap(0);
-        QCOMPARE(herds.accept(), "Patienten wiederherstellen?");
+        QCOMPARE(herds.answer(true), "Patienten wiederherstellen?");
         QCOMPARE(herds.alertTitle(), "");
         QVERIFY(!herds.model->currentPatient()->deleted && !herds.model->currentCustomer()->deleted);
     }
@@ -147,7 +130,7 @@ private slots:
 
         view.liPatients->tap(3);
         view.patientEditHandler(StripAction::REMOVE_PATIENT);
-        QCOMPARE(herds.accept(), "Patient nicht löschbar");
+        QCOMPARE(herds.answer(true), "Patient nicht löschbar");
 
         view.liPatients->tap(2);
         view.patientEditHandler(StripAction::REMOVE_PATIENT);
@@ -156,7 +139,7 @@ private slots:
         QCOMPARE(view.liPatients->count(), 4);
 
         view.patientEditHandler(StripAction::REMOVE_PATIENT);
-        QCOMPARE(herds.accept(), "Patient löschen");
+        QCOMPARE(herds.answer(true), "Patient löschen");
         QCOMPARE(names(view), "Abc|anton|Zorro");
         QCOMPARE(view.title(), "Meyer");
     }
@@ -185,7 +168,7 @@ private slots:
         open(dialog);
         dialog.tiName->edit(" ");
         dialog.save();
-        QCOMPARE(herds.accept(), "Fehlende Angaben");
+        QCOMPARE(herds.answer(true), "Fehlende Angaben");
 
         dialog.tiName->edit("Bello vom Hof ");
         dialog.save();
@@ -262,7 +245,7 @@ private slots:
         QCOMPARE(search(view, "H "), "Kuh a.c");
         QCOMPARE(search(view, "änn"), "Ännchen");
 
-        herds.addAnimal(22, 2, "Bella");
+        herds.addPatient(22, 2, "Bella");
         view.activate();
         herds.settle();
         QCOMPARE(view.tiSearch->text(), "");

@@ -42,7 +42,7 @@ const QDateTime day(QDate(2025, 3, 4), QTime(9, 0));
 
 } // namespace
 
-class tst_Rows : public QObject
+class TestRows : public QObject
 {
     Q_OBJECT
 
@@ -309,5 +309,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Rows)
+QTEST_MAIN(TestRows)
 #include "tst_Rows.moc"

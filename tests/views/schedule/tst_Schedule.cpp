@@ -50,16 +50,10 @@ struct Fixture : CoreFixture
         emit calendar.itemClick(&event);
     }
 
-    FieldText &text(const char *name) { return *dialog.property(name).value<FieldText *>(); }
-    FieldDate &date(const char *name) { return *dialog.property(name).value<FieldDate *>(); }
-
     QString refusal()
     {
         dialog.save();
-        const QString title = alertTitle();
-        model->alert.accept();
-        settle();
-        return title;
+        return answer(true);
     }
 
     ScheduleView view;
@@ -70,7 +64,7 @@ struct Fixture : CoreFixture
 
 } // namespace
 
-class tst_Schedule : public QObject
+class TestSchedule : public QObject
 {
     Q_OBJECT
 
@@ -109,15 +103,15 @@ private slots:
         Fixture f;
         f.model->medic->calendar = false;
         f.view.scheduleEditHandler(StripAction::ADD_SCHEDULE);
-        f.date("end").setSelectedDate(at("12 10:59"));
+        f.dialog.end->setSelectedDate(at("12 10:59"));
         QCOMPARE(f.refusal(), "Fehlende Angaben");
-        f.text("name").edit(" ");
+        f.dialog.name->edit(" ");
         QCOMPARE(f.refusal(), "Datumsfehler");
-        f.date("end").setSelectedDate(at("12 11:00"));
+        f.dialog.end->setSelectedDate(at("12 11:00"));
         QCOMPARE(f.refusal(), "Fehlender Arzt");
         QVERIFY(f.model->schedules.source().empty());
 
-        f.dialog.medics()->tap(0);
+        f.dialog.medics->tap(0);
         f.dialog.save();
         QCOMPARE(f.model->schedules.source().at(0)->medicId, 2);
     }
@@ -127,14 +121,14 @@ private slots:
         Fixture f;
         const auto schedule = f.addSchedule(5, 1);
         f.tap(schedule);
-        f.text("name").edit("Verworfen");
+        f.dialog.name->edit("Verworfen");
         f.dialog.close();
         QCOMPARE(schedule->name, "Impfung");
 
         // The filter hides it while it is being edited.
         f.tap(schedule);
         schedule->set(&ScheduleVO::medicId, 3);
-        f.date("start").setSelectedDate(at("30 14:30"));
+        f.dialog.start->setSelectedDate(at("30 14:30"));
         f.dialog.setFullTime(true);
         f.dialog.save();
         QCOMPARE(f.describe(f.model->schedules.source()), "5*");
@@ -177,9 +171,9 @@ private slots:
         ScheduleMedicsDialog filter;
         filter.setRequest({});
         filter.show();
-        QCOMPARE(filter.medics()->count(), 2);
-        filter.medics()->tap(1);
-        QCOMPARE(filter.medics()->currentIndex(), -1);
+        QCOMPARE(filter.medics->count(), 2);
+        filter.medics->tap(1);
+        QCOMPARE(filter.medics->currentIndex(), -1);
 
         filter.close();
         QCOMPARE(f.model->busy.infoText(), "Termine werden gefiltert");
@@ -189,5 +183,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Schedule)
+QTEST_MAIN(TestSchedule)
 #include "tst_Schedule.moc"

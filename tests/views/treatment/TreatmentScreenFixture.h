@@ -43,18 +43,9 @@ public:
         });
     }
 
-    void answer(bool yes)
-    {
-        yes ? model->alert.accept() : model->alert.cancel();
-        settle();
-    }
-
     QString title() const { return view.property("title").toString(); }
-    QString listedTreatments() { return describe(recordsOf<TreatmentVO>(view.treatments())); }
-    Records<TreatmentPositionVO> listedPositions()
-    {
-        return recordsOf<TreatmentPositionVO>(view.treatmentPositions());
-    }
+    QString listedTreatments() const { return describe(view.treatments->records()); }
+    Records<TreatmentPositionVO> listedPositions() const { return view.treatmentPositions->records(); }
 
     TreatmentView view;
     TreatmentEditDialog dialog;
@@ -70,11 +61,5 @@ private:
             target.setRequest(*payload);
             target.show();
         }
-    }
-
-    template <class T>
-    static Records<T> recordsOf(RowModel *rows)
-    {
-        return static_cast<RecordModel<T> *>(rows)->records();
     }
 };

@@ -90,13 +90,6 @@ struct Practice : CoreFixture
         }
     }
 
-    void answer(bool yes)
-    {
-        yes ? model->alert.accept() : model->alert.cancel();
-        settle();
-    }
-
-    QString alertText() const { return model->alert.current() ? model->alert.current()->text : QString(); }
     QString netAndGross() const { return editor.price->text() + ' ' + editor.grossPrice->text(); }
     std::shared_ptr<Position> newest() const { return model->treatmentPositions.source().back(); }
 
@@ -131,7 +124,7 @@ struct Transfer : Practice
 
 } // namespace
 
-class PositionsTest : public QObject
+class TestPositions : public QObject
 {
     Q_OBJECT
 
@@ -464,7 +457,7 @@ private slots:
         TreatmentFreeTextDialog freeText;
         freeText.setRequest({position, true});
         freeText.show();
-        freeText.freeText()->edit("Hinweis");
+        freeText.freeText->edit("Hinweis");
         freeText.save();
         QCOMPARE(Practice::lines(model.fastEntryPositions.source()), "10A=12 11T=0 20T=0");
         for (const auto &line : model.fastEntryPositions.source())
@@ -566,10 +559,10 @@ private slots:
         TreatmentFreeTextDialog dialog;
         dialog.setRequest({deepCopy(line)});
         dialog.show();
-        dialog.freeText()->edit(" \t");
+        dialog.freeText->edit(" \t");
         dialog.save();
         QCOMPARE(practice.alertText(), "Bitte geben Sie einen Text ein.");
-        dialog.freeText()->edit(" Ruhe ");
+        dialog.freeText->edit(" Ruhe ");
         dialog.save();
         dialog.save();
 
@@ -578,7 +571,7 @@ private slots:
         QCOMPARE(text.name + text.posGUID + text.description, " Ruhe ");
         QVERIFY(text.changed && text.positionId < NO_KEY && text.examinationDate == line->examinationDate);
         QVERIFY(text.quantity == 0 && text.tax == 0 && text.factor == 0);
-        QCOMPARE(dialog.freeText()->text(), "");
+        QCOMPARE(dialog.freeText->text(), "");
     }
 
     void transferIsChecked_data()
@@ -612,7 +605,7 @@ private slots:
         const auto target = practice.stored(20, types.right(1), 10);
         target->tax = targetTax;
         practice.offer(source);
-        practice.transfer.positions()->tap(0);
+        practice.transfer.positions->tap(0);
         QCOMPARE(practice.transfer.showConfirmButton(), message.isEmpty());
         QVERIFY(practice.alertText().contains(message));
         if (message == "dennoch")
@@ -637,12 +630,12 @@ private slots:
         QVERIFY(AmountTransfer::targetsOf(*deleted).empty() && AmountTransfer::targetsOf(*sum).empty());
 
         practice.offer(material);
-        practice.transfer.positions()->tap(0);
+        practice.transfer.positions->tap(0);
         practice.transfer.close();
         practice.offer(material);
         practice.transfer.moveAmount();
         QCOMPARE(practice.alertTitle(), "Position auswählen");
-        practice.transfer.positions()->tap(0);
+        practice.transfer.positions->tap(0);
         practice.transfer.moveAmount();
         practice.settle();
         QVERIFY(practice.model->loadLocalTreatmentPositions());
@@ -650,5 +643,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PositionsTest)
+QTEST_GUILESS_MAIN(TestPositions)
 #include "tst_Positions.moc"

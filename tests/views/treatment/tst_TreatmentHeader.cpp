@@ -9,13 +9,6 @@ namespace {
 
 struct Fixture : TreatmentScreenFixture
 {
-    std::shared_ptr<PatientVO> addAnimal(double key, const QString &name, double customerId = 1)
-    {
-        const auto patient = addPatient(key, customerId);
-        patient->set(&PatientVO::name, name);
-        return patient;
-    }
-
     void open(StripAction action)
     {
         view.activate();
@@ -50,7 +43,7 @@ private slots:
         customer->set(&CustomerVO::street, "Am Hang 3");
         customer->set(&CustomerVO::postCode, "83646");
         customer->set(&CustomerVO::city, "Tölz");
-        f.model->setCurrentPatient(f.addAnimal(5, "Bella"));
+        f.model->setCurrentPatient(f.addPatient(5, 1, "Bella"));
         f.model->currentPatient()->set(&PatientVO::foodProvider, true);
         f.open(ADD_TREATMENT);
         QCOMPARE(f.header.patientLabel(), "Patient: Bella");
@@ -67,21 +60,21 @@ private slots:
         QVERIFY(treatment.patientId == 5 && treatment.customerId == 1 && treatment.medicId == 7);
         QVERIFY(treatment.aabMail && treatment.aabOrderMail);
         QCOMPARE(f.title(), "Bella (Impfung)");
-        QCOMPARE(f.view.treatments()->currentIndex(), 0);
+        QCOMPARE(f.view.treatments->currentIndex(), 0);
     }
 
     void switchesDependOnEachOther()
     {
         Fixture f;
-        f.model->setCurrentPatient(f.addAnimal(5, "Bella"));
+        f.model->setCurrentPatient(f.addPatient(5, 1, "Bella"));
         f.open(ADD_TREATMENT);
         f.header.setLedger(true);
         QVERIFY(!f.header.chargeReceipt() && !f.header.ledger());
         f.header.setChargeReceipt(true);
         f.header.setLedger(true);
-        f.dialog.infoMode()->toggle();
+        f.dialog.infoMode->toggle();
         f.header.setChargeReceipt(false);
-        QVERIFY(!f.header.ledger() && !f.dialog.infoMode()->isActive());
+        QVERIFY(!f.header.ledger() && !f.dialog.infoMode->isActive());
 
         f.header.setPatientBound(false);
         QCOMPARE(f.header.identity->text(), "");
@@ -129,7 +122,7 @@ private slots:
                 company.deleted = key == 2;
             });
         }
-        f.addAnimal(5, "Bella");
+        f.addPatient(5, 1, "Bella");
         const auto treatment = f.addTreatment(10, 1, 5);
         treatment->set(&TreatmentVO::companyId, 2);
         f.open(EDIT_TREATMENT);
@@ -139,7 +132,7 @@ private slots:
         f.header.setPatientBound(false);
         QVERIFY(f.header.isPatientBound());
 
-        f.view.searchText()->edit("hides it");
+        f.view.searchText->edit("hides it");
         f.view.search();
         f.dialog.save();
         QVERIFY(treatment->companyId == 1 && treatment->patientId == 5 && treatment->medicId == 7
@@ -217,23 +210,23 @@ private slots:
     void identitiesAreTickedFromTheFieldAndHandedBack()
     {
         Fixture f;
-        f.addAnimal(1, "Max");
-        f.addAnimal(2, "Bella");
-        f.addAnimal(3, "Luna (alt)");
-        f.addAnimal(4, "");
-        f.addAnimal(5, "Fremd", 2);
+        f.addPatient(1, 1, "Max");
+        f.addPatient(2, 1, "Bella");
+        f.addPatient(3, 1, "Luna (alt)");
+        f.addPatient(4, 1, "");
+        f.addPatient(5, 2, "Fremd");
         f.open(ADD_TREATMENT);
         f.header.identity->edit(" bella,, Fremd ,MAX");
         f.dialog.chooseIdentities();
-        f.identities.rows()->tap(0);
+        f.identities.rows->tap(0);
         f.identities.close();
         QCOMPARE(f.header.identity->text(), " bella,, Fremd ,MAX");
 
         f.dialog.chooseIdentities();
-        f.identities.searchText()->edit("A (");
+        f.identities.searchText->edit("A (");
         f.identities.search();
-        QCOMPARE(f.identities.rows()->count(), 1);
-        f.identities.rows()->tap(0);
+        QCOMPARE(f.identities.rows->count(), 1);
+        f.identities.rows->tap(0);
         f.identities.accept();
         QCOMPARE(f.header.identity->text(), "Max, Bella, Luna (alt)");
     }

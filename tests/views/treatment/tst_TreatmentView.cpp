@@ -13,7 +13,7 @@ struct Fixture : TreatmentScreenFixture
 {
     Fixture()
     {
-        addPatient(5, 1)->set(&PatientVO::name, "Bella");
+        addPatient(5, 1, "Bella");
         addTreatment(9, 2);
         treat(10, NO_KEY, "Impfung (Grippe)", "DE 0815");
         treat(11, 5, "Klauenpflege", "Bella");
@@ -33,7 +33,7 @@ struct Fixture : TreatmentScreenFixture
     std::shared_ptr<TreatmentVO> showOldest()
     {
         view.activate();
-        view.treatments()->tap(2);
+        view.treatments->tap(2);
         return model->currentTreatment();
     }
 };
@@ -54,15 +54,15 @@ private slots:
         f.view.activate();
         QCOMPARE(f.listedTreatments(), "12 11 10");
         QCOMPARE(f.title(), "Huber (Geburtshilfe)");
-        QCOMPARE(f.view.treatments()->currentIndex(), 0);
+        QCOMPARE(f.view.treatments->currentIndex(), 0);
         QCOMPARE(f.describe(f.model->rendererImageCollection.source()), "41");
 
-        f.view.treatments()->tap(2);
+        f.view.treatments->tap(2);
         QCOMPARE(f.describe(f.listedPositions()), "20 30");
         f.view.activate();
         QCOMPARE(f.title(), "Huber (Impfung (Grippe))");
 
-        f.view.searchText()->edit("impf");
+        f.view.searchText->edit("impf");
         f.view.hide();
         f.model->setCurrentPatient(f.model->patients.find(5));
         f.view.activate();
@@ -93,15 +93,15 @@ private slots:
         Fixture f;
         f.view.activate();
         const QSignalSpy cleared(&f.view, &TreatmentView::scrollToTopRequested);
-        f.view.searchText()->edit(text);
+        f.view.searchText->edit(text);
         f.view.search();
         QCOMPARE(f.listedTreatments(), listed);
         QCOMPARE(f.model->currentTreatment()->treatmentId, 12);
 
-        f.view.searchText()->edit({});
+        f.view.searchText->edit({});
         f.view.search();
         QCOMPARE(f.listedTreatments(), "12 11 10");
-        QCOMPARE(f.view.treatments()->currentIndex(), 0);
+        QCOMPARE(f.view.treatments->currentIndex(), 0);
         QCOMPARE(cleared.size(), 1);
     }
 
@@ -117,7 +117,7 @@ private slots:
 
         f.view.treatmentEditHandler(ADD_SCALE);
         QVERIFY(f.requested<SystemEvent::PickScale>());
-        f.view.treatmentPositions()->tap(1);
+        f.view.treatmentPositions->tap(1);
         QCOMPARE(f.requested<SystemEvent::EditPosition>()->position->positionId, 30);
 
         f.model->setCurrentTreatment(nullptr);
@@ -155,13 +155,13 @@ private slots:
         QVERIFY(f.model->alert.current()->text.contains("\"Impfung (Grippe)\""));
         f.answer(true);
         QVERIFY(treatment->deleted && !f.model->currentTreatment());
-        QCOMPARE(f.view.treatments()->currentIndex(), -1);
+        QCOMPARE(f.view.treatments->currentIndex(), -1);
         QCOMPARE(f.title(), "");
 
-        f.view.treatments()->tap(2);
+        f.view.treatments->tap(2);
         QCOMPARE(f.alertTitle(), "Behandlung wiederherstellen?");
         f.answer(false);
-        f.view.treatments()->tap(2);
+        f.view.treatments->tap(2);
         QCOMPARE(f.alertTitle(), "");
 
         // Its new positions would be dropped with it.
@@ -178,7 +178,7 @@ private slots:
         Fixture f;
         f.addLine(40, 10, "V", 2.5)->setDeleted(true);
         f.showOldest();
-        f.view.treatmentPositions()->tap(2);
+        f.view.treatmentPositions->tap(2);
         QCOMPARE(f.alertTitle(), "Behandlungspos. wiederherstellen?");
         f.answer(true);
         QCOMPARE(f.listedPositions().back()->lineNo, Model::CONST_VSUM_LINE_NO);
@@ -205,13 +205,13 @@ private slots:
         f.addLine(Model::CONST_VSUM_LINE_NO, 10, "K", 10);
         const auto treatment = f.showOldest();
         treatment->set(&TreatmentVO::aabNoRange, "A");
-        f.view.treatmentPositions()->act(2);
+        f.view.treatmentPositions->act(2);
         QVERIFY(f.requests.empty());
-        f.view.treatmentPositions()->act(0);
+        f.view.treatmentPositions->act(0);
         QCOMPARE(f.describe(f.requested<SystemEvent::TransferAmount>()->positions), "30");
 
         treatment->set(&TreatmentVO::settlementDate, f.device.clock.now());
-        f.view.treatmentPositions()->act(0);
+        f.view.treatmentPositions->act(0);
         QCOMPARE(f.alertTitle(), "Behandlung abgeschlossen");
         QCOMPARE(f.requests.size(), 1U);
     }

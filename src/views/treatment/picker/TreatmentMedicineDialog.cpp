@@ -7,8 +7,8 @@ using namespace Constants;
 
 TreatmentMedicineDialog::TreatmentMedicineDialog()
 {
-    m_rows.setList(m_model.medicine);
-    connect(&m_rows, &RowModel::tapped, this, &TreatmentMedicineDialog::chooseArticle);
+    rows->setList(m_model.medicine);
+    connect(rows, &RowModel::tapped, this, &TreatmentMedicineDialog::chooseArticle);
     connect(&m_search, &ListSearch::requested, this, &TreatmentMedicineDialog::filterList);
     connect(&m_waitingTimeDialog, &WaitingTimeDialog::chosen, this,
             [this](const WaitingTimeVO &entry) { setMedicine(&entry); });
@@ -59,7 +59,7 @@ void TreatmentMedicineDialog::onHidden()
     m_position = nullptr;
     m_fastEntry = false;
     m_currentMedicine = nullptr;
-    m_rows.setCurrent(nullptr);
+    rows->setCurrent(nullptr);
     m_search.start();
 
     m_model.medicine.setFilter(ArticleFilters::medicineFilter({}, {}));
@@ -73,7 +73,7 @@ void TreatmentMedicineDialog::filterList()
     // A search that comes due after closing must not replace the catalogue's filter.
     if (!isShown())
         return;
-    m_rows.setCurrent(nullptr);
+    rows->setCurrent(nullptr);
     m_model.medicine.setFilter(ArticleFilters::medicineFilter(m_search.type(), m_search.text()));
     m_model.medicine.refresh();
 }
@@ -81,7 +81,7 @@ void TreatmentMedicineDialog::filterList()
 void TreatmentMedicineDialog::chooseArticle()
 {
     // Kept apart from the list's selection, which a search that is still due would clear behind the choice.
-    m_currentMedicine = m_rows.current();
+    m_currentMedicine = rows->current();
     auto entries = ArticlePosition::offeredWaitingTimes(*m_currentMedicine);
     if (entries.empty())
         setMedicine(nullptr);
@@ -103,5 +103,5 @@ void TreatmentMedicineDialog::setMedicine(const WaitingTimeVO *entry)
 void TreatmentMedicineDialog::handOn(const SystemEvent::ContentDialog &request)
 {
     emit m_model.eventShowContentDialog(request);
-    hide();
+    close();
 }

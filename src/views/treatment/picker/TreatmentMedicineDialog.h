@@ -11,7 +11,7 @@ class TreatmentMedicineDialog : public DialogView
     QML_ELEMENT
     Q_PROPERTY(QStringList filterTypes READ filterTypes CONSTANT)
     Q_PROPERTY(ListSearch *search READ search CONSTANT)
-    Q_PROPERTY(RowModel *rows READ rows CONSTANT)
+    Q_PROPERTY(RowModel *rows MEMBER rows CONSTANT)
     Q_PROPERTY(WaitingTimeDialog *waitingTimeDialog READ waitingTimeDialog CONSTANT)
 
 public:
@@ -23,7 +23,6 @@ public:
 
     static QStringList filterTypes();
     ListSearch *search() { return &m_search; }
-    RowModel *rows() { return &m_rows; }
     WaitingTimeDialog *waitingTimeDialog() { return &m_waitingTimeDialog; }
 
     Q_INVOKABLE void toggleType(const QString &type);
@@ -31,6 +30,8 @@ public:
     /// To the position editor, without an article.
     Q_INVOKABLE void enterManually();
     Q_INVOKABLE void enterFreeText();
+
+    RecordModel<MedicineVO> *const rows = new RecordModel(Rows::medicine(), this);
 
 private:
     void onShown() override;
@@ -47,6 +48,5 @@ private:
     bool m_fastEntry = false;
     std::shared_ptr<MedicineVO> m_currentMedicine;
     ListSearch m_search;
-    RecordModel<MedicineVO> m_rows{Rows::medicine()};
     WaitingTimeDialog m_waitingTimeDialog;
 };

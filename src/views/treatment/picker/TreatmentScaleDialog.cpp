@@ -20,10 +20,10 @@ QString contents(const ScaleVO &scale)
 } // namespace
 
 TreatmentScaleDialog::TreatmentScaleDialog()
-    : m_rows({{{"topText", &ScaleVO::label}, {"bottomText", contents}}})
+    : rows(new RecordModel<ScaleVO>({{{"topText", &ScaleVO::label}, {"bottomText", contents}}}, this))
 {
-    m_rows.setList(m_model.scales);
-    connect(&m_rows, &RowModel::tapped, this, &TreatmentScaleDialog::chooseScale);
+    rows->setList(m_model.scales);
+    connect(rows, &RowModel::tapped, this, &TreatmentScaleDialog::chooseScale);
     connect(&m_search, &ListSearch::requested, this, &TreatmentScaleDialog::filterList);
 }
 
@@ -36,7 +36,7 @@ void TreatmentScaleDialog::onHidden()
 
 void TreatmentScaleDialog::filterList()
 {
-    m_rows.setCurrent(nullptr);
+    rows->setCurrent(nullptr);
     m_model.scales.setFilter({[text = m_search.text()](const ScaleVO &scale) {
         return text.isEmpty() || scale.name.contains(text, Qt::CaseInsensitive);
     }});
@@ -47,9 +47,9 @@ void TreatmentScaleDialog::chooseScale()
 {
     // The list takes taps in the pause before a VAT question. A second package would get the running numbers
     // of the first, whose lines are not added yet.
-    if (m_adding || (m_currentScale && m_currentScale->name == m_rows.current()->name))
+    if (m_adding || (m_currentScale && m_currentScale->name == rows->current()->name))
         return;
-    m_currentScale = deepCopy(m_rows.current());
+    m_currentScale = deepCopy(rows->current());
     m_model.alert.addQuantityAlert(u"Staffel Menge"_s, [this](double packages) { addScale(packages); });
 }
 
@@ -58,5 +58,5 @@ void TreatmentScaleDialog::addScale(double packages)
     if (!m_currentScale || !m_model.currentTreatment())
         return;
     m_adding = true;
-    ScalePositions::add(ScalePositions::build(*m_currentScale, packages), [this] { hide(); });
+    ScalePositions::add(ScalePositions::build(*m_currentScale, packages), [this] { close(); });
 }

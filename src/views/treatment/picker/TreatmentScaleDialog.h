@@ -10,7 +10,7 @@ class TreatmentScaleDialog : public DialogView
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ListSearch *search READ search CONSTANT)
-    Q_PROPERTY(RowModel *rows READ rows CONSTANT)
+    Q_PROPERTY(RowModel *rows MEMBER rows CONSTANT)
 
 public:
     using Request = SystemEvent::PickScale;
@@ -20,7 +20,8 @@ public:
     void setRequest(const Request &) { }
 
     ListSearch *search() { return &m_search; }
-    RowModel *rows() { return &m_rows; }
+
+    RecordModel<ScaleVO> *const rows;
 
 private:
     void onShown() override { m_search.start(); }
@@ -33,5 +34,4 @@ private:
     std::shared_ptr<ScaleVO> m_currentScale; ///< A copy of the package chosen in this showing.
     bool m_adding = false;
     ListSearch m_search;
-    RecordModel<ScaleVO> m_rows;
 };

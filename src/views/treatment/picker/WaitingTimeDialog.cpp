@@ -1,5 +1,7 @@
 #include "views/treatment/picker/WaitingTimeDialog.h"
 
+#include "views/renderer/RowTexts.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -8,8 +10,7 @@ QString joinFilled(QStringList parts)
 {
     for (QString &part : parts)
         part = part.trimmed();
-    parts.removeAll(QString());
-    return parts.join(u" · "_s);
+    return Rows::joined(parts, u" · ");
 }
 
 QString heading(const WaitingTimeVO &entry)
@@ -37,23 +38,24 @@ QString application(const WaitingTimeVO &entry)
 } // namespace
 
 WaitingTimeDialog::WaitingTimeDialog()
-    : m_rows({{{"heading", heading}, {"periods", periods}, {"application", application}}})
+    : rows(new RecordModel<WaitingTimeVO>(
+        {{{"heading", heading}, {"periods", periods}, {"application", application}}}, this))
 {
-    connect(&m_rows, &RowModel::tapped, this, [this](int row) {
-        emit chosen(*m_rows.at(row));
-        hide();
+    connect(rows, &RowModel::tapped, this, [this](int row) {
+        emit chosen(*rows->at(row));
+        close();
     });
 }
 
 void WaitingTimeDialog::offer(const QString &articleName, Records<WaitingTimeVO> entries)
 {
     m_articleName = articleName;
-    m_rows.setRecords(std::move(entries));
+    rows->setRecords(std::move(entries));
     show();
 }
 
 void WaitingTimeDialog::abort()
 {
-    hide();
+    close();
     emit abortWaitingTime();
 }

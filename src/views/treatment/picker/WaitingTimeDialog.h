@@ -10,24 +10,24 @@ class WaitingTimeDialog : public DialogView
     QML_ELEMENT
     QML_UNCREATABLE("The article picker provides it")
     Q_PROPERTY(QString articleName MEMBER m_articleName NOTIFY shownChanged)
-    Q_PROPERTY(RowModel *rows READ rows CONSTANT)
+    Q_PROPERTY(RowModel *rows MEMBER rows CONSTANT)
 
 public:
     WaitingTimeDialog();
 
     void offer(const QString &articleName, Records<WaitingTimeVO> entries);
-    RowModel *rows() { return &m_rows; }
 
     /// Closes without a choice.
     Q_INVOKABLE void abort();
+
+    RecordModel<WaitingTimeVO> *const rows;
 
 signals:
     void chosen(const WaitingTimeVO &entry);
     void abortWaitingTime();
 
 private:
-    void onHidden() override { m_rows.setCurrent(nullptr); }
+    void onHidden() override { rows->setCurrent(nullptr); }
 
     QString m_articleName;
-    RecordModel<WaitingTimeVO> m_rows;
 };

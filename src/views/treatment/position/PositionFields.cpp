@@ -13,7 +13,7 @@ using Position = TreatmentPositionVO;
 template <class Value>
 struct Mapping
 {
-    FieldText *PositionFields::*field;
+    FieldText *const PositionFields::*field;
     Value Position::*member;
 };
 

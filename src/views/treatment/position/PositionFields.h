@@ -33,10 +33,10 @@ class PositionFields : public QObject
     Q_PROPERTY(FieldText *hitOperateDuration MEMBER hitOperateDuration CONSTANT)
     Q_PROPERTY(FieldText *hitTreatmentDuration MEMBER hitTreatmentDuration CONSTANT)
     Q_PROPERTY(FieldDate *examinationDate MEMBER examinationDate CONSTANT)
-    Q_PROPERTY(ChoiceModel *charge READ chargeModel CONSTANT)
-    Q_PROPERTY(ChoiceModel *thvPreset READ thvPresetModel CONSTANT)
-    Q_PROPERTY(ChoiceModel *qsApplication READ qsApplicationModel CONSTANT)
-    Q_PROPERTY(ChoiceModel *qsAmountUnit READ qsAmountUnitModel CONSTANT)
+    Q_PROPERTY(ChoiceModel *charge MEMBER charge CONSTANT)
+    Q_PROPERTY(ChoiceModel *thvPreset MEMBER thvPreset CONSTANT)
+    Q_PROPERTY(ChoiceModel *qsApplication MEMBER qsApplication CONSTANT)
+    Q_PROPERTY(ChoiceModel *qsAmountUnit MEMBER qsAmountUnit CONSTANT)
 
 public:
     PositionFields();
@@ -56,41 +56,35 @@ public:
     /// NaN for a text that is no number.
     static double amount(const FieldText *field) { return WendrixUtils::formatDotNumber(field->text()); }
 
-    FieldText *name = new FieldText(this);
-    FieldText *lineNo = new FieldText(this);
-    FieldText *type = new FieldText(this);
-    FieldText *quantity = new FieldText(this);
-    FieldText *description = new FieldText(this);
-    FieldText *price = new FieldText(this);
-    FieldText *grossPrice = new FieldText(this);
-    FieldText *tax = new FieldText(this);
-    FieldText *discount = new FieldText(this);
-    FieldText *factor = new FieldText(this);
-    FieldText *idleTimeMeat = new FieldText(this);
-    FieldText *idleTimeMilk = new FieldText(this);
-    FieldText *waitingTimeInfo = new FieldText(this);
-    FieldText *thvInfo = new FieldText(this);
-    FieldText *applicationType = new FieldText(this);
-    FieldText *applicationDose = new FieldText(this);
-    FieldText *applicationTerm = new FieldText(this);
-    FieldText *applicationTime = new FieldText(this);
-    FieldText *qsApplicationDuration = new FieldText(this);
-    FieldText *qsAmount = new FieldText(this);
-    FieldText *hitOperateDuration = new FieldText(this);
-    FieldText *hitTreatmentDuration = new FieldText(this);
-    FieldDate *examinationDate = new FieldDate(this);
-    Choice<ChargeVO> *charge = new Choice<ChargeVO>(this);
-    Choice<TextItem> *thvPreset = new Choice<TextItem>(this);
-    Choice<QSApplicationVO> *qsApplication = new Choice<QSApplicationVO>(this);
-    Choice<QSAmountUnitVO> *qsAmountUnit = new Choice<QSAmountUnitVO>(this);
+    FieldText *const name = new FieldText(this);
+    FieldText *const lineNo = new FieldText(this);
+    FieldText *const type = new FieldText(this);
+    FieldText *const quantity = new FieldText(this);
+    FieldText *const description = new FieldText(this);
+    FieldText *const price = new FieldText(this);
+    FieldText *const grossPrice = new FieldText(this);
+    FieldText *const tax = new FieldText(this);
+    FieldText *const discount = new FieldText(this);
+    FieldText *const factor = new FieldText(this);
+    FieldText *const idleTimeMeat = new FieldText(this);
+    FieldText *const idleTimeMilk = new FieldText(this);
+    FieldText *const waitingTimeInfo = new FieldText(this);
+    FieldText *const thvInfo = new FieldText(this);
+    FieldText *const applicationType = new FieldText(this);
+    FieldText *const applicationDose = new FieldText(this);
+    FieldText *const applicationTerm = new FieldText(this);
+    FieldText *const applicationTime = new FieldText(this);
+    FieldText *const qsApplicationDuration = new FieldText(this);
+    FieldText *const qsAmount = new FieldText(this);
+    FieldText *const hitOperateDuration = new FieldText(this);
+    FieldText *const hitTreatmentDuration = new FieldText(this);
+    FieldDate *const examinationDate = new FieldDate(this);
+    Choice<ChargeVO> *const charge = new Choice<ChargeVO>(this);
+    Choice<TextItem> *const thvPreset = new Choice<TextItem>(this);
+    Choice<QSApplicationVO> *const qsApplication = new Choice<QSApplicationVO>(this);
+    Choice<QSAmountUnitVO> *const qsAmountUnit = new Choice<QSAmountUnitVO>(this);
 
 signals:
     /// After every input of the user, whatever the field.
     void edited();
-
-private:
-    ChoiceModel *chargeModel() const { return charge; }
-    ChoiceModel *thvPresetModel() const { return thvPreset; }
-    ChoiceModel *qsApplicationModel() const { return qsApplication; }
-    ChoiceModel *qsAmountUnitModel() const { return qsAmountUnit; }
 };

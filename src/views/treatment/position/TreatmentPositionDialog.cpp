@@ -1,6 +1,7 @@
 #include "views/treatment/position/TreatmentPositionDialog.h"
 
 #include "utils/DelayManager.h"
+#include "views/treatment/ReadOnlyStatus.h"
 #include "views/treatment/position/PositionChecks.h"
 #include "views/treatment/position/PositionStore.h"
 
@@ -34,7 +35,7 @@ QString TreatmentPositionDialog::status() const
         return {};
     if (treatment->isOpen())
         return u"An HIT gemeldet, nur zur Ansicht"_s;
-    return treatment->isBilled() ? u"Abgerechnet, nur zur Ansicht"_s : u"Abgeschlossen, nur zur Ansicht"_s;
+    return readOnlyStatus(*treatment);
 }
 
 void TreatmentPositionDialog::setSingleQuantity(bool on)
@@ -58,7 +59,7 @@ void TreatmentPositionDialog::openMedicineList()
     if (position->type != m_editor.position()->type.left(1).toUpper() && !u"AKV"_s.contains(position->type))
         position->individualBatch.clear();
     emit m_model.eventShowContentDialog(SystemEvent::PickMedicine{position, m_request.fastEntry});
-    hide();
+    close();
 }
 
 void TreatmentPositionDialog::save()
@@ -71,8 +72,8 @@ void TreatmentPositionDialog::save()
     if (!isTaxedPayment)
         return validateTreatmentData(Then::Close);
 
-    const auto answered = [this](bool yes) {
-        if (yes)
+    const auto answered = [this](bool confirmed) {
+        if (confirmed)
             m_editor.setTax(0);
         validateTreatmentData(Then::Close);
     };
@@ -99,11 +100,11 @@ void TreatmentPositionDialog::deletePosition()
             title, u"Die Behandlung wurde bereits abgerechnet und kann nicht mehr gelöscht werden."_s);
     }
 
-    const auto answered = [this](bool yes) {
-        if (!yes)
+    const auto answered = [this](bool confirmed) {
+        if (!confirmed)
             return;
         PositionStore::remove(m_editor.position()->positionId);
-        hide();
+        close();
     };
     m_model.alert.addConfirmAlert(title, u"Möchten Sie die Behandlungsposition jetzt löschen?"_s,
                                   Alert::Button::Red, forThisOpening(answered));
@@ -112,12 +113,12 @@ void TreatmentPositionDialog::deletePosition()
 void TreatmentPositionDialog::abort()
 {
     commitFocusedField();
-    hide();
+    close();
 }
 
 void TreatmentPositionDialog::onShown()
 {
-    m_infoMode.close();
+    infoMode->close();
     m_editor.open(m_request, mayEdit());
     emit opened();
 }
@@ -160,7 +161,7 @@ void TreatmentPositionDialog::saveTreatmentPosition(const ChargeReverseUtil::Dec
     const auto position = m_editor.result();
     position->chargeReverseVersion = decision.reverseVersion;
     PositionStore::save(position, m_request);
-    hide();
+    close();
 
     if (then == Then::Reopen) {
         DelayManager::call(this, [this] {

@@ -12,7 +12,7 @@ class TreatmentPositionDialog : public DialogView
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(PositionEditor *editor READ editor CONSTANT)
-    Q_PROPERTY(InfoMode *infoMode READ infoMode CONSTANT)
+    Q_PROPERTY(InfoMode *infoMode MEMBER infoMode CONSTANT)
     Q_PROPERTY(bool dialogEnabled READ dialogEnabled NOTIFY opened)
     Q_PROPERTY(bool isNew READ isNew NOTIFY opened)
     Q_PROPERTY(QString title READ title NOTIFY opened)
@@ -24,7 +24,6 @@ public:
     void setRequest(const Request &request);
 
     PositionEditor *editor() { return &m_editor; }
-    InfoMode *infoMode() { return &m_infoMode; }
     bool dialogEnabled() const { return isShown() && m_editor.isEditable(); }
     bool isNew() const { return m_editor.position() && m_editor.position()->positionId == NO_KEY; }
     QString title() const;
@@ -45,6 +44,8 @@ public:
     Q_INVOKABLE void deletePosition();
     Q_INVOKABLE void abort();
 
+    InfoMode *const infoMode = new InfoMode(this);
+
 signals:
     void opened();
     void quantityFocusRequested();
@@ -64,5 +65,4 @@ private:
 
     Request m_request;
     PositionEditor m_editor;
-    InfoMode m_infoMode;
 };
