@@ -33,5 +33,6 @@ void measureSynchronization(Bench &bench);
 void measureStorage(Bench &bench);
 void measureScreens(Bench &bench);
 
-/// For a process that does nothing else: loads everything, saves it once, and gives its peak resident MB.
-double loadAndSaveForPeakMemory(Bench &bench);
+/// The whole job of a process that measureStorage() starts: loads, saves and purges once, and prints the
+/// values.
+void runStorageOnce(Bench &bench);

@@ -7,6 +7,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QProcess>
 
 namespace {
 
@@ -94,16 +95,16 @@ void compareCodecs(const Records<Position> &positions)
                   "times");
 }
 
-double timeLoading(Bench &bench)
+double peakResidentMegabytes()
 {
-    Model model(bench.platform());
-    return Bench::millisecondsOf([&] { model.loadAllLocalData(); });
+    // getrusage() would count the peak of the parent process too.
+    QFile status("/proc/self/status");
+    const QString text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
+    return text.section("VmHWM:", 1).section("kB", 0, 0).toDouble() / 1024;
 }
 
-double timePurge(Bench &bench)
+double timePurgingHalf(Model &model)
 {
-    Model model(bench.platform());
-    model.loadAllLocalData();
     std::vector<Instant> entered;
     for (const auto &treatment : model.treatments.source())
         entered.push_back(treatment->entryDate);
@@ -111,34 +112,50 @@ double timePurge(Bench &bench)
     return Bench::millisecondsOf([&] { Purge::removeEnteredBefore(model, entered[entered.size() / 2]); });
 }
 
+/// What a fresh process prints in runStorageOnce().
+QByteArrayList figuresOfAFreshProcess(const QString &dataDir)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), {"--storage-run", "--data-dir", dataDir});
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        qFatal("A storage run has failed.");
+    return process.readAllStandardOutput().split(' ');
+}
+
+constexpr std::pair<const char *, const char *> storageFigures[] = {
+    {"load_all", "ms"}, {"save_positions", "ms"}, {"peak_memory", "MB"}, {"purge", "ms"}};
+
 } // namespace
 
 void measureStorage(Bench &bench)
 {
-    Bench::report("load_all", Bench::median(runs, [&] { return timeLoading(bench); }), "ms");
-    Bench::report("purge", Bench::median(runs, [&] { return timePurge(bench); }), "ms");
+    // Each run has a process of its own, as each start of the app has. In a shared one, a small practice
+    // would load into the memory that the last run has left, and only a large one would pay for new pages.
+    std::array<QByteArrayList, runs> results;
+    for (QByteArrayList &result : results)
+        result = figuresOfAFreshProcess(bench.dataDir);
+    for (std::size_t figure = 0; figure < std::size(storageFigures); ++figure) {
+        auto run = results.begin();
+        const double value = Bench::median(runs, [&] { return (run++)->at(qsizetype(figure)).toDouble(); });
+        Bench::report(storageFigures[figure].first, value, storageFigures[figure].second);
+    }
 
     Model model(bench.platform());
     model.loadAllLocalData();
-    Bench::report("save_positions",
-                  Bench::median(runs,
-                                [&] {
-                                    model.saveLocalTreatmentPositions();
-                                    return Bench::millisecondsOf([&] { model.writeOutstandingSaves(); });
-                                }),
-                  "ms");
     compareCodecs(model.treatmentPositions.source());
 }
 
-double loadAndSaveForPeakMemory(Bench &bench)
+void runStorageOnce(Bench &bench)
 {
     Model model(bench.platform());
-    model.loadAllLocalData();
+    const double load = Bench::millisecondsOf([&] { model.loadAllLocalData(); });
+    model.saveLocalTreatmentPositions();
+    const double save = Bench::millisecondsOf([&] { model.writeOutstandingSaves(); });
     model.saveAllLocalData();
     model.writeOutstandingSaves();
-
-    // getrusage() would count the peak of the parent process too.
-    QFile status("/proc/self/status");
-    const QString text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
-    return text.section("VmHWM:", 1).section("kB", 0, 0).toDouble() / 1024;
+    const double memory = peakResidentMegabytes();
+    const QStringList figures{QString::number(load), QString::number(save), QString::number(memory),
+                              QString::number(timePurgingHalf(model))};
+    std::fputs(qPrintable(figures.join(' ')), stdout);
 }

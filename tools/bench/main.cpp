@@ -26,15 +26,6 @@ QString startServer(QProcess &server, const QString &practice)
     return QString::fromUtf8(server.readLine()).section(' ', -1).trimmed();
 }
 
-double peakMemoryOfAFreshProcess(const QString &dataDir)
-{
-    QProcess process;
-    process.start(QCoreApplication::applicationFilePath(), {"--peak-memory", "--data-dir", dataDir});
-    if (!process.waitForFinished(-1) || process.exitCode() != 0)
-        refuse("The memory could not be measured.");
-    return process.readAllStandardOutput().toDouble();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -43,21 +34,21 @@ int main(int argc, char *argv[])
     qputenv("QT_QUICK_BACKEND", "software");
     const QGuiApplication application(argc, argv);
 
-    QCommandLineOption peakMemory("peak-memory");
-    peakMemory.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption storageRun("storage-run");
+    storageRun.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineParser options;
     options.setApplicationDescription("Measures the app on a generated practice; each figure is a median.");
     options.addHelpOption();
     options.addOptions({{"practice", "The practice (small).", "small|large", "small"},
                         {"data-dir", "Leaves the data files in this folder, which must hold none.", "DIR"},
-                        peakMemory});
+                        storageRun});
     options.process(application);
 
     const QTemporaryDir scratch;
     const QString dataDir = options.isSet("data-dir") ? options.value("data-dir") : scratch.path();
-    if (options.isSet(peakMemory)) {
+    if (options.isSet(storageRun)) {
         Bench bench(dataDir, {});
-        std::printf("%f", loadAndSaveForPeakMemory(bench));
+        runStorageOnce(bench);
         return 0;
     }
 
@@ -71,7 +62,6 @@ int main(int argc, char *argv[])
     Bench bench(dataDir, startServer(server, practice));
     measureSynchronization(bench);
     measureStorage(bench);
-    Bench::report("peak_memory", Bench::median(3, [&] { return peakMemoryOfAFreshProcess(dataDir); }), "MB");
     measureScreens(bench);
     server.terminate();
     server.waitForFinished();

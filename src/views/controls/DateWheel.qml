@@ -25,6 +25,7 @@ ListView {
     height: 3 * Theme.listRowHeight
     clip: true
     reuseItems: true
+    cacheBuffer: 0
     snapMode: ListView.SnapToItem
     highlightRangeMode: ListView.StrictlyEnforceRange
     preferredHighlightBegin: Theme.listRowHeight
