@@ -2,8 +2,7 @@
 
 #include "vo/Record.h"
 
-#include <QMultiHash>
-
+#include <unordered_map>
 #include <variant>
 
 /// Finds the records of a list by the value of one key or reference field.
@@ -34,11 +33,17 @@ public:
     void insert(T &record)
     {
         if (const double value = valueOf(record); covers(value))
-            m_records.insert(value, &record);
+            m_records.emplace(value, &record);
     }
-    void remove(T &record, double value) { m_records.remove(value, &record); }
+    void remove(T &record, double value)
+    {
+        const auto [first, end] = matches(value);
+        const auto entry = std::find_if(first, end, [&](const auto &each) { return each.second == &record; });
+        if (entry != end)
+            m_records.erase(entry);
+    }
 
-    void reset(qsizetype expected)
+    void reset(std::size_t expected)
     {
         m_records.clear();
         m_records.reserve(expected);
@@ -47,7 +52,17 @@ public:
     auto matches(double value) const { return m_records.equal_range(value); }
 
 private:
+    /// Keys count up and down by one. As their own hash they keep neighbours together in memory, which a
+    /// scattering one pays for with a cache miss for each record of a large list.
+    struct Hash
+    {
+        std::size_t operator()(double key) const noexcept
+        {
+            return std::abs(key) < 1e18 ? std::size_t(qint64(key)) : 0;
+        }
+    };
+
     Field m_field;
     std::string_view m_name;
-    QMultiHash<double, T *> m_records;
+    std::unordered_multimap<double, T *, Hash> m_records;
 };

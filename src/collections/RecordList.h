@@ -127,8 +127,8 @@ auto RecordList<T>::findBy(double key, Order precedes) const -> Pointer
     Q_ASSERT(!m_indices.empty());
     const T *best = nullptr;
     for (auto [match, end] = m_indices.front().matches(key); match != end; ++match) {
-        if (!best || precedes((*match)->m_slot, best->m_slot))
-            best = *match;
+        if (!best || precedes(match->second->m_slot, best->m_slot))
+            best = match->second;
     }
     return best ? m_source[best->m_slot] : nullptr;
 }
@@ -143,7 +143,7 @@ Records<T> RecordList<T>::where(typename RecordIndex<T>::Field field, double val
     Records<T> records;
     if (RecordIndex<T>::covers(value)) {
         for (auto [match, end] = index->matches(value); match != end; ++match)
-            records.push_back(m_source[(*match)->m_slot]);
+            records.push_back(m_source[match->second->m_slot]);
         std::sort(records.begin(), records.end(),
                   [](const Pointer &a, const Pointer &b) { return a->m_slot < b->m_slot; });
     } else if (value == NO_KEY) {
@@ -160,7 +160,7 @@ void RecordList<T>::setSource(Records<T> records)
     m_source = std::move(records);
     m_hasGaps = false;
     for (auto &index : m_indices)
-        index.reset(qsizetype(m_source.size()));
+        index.reset(m_source.size());
     for (std::size_t slot = 0; slot < m_source.size(); ++slot)
         adopt(*m_source[slot], slot);
     rebuild(Kind::Reset);
