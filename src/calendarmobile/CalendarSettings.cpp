@@ -83,15 +83,30 @@ void CalendarSettings::setEndHour(int value)
         assign(m_endHour, value, &Self::endHourChanged);
 }
 
+void CalendarSettings::setDisplayMode(DisplayMode value)
+{
+    if (m_displayMode == value)
+        return;
+    m_displayMode = value;
+    polish();
+    if (isComponentComplete())
+        emit displayModeChanged();
+}
+
 void CalendarSettings::setColumnCount(int value)
 {
-    assign(m_columnCount, std::max(1, value), &Self::columnCountChanged);
+    // Compared before the clamp: a count of 0 or less is announced even where 1 was set already.
+    if (m_columnCount == value)
+        return;
+    m_columnCount = std::max(1, value);
+    polish();
+    emit columnCountChanged();
 }
 
 void CalendarSettings::setEventTimeStep(int value)
 {
     if (value == 0 || 60 % value == 0)
-        assign(m_eventTimeStep, value, &Self::eventTimeStepChanged);
+        assignAndNotify(m_eventTimeStep, value, &Self::eventTimeStepChanged);
     else
         emit errorOccurred(u"invalid eventTimeStep. Please see documentation for more details."_s);
 }

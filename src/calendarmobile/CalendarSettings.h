@@ -89,7 +89,8 @@ public:
     bool isWeekOrDayView() const { return !isMonthView(); }
 
     DisplayMode displayMode() const { return m_displayMode; }
-    void setDisplayMode(DisplayMode value) { assign(m_displayMode, value, &Self::displayModeChanged); }
+    /// The change is announced only once the component is complete; the first commit pass shows it anyway.
+    void setDisplayMode(DisplayMode value);
 
     /// The page is the one around it. It starts as the clock's time; a missing date is ignored.
     Instant currentDate() const { return m_currentDate; }
@@ -160,7 +161,7 @@ public:
     bool dragAndDropEnabled() const { return m_dragAndDropEnabled; }
     void setDragAndDropEnabled(bool on)
     {
-        assign(m_dragAndDropEnabled, on, &Self::dragAndDropEnabledChanged);
+        assignAndNotify(m_dragAndDropEnabled, on, &Self::dragAndDropEnabledChanged);
     }
 
     bool dragAndDropOriginalItemVisible() const { return m_dragAndDropOriginalItemVisible; }
@@ -173,7 +174,7 @@ public:
     bool dragOverDayRangeEnabled() const { return m_dragOverDayRangeEnabled; }
     void setDragOverDayRangeEnabled(bool on)
     {
-        assign(m_dragOverDayRangeEnabled, on, &Self::dragOverDayRangeEnabledChanged);
+        assignAndNotify(m_dragOverDayRangeEnabled, on, &Self::dragOverDayRangeEnabledChanged);
     }
 
     bool otherColumnDragEnabled() const { return m_otherColumnDragEnabled; }
@@ -230,6 +231,17 @@ private:
             return;
         setting = value;
         polish();
+        emit(this->*changed)();
+    }
+
+    /// For the settings whose listeners hear every assignment, also of the value already held.
+    template <class Value>
+    void assignAndNotify(Value &setting, const Value &value, void (Self::*changed)())
+    {
+        if (setting != value) {
+            setting = value;
+            polish();
+        }
         emit(this->*changed)();
     }
 

@@ -392,6 +392,29 @@ private slots:
         QCOMPARE(f.scroller().verticalScrollPosition(), 14 * 40);
     }
 
+    void announcesTheSettingsItsListenersFollow()
+    {
+        Fixture f;
+        QSignalSpy columns(f.calendar, &GVCalendarMobile::columnCountChanged);
+        QSignalSpy drag(f.calendar, &GVCalendarMobile::dragAndDropEnabledChanged);
+        QSignalSpy dragOver(f.calendar, &GVCalendarMobile::dragOverDayRangeEnabledChanged);
+        QSignalSpy step(f.calendar, &GVCalendarMobile::eventTimeStepChanged);
+        QSignalSpy mode(f.calendar, &GVCalendarMobile::displayModeChanged);
+        f.calendar->setColumnCount(0);
+        f.calendar->setColumnCount(-3);
+        f.calendar->setColumnCount(1);
+        f.calendar->setDragAndDropEnabled(f.calendar->dragAndDropEnabled());
+        f.calendar->setDragOverDayRangeEnabled(f.calendar->dragOverDayRangeEnabled());
+        f.calendar->setEventTimeStep(60);
+        f.calendar->setEventTimeStep(7);
+        f.calendar->setDisplayMode(WEEK_VIEW);
+        f.calendar->setDisplayMode(MONTH_VIEW);
+        QCOMPARE(f.calendar->columnCount(), 1);
+        QCOMPARE(
+            QList<qsizetype>({columns.count(), drag.count(), dragOver.count(), step.count(), mode.count()}),
+            QList<qsizetype>({2, 1, 1, 1, 1}));
+    }
+
     void refusesWhatIsInvalid()
     {
         Fixture f;

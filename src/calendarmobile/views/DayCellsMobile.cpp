@@ -63,8 +63,12 @@ void DayCellsMobile::draw(Drawing &drawing) const
         drawing.horizontalLine(hours.yOf(hour), 0, width(), cells.border.opaque());
     drawing.columnLines(boundingRect(), page().dayCount(), cells.border.opaque());
 
-    if (const auto now = hours.nowLine(calendar().clock()->now()))
-        drawing.horizontalLine(now->y1(), now->x1() - 1, now->x2() - 1, cells.currentHourBar.opaque());
+    if (const auto now = hours.nowLine(calendar().clock()->now())) {
+        // Inset by half its thickness at both ends of today's column.
+        const qreal inset = cells.currentHourBar.thickness / 2;
+        drawing.horizontalLine(now->y1(), now->x1() + inset - 1, now->x2() - inset - 1,
+                               cells.currentHourBar.opaque());
+    }
     if (const auto selection = computeSelectionRange()) {
         for (const QRectF &cell : hours.cellsOf(*selection, computeSelectionColumn()))
             drawing.fill(cell, cells.selectionBackgroundColor);

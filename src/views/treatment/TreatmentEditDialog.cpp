@@ -114,10 +114,13 @@ void TreatmentEditDialog::storeNew()
 
 void TreatmentEditDialog::storeEdit()
 {
-    const auto stored = m_model.treatments.find(m_treatment->treatmentId);
-    if (!stored)
-        return;
-    stored->setProperties(*m_treatment);
-    m_model.saveLocalTreatments();
-    calculateVSum(stored->treatmentId);
+    const double treatmentId = m_treatment->treatmentId;
+    if (const auto stored = m_model.treatments.find(treatmentId)) {
+        stored->setProperties(*m_treatment);
+        m_model.saveLocalTreatments();
+    }
+    // Announced here as well as by setProperties, and also when the stored record has gone meanwhile.
+    if (const auto &current = m_model.currentTreatment(); current && current->treatmentId == treatmentId)
+        emit m_model.eventUpdateTreatment();
+    calculateVSum(treatmentId);
 }

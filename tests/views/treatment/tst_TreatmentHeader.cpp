@@ -1,5 +1,6 @@
 #include "views/treatment/TreatmentScreenFixture.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -137,6 +138,31 @@ private slots:
         f.dialog.save();
         QVERIFY(treatment->companyId == 1 && treatment->patientId == 5 && treatment->medicId == 7
                 && treatment->changed);
+    }
+
+    void savingTheCurrentTreatmentAnnouncesItAlsoWhenItHasGone_data()
+    {
+        QTest::addColumn<bool>("gone");
+        QTest::addColumn<int>("announced");
+        QTest::newRow("stored") << false << 2;
+        QTest::newRow("gone meanwhile") << true << 1;
+    }
+    void savingTheCurrentTreatmentAnnouncesItAlsoWhenItHasGone()
+    {
+        QFETCH(bool, gone);
+        Fixture f;
+        const auto treatment = f.addTreatment(10, 1);
+        f.addLine(20, 10, "V", 10);
+        f.model->setCurrentTreatment(treatment);
+        f.open(EDIT_TREATMENT);
+        f.header.type->edit("Impfung");
+        if (gone)
+            QVERIFY(f.model->treatments.remove(*treatment));
+        QSignalSpy updates(f.model.get(), &Model::eventUpdateTreatment);
+        f.dialog.save();
+        QTEST(int(updates.size()), "announced");
+        QVERIFY(!f.dialog.isShown());
+        QCOMPARE(treatment->treatmentType, gone ? "" : "Impfung");
     }
 
     void viewingChangesNoRecord_data()
