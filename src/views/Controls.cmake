@@ -17,6 +17,7 @@ wendrix_add_qml_module(wendrix_controls
         controls/TapSurface.cpp controls/TapSurface.h
         controls/TextFieldBase.cpp controls/TextFieldBase.h
         controls/TitleBarState.cpp controls/TitleBarState.h
+        controls/WheelGuard.cpp controls/WheelGuard.h
         renderer/CustomerRows.cpp
         renderer/RowTexts.h
         renderer/Rows.h

@@ -1,6 +1,7 @@
 #include "calendarmobile/GVCalendarMobile.h"
 #include "support/AppDriver.h"
 #include "support/Named.h"
+#include "views/controls/FieldDate.h"
 
 #include <QTest>
 
@@ -74,6 +75,56 @@ private slots:
         app.device().notifications.deliver(reminders().first());
         app.wait();
         QCOMPARE(app.alertText(), reminderText);
+    }
+
+    /// A mouse wheel over the form scrolls it, even where a date wheel comes to lie under the pointer. Only a
+    /// wheel that the user has touched turns, and only until the pointer leaves it.
+    void mouseWheelTurnsOnlyATouchedDateWheel_data() { AppSetup::addDevices(); }
+    void mouseWheelTurnsOnlyATouchedDateWheel()
+    {
+        AppDriver app(AppSetup::ofThisRow());
+        app.navigate("btnSchedule");
+        app.tap("btnAddSchedule");
+        QQuickItem *form = app.find("scheduleForm");
+        const FieldDate *start = app.find("dateSpinnerStart")->property("field").value<FieldDate *>();
+        const FieldDate *end = app.find("dateSpinnerEnd")->property("field").value<FieldDate *>();
+        const QDateTime startBefore = start->selectedDate();
+        const QDateTime endBefore = end->selectedDate();
+        const auto scrolled = [&] { return form->property("contentY").toReal(); };
+        const auto resting = [&] {
+            for (const char *path : {"scheduleForm", "dateSpinnerStart/liYears", "dateSpinnerEnd/liYears"}) {
+                if (app.property(path, "moving").toBool())
+                    return false;
+            }
+            return true;
+        };
+
+        QPoint year = app.reach("dateSpinnerStart/liYears");
+        const qreal top = scrolled();
+        app.turnMouseWheel(year, -2);
+        QTRY_VERIFY(resting());
+        QCOMPARE_GT(scrolled(), top);
+        QCOMPARE(start->selectedDate(), startBefore);
+        QCOMPARE(end->selectedDate(), endBefore);
+
+        year = app.reach("dateSpinnerStart/liYears");
+        app.WindowDriver::tap(year);
+        const qreal touchedAt = scrolled();
+        app.turnMouseWheel(year, -1);
+        QTRY_VERIFY(resting());
+        QCOMPARE_GT(start->selectedDate().date().year(), startBefore.date().year());
+        QCOMPARE(scrolled(), touchedAt);
+        QCOMPARE(end->selectedDate(), endBefore);
+
+        // Scrolling elsewhere ends it.
+        const QDateTime turned = start->selectedDate();
+        app.turnMouseWheel(app.reach("tiLabel"), 1);
+        QTRY_VERIFY(resting());
+        const qreal before = scrolled();
+        app.turnMouseWheel(app.reach("dateSpinnerStart/liYears"), -1);
+        QTRY_VERIFY(resting());
+        QCOMPARE_GT(scrolled(), before);
+        QCOMPARE(start->selectedDate(), turned);
     }
 
     void colleaguesAppointments_data() { AppSetup::addDevices(); }

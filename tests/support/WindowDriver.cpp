@@ -215,6 +215,28 @@ void WindowDriver::release()
     settle();
 }
 
+void WindowDriver::hover(QPoint point)
+{
+    QTest::mouseMove(m_window, point);
+    settle();
+}
+
+void WindowDriver::turnMouseWheel(QPoint point, int notches)
+{
+    // A Flickable ignores a wheel event that seems to come no later than the input before it.
+    static quint64 timestamp = quint64(QDateTime::currentMSecsSinceEpoch());
+    hover(point);
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        const QPoint angle(
+            0, notches > 0 ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep);
+        QWheelEvent event(point, m_window->mapToGlobal(point), {}, angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        event.setTimestamp(timestamp += 50);
+        QCoreApplication::sendEvent(m_window, &event);
+    }
+    settle();
+}
+
 void WindowDriver::cancelTouch()
 {
     QTouchEvent event(QEvent::TouchCancel, touchScreen());

@@ -44,6 +44,11 @@ public:
     void moveTo(QPoint point);
     void release();
 
+    /// The mouse comes to rest there, and its wheel turns by notches: a positive count away from the user,
+    /// which scrolls up.
+    void hover(QPoint point);
+    void turnMouseWheel(QPoint point, int notches);
+
     /// The system takes the touch away, as for an incoming call.
     void cancelTouch();
 

@@ -5,7 +5,9 @@ import QtQuick.Templates as T
 import Wendrix.Controls
 import Wendrix.Styles
 
-// One wheel of the date picker. The selected row is the second of the three that show.
+// One wheel of the date picker. The selected row is the second of the three that show. The mouse wheel turns
+// it only once the user has touched it, until the next press or wheel elsewhere: before that it scrolls the
+// form, which may bring the wheel under a resting pointer.
 ListView {
     id: view
 
@@ -38,6 +40,7 @@ ListView {
 
         width: view.width
         text: view.field ? view.field.rowText(view.wheel, index) : ""
+        onPressBegan: guard.open = true
         onClicked: view.tapped()
     }
 
@@ -48,10 +51,20 @@ ListView {
     Accessible.role: Accessible.SpinBox
 
     // A wheel that is still spinning when its dialog closes must not change the next record's date.
-    onVisibleChanged: if (!visible && moving) cancelFlick()
+    onVisibleChanged: {
+        guard.open = false
+        if (!visible && moving)
+            cancelFlick()
+    }
+    onDraggingChanged: if (dragging) guard.open = true
     onMovementEnded: visible ? field.turn(wheel, currentIndex) : position()
     onFieldChanged: position()
     Component.onCompleted: position()
+
+    WheelGuard {
+        id: guard
+        target: view
+    }
 
     Connections {
         target: view.field
