@@ -8,10 +8,25 @@ Q_DECLARE_METATYPE(AppSetup)
 
 namespace {
 
-/// Fails for a button that leaves the window where nothing scrolls, or whose caption is cut off.
+QRectF sceneRect(const QQuickItem &item)
+{
+    return item.mapRectToScene(item.boundingRect());
+}
+
+/// Fails for a button that leaves the window where nothing scrolls, for a caption of a button or a switch
+/// that is cut off, and for a dialog's footer that takes more than one line.
 void checkButtons(const QQuickItem &item, bool scrolls = false)
 {
-    if (item.objectName() == "buttonLabel" || item.objectName() == "navigationLabel") {
+    if (item.objectName() == "dialogFooter") {
+        QSet<qreal> lines;
+        for (const QQuickItem *button : item.childItems()) {
+            if (button->isVisible() && button->width() > 0)
+                lines << button->y();
+        }
+        QVERIFY2(lines.size() <= 1, qPrintable(item.parentItem()->parentItem()->objectName()));
+    }
+    const QStringList captions{"buttonLabel", "navigationLabel", "switchState"};
+    if (captions.contains(item.objectName())) {
         const QString caption = item.property("text").toString();
         const QRectF area = item.mapRectToScene(item.boundingRect());
         QVERIFY2(scrolls || QRectF({}, item.window()->size()).contains(area), qPrintable(caption));
@@ -57,6 +72,28 @@ public:
 private:
     int m_step = 0;
 };
+
+/// Fails for an open drop-down list that is not as high as its rows, unless it is short of room and scrolls,
+/// that covers its field or the footer of its dialog, or that does not mark the field's choice.
+void checkDropDown(Tour &app, const QString &field)
+{
+    const QQuickItem *list = app.find("typeList");
+    const QQuickItem *box = app.find(field)->property("box").value<QQuickItem *>();
+    const QRectF shown = sceneRect(*list);
+    QVERIFY(!shown.intersects(sceneRect(*box)));
+    QVERIFY(!shown.intersects(sceneRect(*app.find("dialogFooter"))));
+    const int rows = list->property("count").toInt();
+    const qreal rowHeight = app.find("typeList/row0")->height();
+    if (list->height() != rows * rowHeight) {
+        QCOMPARE_LT(list->height(), rows * rowHeight);
+        QCOMPARE_GE(list->height(), 3 * rowHeight);
+    }
+    const QString choice = app.text(field);
+    for (int row = 0; row < rows; ++row) {
+        const QString path = QString("typeList/row%1").arg(row);
+        QCOMPARE(app.property(path, "current").toBool(), app.property(path, "label").toString() == choice);
+    }
+}
 
 void signUp(Tour &app)
 {
@@ -178,7 +215,14 @@ void planWeek(Tour &app)
     app.visit("btnFilterMedics", "medics", "scheduleMedicsDialog/btnContinue");
     app.tap("btnAddSchedule");
     app.scrollThrough("schedule", {"taNotice"});
-    app.visit("cmbTypes/arrowButton", "drop-down", "typeList/row0");
+    app.tap("cmbMedics/arrowButton");
+    checkDropDown(app, "cmbMedics");
+    app.look("drop-down-chosen");
+    app.tap("typeList/row0");
+    app.tap("cmbTypes/arrowButton");
+    checkDropDown(app, "cmbTypes");
+    app.look("drop-down");
+    app.tap("typeList/row0");
     app.tap("scheduleDialog/btnAbort");
 }
 
@@ -223,6 +267,8 @@ private slots:
         add("tablet", {1280, 800}, 160, Model::CONST_FONT_SIZE_SMALL);
         add("upright", {800, 1280}, 160, Model::CONST_FONT_SIZE_LARGE);
         add("phone", {1080, 1920}, 480, Model::CONST_FONT_SIZE_LARGE);
+        add("phone-small", {1080, 1920}, 480, Model::CONST_FONT_SIZE_SMALL);
+        add("phone-medium", {1080, 1920}, 480, Model::CONST_FONT_SIZE_MEDIUM);
         add("sideways", {1920, 1080}, 480, Model::CONST_FONT_SIZE_MEDIUM);
         add("class240", {480, 800}, 240, Model::CONST_FONT_SIZE_MEDIUM);
         add("class320", {720, 1280}, 320, Model::CONST_FONT_SIZE_SMALL);

@@ -1,5 +1,7 @@
 #include "views/controls/ButtonFlow.h"
 
+#include <numeric>
+
 ButtonFlow::ButtonFlow(QQuickItem *parent)
     : QQuickItem(parent)
 {
@@ -7,6 +9,7 @@ ButtonFlow::ButtonFlow(QQuickItem *parent)
     connect(this, &ButtonFlow::spacingChanged, this, &QQuickItem::polish);
     connect(this, &ButtonFlow::squeezeChanged, this, &QQuickItem::polish);
     connect(this, &ButtonFlow::stretchChanged, this, &QQuickItem::polish);
+    connect(this, &ButtonFlow::wrapChanged, this, &QQuickItem::polish);
 }
 
 void ButtonFlow::itemChange(ItemChange change, const ItemChangeData &data)
@@ -23,25 +26,69 @@ void ButtonFlow::itemChange(ItemChange change, const ItemChangeData &data)
     QQuickItem::itemChange(change, data);
 }
 
+namespace {
+
+qreal minimumWidth(const QQuickItem *button)
+{
+    const QVariant minimum = button->property("minimumWidth");
+    const qreal natural = std::ceil(button->implicitWidth());
+    return minimum.isValid() ? std::min(std::ceil(minimum.toReal()), natural) : natural;
+}
+
+} // namespace
+
 void ButtonFlow::updatePolish()
 {
     const QList<Line> lines = breakIntoLines();
     const bool fill = m_stretch || lines.size() > 1;
     qreal y = 0;
     for (const Line &line : lines) {
-        const qreal spare = width() - naturalWidth(line);
-        const qreal extra = fill || spare < 0 ? std::floor(spare / line.size()) : 0;
-        qreal x = spare - extra * line.size();
+        const QList<qreal> lineWidths = widths(line, fill);
+        const qreal used =
+            std::accumulate(lineWidths.begin(), lineWidths.end(), qreal(m_spacing) * (line.size() - 1));
+        qreal x = std::max<qreal>(0, width() - used);
         qreal lineHeight = 0;
-        for (QQuickItem *button : line) {
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            QQuickItem *button = line[i];
             button->setPosition({x, y});
-            button->setWidth(std::ceil(button->implicitWidth()) + extra);
+            button->setWidth(lineWidths[i]);
             x += button->width() + m_spacing;
             lineHeight = std::max(lineHeight, button->height());
         }
         y += lineHeight + m_spacing;
     }
     setImplicitHeight(std::max<qreal>(0, y - m_spacing));
+}
+
+QList<qreal> ButtonFlow::widths(const Line &line, bool fill) const
+{
+    const qreal available = width() - m_spacing * (line.size() - 1);
+    const qreal spare = width() - naturalWidth(line);
+    QList<qreal> result;
+    if (spare >= 0 || m_wrap) {
+        // Only a line that wraps can still be too wide here: a single button wider than the flow.
+        const qreal extra = fill || spare < 0 ? std::floor(spare / line.size()) : 0;
+        for (const QQuickItem *button : line)
+            result << std::ceil(button->implicitWidth()) + extra;
+        return result;
+    }
+    qreal natural = 0;
+    qreal minimum = 0;
+    for (const QQuickItem *button : line) {
+        natural += std::ceil(button->implicitWidth());
+        minimum += minimumWidth(button);
+    }
+    // Each gives up the same share of what it can spare; below their minimums, all shrink alike.
+    const qreal share =
+        natural > minimum ? std::min<qreal>(1, (natural - available) / (natural - minimum)) : 1;
+    const qreal scale = minimum > available ? available / minimum : 1;
+    for (const QQuickItem *button : line) {
+        const qreal least = minimumWidth(button);
+        const qreal width =
+            std::ceil(button->implicitWidth()) - share * (std::ceil(button->implicitWidth()) - least);
+        result << std::floor(width * scale);
+    }
+    return result;
 }
 
 QList<ButtonFlow::Line> ButtonFlow::breakIntoLines() const
@@ -51,7 +98,7 @@ QList<ButtonFlow::Line> ButtonFlow::breakIntoLines() const
         // A Repeater is a child too, one without a size.
         if (!child->isVisible() || child->implicitWidth() <= 0)
             continue;
-        if (lines.isEmpty() || !fits(lines.last() + Line{child}))
+        if (lines.isEmpty() || (m_wrap && !fits(lines.last() + Line{child})))
             lines.emplace_back();
         lines.last() << child;
     }

@@ -24,12 +24,14 @@ public:
 
     const Pointer &selectedItem() const { return m_selectedItem; }
 
-    /// Shows the item's label. The item that is selected already changes nothing, not even a typed text.
+    /// Shows the item's label and marks its row. The item that is selected already changes nothing, not even
+    /// a typed text.
     void setSelectedItem(Pointer item)
     {
         if (item == m_selectedItem)
             return;
         m_selectedItem = std::move(item);
+        this->setCurrent(m_selectedItem);
         this->setText(m_selectedItem ? m_label(*m_selectedItem) : QString());
         emit this->selectedItemChanged();
     }

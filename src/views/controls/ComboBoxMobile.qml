@@ -74,7 +74,6 @@ FieldFrame {
 
     ComboBoxMobileList {
         id: popup
-        y: combo.box.height
         width: combo.width
         dataProvider: combo.dataProvider
 

@@ -5,20 +5,50 @@ import QtQuick.Templates as T
 import Wendrix.Controls
 import Wendrix.Styles
 
-// The list of a drop-down field. It moves up where the window has no room for it below the field.
+// The list of a drop-down field, as high as its rows. It opens below its field, or above it where there is
+// more room there, and covers neither the field nor the footer of the dialog that holds it.
 T.Popup {
     id: popup
 
+    // Its parent is the field's box.
     property ChoiceModel dataProvider
+
+    readonly property real rowsHeight: Math.max(1, typeList.count) * Theme.comboRowHeight
 
     signal rowTapped(int row)
 
-    height: Theme.comboListHeight
-    margins: 0
+    // Where the list may lie, in scene coordinates: the body of the dialog, else the window.
+    function area(): rect {
+        for (let item = parent; item; item = item.parent) {
+            const frame = item as DialogFrame
+            if (frame)
+                return frame.dropDownArea()
+        }
+        const window = parent.Window.window
+        return Qt.rect(Theme.spaceSmall, Theme.spaceSmall, window.width - 2 * Theme.spaceSmall,
+                       window.height - 2 * Theme.spaceSmall)
+    }
+
+    function place() {
+        const bounds = area()
+        const top = parent.mapToItem(null, 0, 0).y
+        const bottom = top + parent.height
+        const below = bounds.y + bounds.height - bottom
+        const above = top - bounds.y
+        const opensBelow = rowsHeight <= below || below >= above
+        height = Math.max(0, Math.min(rowsHeight, opensBelow ? below : above))
+        y = opensBelow ? parent.height : -height
+    }
+
+    margins: -1
     modal: true
     dim: false
     focus: true
     closePolicy: T.Popup.CloseOnPressOutside
+
+    onAboutToShow: place()
+    onOpened: typeList.positionViewAtIndex(Math.max(0, dataProvider.currentIndex), ListView.Contain)
+    onRowsHeightChanged: if (visible) place()
 
     background: Rectangle {
         color: Theme.surface

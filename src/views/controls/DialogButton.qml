@@ -14,6 +14,10 @@ Item {
 
     readonly property real sidePadding: text === "" ? 0 : Theme.dp(18)
     readonly property real iconSpace: iconName === "" ? 0 : imgButton.width + (text === "" ? 0 : content.spacing)
+    // The narrowest it can be with its whole caption, for a row that must not wrap.
+    readonly property real minimumWidth: text === "" ? implicitWidth
+                                                     : iconSpace + Math.min(Math.ceil(caption.advanceWidth) + 1,
+                                                                            captionMaxWidth) + Theme.space
 
     signal clicked()
     signal longClick()

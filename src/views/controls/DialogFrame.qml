@@ -23,6 +23,13 @@ InfoScope {
 
     signal closeRequested()
 
+    // Where a drop-down list may lie, in scene coordinates: the card below its title, above its footer.
+    function dropDownArea(): rect {
+        const top = bodyColumn.mapToItem(null, 0, 0).y
+        const bottom = footer.visible ? footerLine.mapToItem(null, 0, 0).y : card.mapToItem(null, 0, card.height).y
+        return Qt.rect(card.mapToItem(null, 0, 0).x, top, card.width, Math.max(0, bottom - top))
+    }
+
     anchors.fill: parent
 
     Accessible.role: Accessible.Dialog
@@ -115,12 +122,17 @@ InfoScope {
                 }
 
                 Divider {
+                    id: footerLine
                     visible: footer.visible
                 }
 
+                // In one line at every font size; the buttons get narrower instead.
                 ButtonRow {
                     id: footer
+                    objectName: "dialogFooter"
                     visible: children.length > 0
+                    wrap: false
+                    spacing: frame.compact ? Theme.spaceSmall : Theme.space
                     Layout.margins: Theme.space
                     Layout.leftMargin: Theme.formPadding
                     Layout.rightMargin: Theme.formPadding

@@ -1,4 +1,5 @@
 import QtQuick
+import Wendrix.Controls
 import Wendrix.Styles
 
 HitArea {
@@ -6,21 +7,36 @@ HitArea {
 
     required property int index
     required property string label
+    // The field's choice.
+    required property bool current
 
     objectName: "row" + index
     height: Theme.comboRowHeight
     backgroundColor: Theme.accentSoft
-    backgroundAlpha: pressed ? 1 : 0
+    backgroundAlpha: pressed || current ? 1 : 0
 
     Accessible.role: Accessible.ListItem
     Accessible.name: label
+    Accessible.selected: current
 
     PlainLabel {
         anchors.fill: parent
         leftPadding: Theme.space
-        rightPadding: Theme.space
+        rightPadding: mark.width + 2 * Theme.space
         text: row.label
+        styleName: row.current ? "bold" : ""
         maximumLineCount: 1
+    }
+
+    Icon {
+        id: mark
+        objectName: "currentMark"
+        x: row.width - width - Theme.space
+        anchors.verticalCenter: parent.verticalCenter
+        visible: row.current
+        name: "check"
+        color: Theme.accent
+        size: Theme.dp(24)
     }
 
     Divider {
