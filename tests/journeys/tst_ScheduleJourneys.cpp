@@ -78,7 +78,7 @@ private slots:
     }
 
     /// A mouse wheel over the form scrolls it, even where a date wheel comes to lie under the pointer. Only a
-    /// wheel that the user has touched turns, and only until the pointer leaves it.
+    /// wheel that the user has touched turns, a row a notch, until the user scrolls elsewhere.
     void mouseWheelTurnsOnlyATouchedDateWheel_data() { AppSetup::addDevices(); }
     void mouseWheelTurnsOnlyATouchedDateWheel()
     {
@@ -112,7 +112,7 @@ private slots:
         const qreal touchedAt = scrolled();
         app.turnMouseWheel(year, -1);
         QTRY_VERIFY(resting());
-        QCOMPARE_GT(start->selectedDate().date().year(), startBefore.date().year());
+        QCOMPARE(start->selectedDate(), startBefore.addYears(1));
         QCOMPARE(scrolled(), touchedAt);
         QCOMPARE(end->selectedDate(), endBefore);
 

@@ -66,28 +66,21 @@ QList<qreal> ButtonFlow::widths(const Line &line, bool fill) const
     const qreal spare = width() - naturalWidth(line);
     QList<qreal> result;
     if (spare >= 0 || m_wrap) {
-        // Only a line that wraps can still be too wide here: a single button wider than the flow.
+        // A line that wraps may be too wide by its squeeze, or hold a single button wider than the flow.
         const qreal extra = fill || spare < 0 ? std::floor(spare / line.size()) : 0;
         for (const QQuickItem *button : line)
             result << std::ceil(button->implicitWidth()) + extra;
         return result;
     }
-    qreal natural = 0;
     qreal minimum = 0;
-    for (const QQuickItem *button : line) {
-        natural += std::ceil(button->implicitWidth());
+    for (const QQuickItem *button : line)
         minimum += minimumWidth(button);
-    }
-    // Each gives up the same share of what it can spare; below their minimums, all shrink alike.
-    const qreal share =
-        natural > minimum ? std::min<qreal>(1, (natural - available) / (natural - minimum)) : 1;
+    // Each gets the same share of the room beyond the minimums, so that all keep the same padding. Where even
+    // the minimums are too wide, all shrink alike.
+    const qreal extra = std::max<qreal>(0, available - minimum) / line.size();
     const qreal scale = minimum > available ? available / minimum : 1;
-    for (const QQuickItem *button : line) {
-        const qreal least = minimumWidth(button);
-        const qreal width =
-            std::ceil(button->implicitWidth()) - share * (std::ceil(button->implicitWidth()) - least);
-        result << std::floor(width * scale);
-    }
+    for (const QQuickItem *button : line)
+        result << std::floor((minimumWidth(button) + extra) * scale);
     return result;
 }
 

@@ -3,8 +3,9 @@
 #include <QQuickItem>
 
 /// Lays its visible children out in a line at the right edge. When they do not fit, or with `stretch`, they
-/// wrap and fill each line. Without `wrap` they stay in one line and get narrower, each down to its
-/// `minimumWidth` if it has one, and further in proportion to it where even that is too wide.
+/// wrap and fill each line. Without `wrap` they stay in one line and get narrower: each down to its
+/// `minimumWidth` if it has one, plus an equal share of the room beyond those, and all alike where even the
+/// minimums are too wide.
 class ButtonFlow : public QQuickItem
 {
     Q_OBJECT

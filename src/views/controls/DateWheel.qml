@@ -6,8 +6,8 @@ import Wendrix.Controls
 import Wendrix.Styles
 
 // One wheel of the date picker. The selected row is the second of the three that show. The mouse wheel turns
-// it only once the user has touched it, until the next press or wheel elsewhere: before that it scrolls the
-// form, which may bring the wheel under a resting pointer.
+// it, a row a notch, only once the user has touched it, until the next press or wheel elsewhere: before that
+// it scrolls the form, which may bring the wheel under a resting pointer.
 ListView {
     id: view
 
@@ -64,6 +64,10 @@ ListView {
     WheelGuard {
         id: guard
         target: view
+        onTurned: rows => {
+            if (!view.moving)
+                view.field.turn(view.wheel, Math.max(0, Math.min(view.count - 1, view.currentIndex + rows)))
+        }
     }
 
     Connections {

@@ -24,6 +24,7 @@ void WheelGuard::setOpen(bool open)
     if (open == m_open)
         return;
     m_open = open;
+    m_angle = 0;
     emit openChanged();
 }
 
@@ -53,9 +54,19 @@ bool WheelGuard::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (type != QEvent::Wheel || m_open || watched != m_target)
+    if (type != QEvent::Wheel || watched != m_target)
         return false;
-    // Ignored, the event goes on to the next item under the pointer.
-    event->ignore();
+    if (!m_open) {
+        // Ignored, the event goes on to the next item under the pointer.
+        event->ignore();
+        return true;
+    }
+    m_angle += static_cast<QWheelEvent *>(event)->angleDelta().y();
+    const int notches = m_angle / QWheelEvent::DefaultDeltasPerStep;
+    m_angle -= notches * QWheelEvent::DefaultDeltasPerStep;
+    event->accept();
+    // Turning the wheel away from the user scrolls up, towards the first row.
+    if (notches != 0)
+        emit turned(-notches);
     return true;
 }

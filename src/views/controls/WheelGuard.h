@@ -5,7 +5,8 @@
 
 /// Lets the mouse wheel pass through its target to what lies beneath, as a rule the form that holds it, until
 /// its user opens it, and again from the next press or wheel elsewhere in the window. A form that scrolls
-/// under a resting pointer must not turn whatever comes to lie under it.
+/// under a resting pointer must not turn whatever comes to lie under it. While open, each notch over the
+/// target reports one row, in place of a flick of unforeseeable length.
 class WheelGuard : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ public:
 signals:
     void targetChanged();
     void openChanged();
+    /// By this many rows, positive towards the end.
+    void turned(int rows);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -36,4 +39,5 @@ private:
     QPointer<QQuickItem> m_target;
     QPointer<QQuickWindow> m_window;
     bool m_open = false;
+    int m_angle = 0; ///< What is left of the last notches, as a touch pad turns by parts of one.
 };
