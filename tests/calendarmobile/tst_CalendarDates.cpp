@@ -78,10 +78,7 @@ private slots:
         QCOMPARE(parseTime(QTest::currentDataTag(), true).toLocalTime().time().toString(), expected);
     }
 
-    void parsesDates()
-    {
-        QCOMPARE(isoToDate("2025-03-05T08:05:07.25Z"), at("5 09:05:07") + 250ms);
-    }
+    void parsesDates() { QCOMPARE(isoToDate("2025-03-05T08:05:07.25Z"), at("5 09:05:07") + 250ms); }
 
     void parsesEuropeanDates_data()
     {
@@ -106,10 +103,10 @@ private slots:
     void parsesEuropeanDates()
     {
         const auto date = EuropeanStringToDate(QString::fromUtf8(QTest::currentDataTag()));
-        QTEST(!date                 ? "none"
-              : !date->isValid() ? "invalid"
-                                 : date->toLocalTime().toString("dd.MM.yyyy HH:mm:ss"),
-              "expected");
+        QString read = "none";
+        if (date)
+            read = date->isValid() ? date->toLocalTime().toString("dd.MM.yyyy HH:mm:ss") : "invalid";
+        QTEST(read, "expected");
     }
 
     void measuresRanges_data()

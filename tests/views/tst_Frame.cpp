@@ -102,7 +102,8 @@ private slots:
     {
         QTest::addColumn<AppSetup>("setup");
         QTest::addColumn<int>("places");
-        QTest::newRow("phone320") << AppSetup{.screen = {1080, 1920}, .density = 320,
+        QTest::newRow("phone320") << AppSetup{.screen = {1080, 1920},
+                                              .density = 320,
                                               .fontSize = Model::CONST_FONT_SIZE_MEDIUM}
                                   << 4;
         QTest::newRow("phone480") << AppSetup::phone() << 5;

@@ -61,7 +61,8 @@ Field leadingNumber(QStringView field)
 /// Days and months beyond their end carry into the next month and year. Invalid when a field is missing.
 Instant dayAt(Field day, Field month, Field year, std::array<Field, 3> time)
 {
-    const bool complete = std::all_of(time.begin(), time.end(), [](Field field) { return field.has_value(); });
+    const bool complete =
+        std::all_of(time.begin(), time.end(), [](Field field) { return field.has_value(); });
     const QDate newYear = year ? QDate(*year, 1, 1) : QDate();
     if (!day || !month || !complete || !newYear.isValid())
         return {};
@@ -99,8 +100,9 @@ std::optional<Instant> EuropeanStringToDate(const QString &text)
         const QStringList time = pieces[1].split(u':');
         if (date.size() != 3 || time.size() < 2)
             return std::nullopt;
-        return dayAt(wholeNumber(date[0]), wholeNumber(date[1]), wholeNumber(date[2]),
-                     {wholeNumber(time[0]), wholeNumber(time[1]), time.size() > 2 ? wholeNumber(time[2]) : Field(0)});
+        return dayAt(
+            wholeNumber(date[0]), wholeNumber(date[1]), wholeNumber(date[2]),
+            {wholeNumber(time[0]), wholeNumber(time[1]), time.size() > 2 ? wholeNumber(time[2]) : Field(0)});
     }
 
     const QStringList date = text.split(u'/');
