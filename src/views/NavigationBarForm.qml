@@ -46,9 +46,10 @@ Item {
             id: buttonContainer
 
             readonly property int places: form.navigationBar.barCount + (form.calloutCount > 0 ? 1 : 0)
-            readonly property int placeWidth: bar.width / places
 
             objectName: "buttonContainer"
+            // Buttons keep their size; the width left over goes evenly between them and to both ends.
+            spacing: Math.max(0, Math.floor((bar.width - places * Theme.navigationButtonWidth) / (places + 1)))
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
 
@@ -57,17 +58,16 @@ Item {
 
                 ModuleButton {
                     objectName: modelData.name
-                    width: buttonContainer.placeWidth
                     visible: index < form.navigationBar.barCount
                     active: index === form.navigationBar.activeIndex
                     showSeparator: form.calloutCount > 0 && index === form.navigationBar.barCount - 1
+                    separatorOffset: buttonContainer.spacing / 2
                     onClicked: form.navigationBar.clickHandler(index)
                 }
             }
 
             ComponentsButton {
                 objectName: "btCallout"
-                width: buttonContainer.placeWidth
                 visible: form.calloutCount > 0
                 active: callout.visible || form.navigationBar.activeIndex >= form.navigationBar.barCount
                 onClicked: form.navigationBar.calloutOpen = !form.navigationBar.calloutOpen
@@ -95,14 +95,13 @@ Item {
             objectName: "calloutTile"
             anchors.centerIn: parent
             columns: Math.max(2, Math.min(4, form.navigationBar.barCount))
+            spacing: Theme.spaceSmall
 
             Repeater {
                 model: form.navigationBar.buttons
 
                 ModuleButton {
                     objectName: modelData.calloutName
-                    width: Theme.navigationButtonWidth * 1.15
-                    height: Theme.navigationButtonHeight * 1.15
                     visible: index >= form.navigationBar.barCount
                     active: index === form.navigationBar.activeIndex
                     showBorder: true

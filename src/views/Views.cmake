@@ -144,7 +144,7 @@ wendrix_add_qml_module(wendrix_views
         treatment/position/PositionReportFields.qml
         treatment/position/TreatmentPositionDialogForm.qml
     DEPENDENCIES Wendrix.Calendar Wendrix.Controls Wendrix.Styles
-    LINK wendrix_calendar wendrix_controls wendrix_services
+    LINK Qt6::Concurrent wendrix_calendar wendrix_controls wendrix_services
 )
 
 qt_add_resources(wendrix_views terms PREFIX / BASE ${PROJECT_SOURCE_DIR}/resources

@@ -66,6 +66,10 @@ private slots:
         QTest::newRow("1430") << "14:30:00";
         QTest::newRow("9:05:30") << "09:05:30";
         QTest::newRow("25") << "";
+        QTest::newRow("14:30:75") << "14:31:15";
+        QTest::newRow("0:00:99") << "00:01:39";
+        QTest::newRow("9:05:75 pm") << "";
+        QTest::newRow("14:60") << "14:01:00";
     }
 
     void parsesTimes()
@@ -74,12 +78,35 @@ private slots:
         QCOMPARE(parseTime(QTest::currentDataTag(), true).toLocalTime().time().toString(), expected);
     }
 
-    void parsesDates()
+    void parsesDates() { QCOMPARE(isoToDate("2025-03-05T08:05:07.25Z"), at("5 09:05:07") + 250ms); }
+
+    void parsesEuropeanDates_data()
     {
-        QCOMPARE(isoToDate("2025-03-05T08:05:07.25Z"), at("5 09:05:07") + 250ms);
-        QCOMPARE(EuropeanStringToDate("5/03/2025 09:05"), at("5 09:05"));
-        QCOMPARE(EuropeanStringToDate("5/03/2025"), at("5"));
-        QVERIFY(!EuropeanStringToDate("5/03").isValid());
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("5/03/2025 09:05") << "05.03.2025 09:05:00";
+        QTest::newRow("5/03/2025 9:05:07:99") << "05.03.2025 09:05:07";
+        QTest::newRow("5/03/2025") << "05.03.2025 00:00:00";
+        QTest::newRow("5./3.März/2025 9:05 Uhr") << "05.03.2025 00:00:00";
+        QTest::newRow("32/12/2024 24:30") << "02.01.2025 00:30:00";
+        QTest::newRow("5/03") << "none";
+        QTest::newRow("5/03/2025/1") << "none";
+        QTest::newRow("5/03/2025 9") << "none";
+        QTest::newRow("5/03/2025 ") << "none";
+        QTest::newRow("") << "none";
+        QTest::newRow("5./03/2025 9:05") << "invalid";
+        QTest::newRow("5/03/2025 9:05:x") << "invalid";
+        QTest::newRow("5/03/-2025 9:05") << "invalid";
+        QTest::newRow("x/03/2025") << "invalid";
+        QTest::newRow("5/03/") << "invalid";
+    }
+
+    void parsesEuropeanDates()
+    {
+        const auto date = EuropeanStringToDate(QString::fromUtf8(QTest::currentDataTag()));
+        QString read = "none";
+        if (date)
+            read = date->isValid() ? date->toLocalTime().toString("dd.MM.yyyy HH:mm:ss") : "invalid";
+        QTEST(read, "expected");
     }
 
     void measuresRanges_data()

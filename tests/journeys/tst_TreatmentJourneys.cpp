@@ -171,6 +171,9 @@ private slots:
         openTreatmentsOfFarm(app);
         app.takePhoto("Lahmt hinten links");
         app.screenshot("camera-capture");
+        QVERIFY(app.property("cameraView/taDescription/taInput", "activeFocus").toBool());
+        app.tap("cameraView/image");
+        QVERIFY(app.property("cameraView/group", "activeFocus").toBool());
         app.tap("btnRotateLeft");
         app.tap("cameraView/btnSave");
         app.screenshot("camera-list");

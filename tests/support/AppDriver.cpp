@@ -153,6 +153,8 @@ void AppDriver::takePhoto(const QString &description)
     navigate("cameraButton");
     tap("btnSnapShot");
     emit m_device.camera.pictureDelivered(picture.readAll());
+    // The picture is loaded away from the screen, which takes its fields once it is there.
+    QTRY_VERIFY(property("cameraView/taDescription", "enabled").toBool());
     enter("cameraView/taDescription", description);
 }
 

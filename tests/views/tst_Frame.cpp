@@ -3,12 +3,15 @@
 #include "support/CoreFixture.h"
 #include "utils/DeviceDPI.h"
 #include "utils/Items.h"
+#include "views/NavigationBar.h"
 #include "views/StartScreen.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(AppSetup)
 
 class TestFrame : public QObject
 {
@@ -93,6 +96,58 @@ private slots:
         QCOMPARE(app.text("txtScreen"), "1080 x 1920 (480dpi)");
         app.answer("Version 1.3.8", "btnClose");
         QVERIFY(!app.isShown("alert"));
+    }
+
+    void navigationButtonsKeepTheirSize_data()
+    {
+        QTest::addColumn<AppSetup>("setup");
+        QTest::addColumn<int>("places");
+        QTest::newRow("phone320") << AppSetup{.screen = {1080, 1920},
+                                              .density = 320,
+                                              .fontSize = Model::CONST_FONT_SIZE_MEDIUM}
+                                  << 4;
+        QTest::newRow("phone480") << AppSetup::phone() << 5;
+        QTest::newRow("tablet") << AppSetup() << 12;
+    }
+    void navigationButtonsKeepTheirSize()
+    {
+        QFETCH(AppSetup, setup);
+        QFETCH(int, places);
+        AppDriver app(setup);
+        app.screenshot(QString("bar-") + QTest::currentDataTag());
+        const auto shownButtons = [&](const char *key) {
+            QList<QRectF> shown;
+            QStringList names{"btCallout"};
+            for (const QVariant &button : NavigationBar::buttons())
+                names.append(button.toMap().value(key).toString());
+            for (const QString &name : names) {
+                if (app.isShown("navigationBar/" + name)) {
+                    const QQuickItem *item = app.find("navigationBar/" + name);
+                    shown.append(item->mapRectToScene(item->boundingRect()));
+                }
+            }
+            std::sort(shown.begin(), shown.end(), [](QRectF a, QRectF b) { return a.left() < b.left(); });
+            return shown;
+        };
+        const DeviceMetrics &metrics = app.model().metrics;
+        const QSizeF size(metrics.navigationButtonWidth, metrics.navigationButtonHeight);
+        const QList<QRectF> bar = shownButtons("name");
+        QCOMPARE(bar.size(), places);
+
+        QList<double> gaps{bar.front().left()};
+        for (qsizetype i = 0; i < bar.size(); ++i) {
+            QCOMPARE(bar[i].size(), size);
+            gaps.append((i + 1 < bar.size() ? bar[i + 1].left() : app.window().width()) - bar[i].right());
+        }
+        const auto [narrowest, widest] = std::minmax_element(gaps.begin(), gaps.end());
+        QVERIFY2(*narrowest >= 0 && *widest - *narrowest <= 1, qPrintable(QDebug::toString(gaps)));
+
+        app.tap("btCallout");
+        app.screenshot(QString("call-out-") + QTest::currentDataTag());
+        const QList<QRectF> callout = shownButtons("calloutName");
+        QCOMPARE(callout.size(), 12 - places + 2);
+        for (const QRectF &button : callout)
+            QCOMPARE(button.size(), size);
     }
 
     void dialogIsCreatedOnceBehindTheOverlay()

@@ -2,6 +2,7 @@
 
 #include "WendrixMobile3.h"
 #include "views/StripAction.h"
+#include "views/camera/CameraView.h"
 #include "views/controls/FieldText.h"
 #include "views/customer/CustomerView.h"
 #include "views/patient/PatientSearchView.h"
@@ -9,6 +10,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -138,6 +140,51 @@ double timeTurningAMonth(Screens &screens)
     });
 }
 
+/// A photo of today's phone cameras: 4000 x 3000, with a gradient and lines, so that it compresses as little
+/// as one.
+QByteArray fullSizePhoto()
+{
+    QImage picture(4000, 3000, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient sky(0, 0, 4000, 3000);
+    sky.setColorAt(0, Qt::darkGreen);
+    sky.setColorAt(1, Qt::lightGray);
+    painter.fillRect(picture.rect(), sky);
+    for (int line = 0; line < 3000; line += 7)
+        painter.drawLine(0, line, 4000, 3000 - line);
+    painter.end();
+    return Pictures::encodeJpeg(picture);
+}
+
+double middle(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+/// From the camera app's delivery of a full-size photo: how long the screen is busy with it, and how long
+/// until the capped picture is shown.
+std::pair<double, double> timeDeliveringAPhoto(Screens &screens)
+{
+    Screens::model().setCurrentTreatment(Screens::model().treatments.view().at(0));
+    auto &camera = screens.open<CameraView>(Model::CAMERA_VIEW, "cameraView");
+    const QByteArray photo = fullSizePhoto();
+    std::vector<double> held;
+    std::vector<double> shown;
+    for (int run = 0; run < runs; ++run) {
+        camera.capture()->abort();
+        camera.takePhoto();
+        QElapsedTimer timer;
+        timer.start();
+        emit Screens::model().platform.camera.pictureDelivered(photo);
+        held.push_back(double(timer.nsecsElapsed()) / 1e6);
+        Bench::waitUntil([&] { return camera.capture()->hasPicture(); });
+        shown.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    camera.capture()->abort();
+    return {middle(held), middle(shown)};
+}
+
 } // namespace
 
 void measureScreens(Bench &bench)
@@ -156,4 +203,8 @@ void measureScreens(Bench &bench)
     Bench::report("search_patients", timeSearching(screens, patients, *patients.tiSearch), "ms");
 
     Bench::report("calendar_page", timeTurningAMonth(screens), "ms");
+
+    const auto [held, shown] = timeDeliveringAPhoto(screens);
+    Bench::report("photo_screen_held", held, "ms");
+    Bench::report("photo_shown", shown, "ms");
 }

@@ -14,6 +14,11 @@ inline constexpr int MS_BY_MINUTES = 60'000;
 inline constexpr int MS_BY_HOUR = 3'600'000;
 inline constexpr int MS_BY_DAY = 86'400'000;
 
+/// The short, medium and long form of a day's date, for a host to choose between. The calendar reads none.
+inline constexpr int DAY_DATE_SHORT_FORMAT = 0;
+inline constexpr int DAY_DATE_MEDIUM_FORMAT = 1;
+inline constexpr int DAY_DATE_LONG_FORMAT = 2;
+
 /// Shared by all calendars of the process, and written by their `firstDayOfWeek`.
 inline int FIRST_DAY_OF_WEEK = MONDAY;
 

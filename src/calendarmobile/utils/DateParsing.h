@@ -2,6 +2,8 @@
 
 #include "platform/Instant.h"
 
+#include <optional>
+
 /// Dates from texts. Each function gives none for a text that it cannot read.
 namespace Calendar::CalendarDateUtilsMobile {
 
@@ -12,7 +14,8 @@ Instant isoToDate(const QString &text);
 /// as 13 to 18 o'clock.
 Instant parseTime(const QString &text, bool preferAfternoon = false);
 
-/// "5/03/2025", optionally followed by " 09:05" or " 09:05:07".
-Instant EuropeanStringToDate(const QString &text);
+/// "5/03/2025", optionally followed by " 09:05" or " 09:05:07". None for a text of another shape, and an
+/// invalid date when a field of the right shape is no number.
+std::optional<Instant> EuropeanStringToDate(const QString &text);
 
 } // namespace Calendar::CalendarDateUtilsMobile

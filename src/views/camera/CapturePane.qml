@@ -34,6 +34,14 @@ GridLayout {
             anchors.fill: parent
             picture: pane.capture.picture
             zoom: pane.view.zoom
+            // As a button does, so that the description is left and a soft keyboard closes.
+            onTouched: pane.forceActiveFocus(Qt.MouseFocusReason)
+        }
+
+        WendrixBusyCursor {
+            objectName: "pictureLoading"
+            anchors.centerIn: parent
+            visible: pane.capture.loading
         }
 
         Loader {

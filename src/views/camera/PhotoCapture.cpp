@@ -5,9 +5,17 @@
 #include "utils/Items.h"
 #include "utils/PhotoFiles.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+/// Runs on a worker thread, so it touches nothing but the bytes it is given.
+QImage workingPicture(const QByteArray &content)
+{
+    return Pictures::capped(Pictures::decode(content));
+}
 
 /// The record is made only once its file is complete.
 bool storePhoto(Model &model, const TreatmentVO &treatment, const QImage &picture, const QString &description)
@@ -39,7 +47,7 @@ PhotoCapture::PhotoCapture(Model &model)
     connect(&m_camera, &Camera::permissionAnswered, this, &PhotoCapture::onPermissionAnswered);
     connect(&m_camera, &Camera::pictureDelivered, this, &PhotoCapture::onPictureDelivered);
     connect(&m_camera, &Camera::failed, this, &PhotoCapture::onCameraFailed);
-    connect(&m_camera, &Camera::cancelled, this, &PhotoCapture::abort);
+    connect(&m_camera, &Camera::cancelled, this, &PhotoCapture::onCameraCancelled);
     connect(&m_model, &Model::eventLocalImageSaved, this, &PhotoCapture::abort);
 }
 
@@ -50,6 +58,7 @@ bool PhotoCapture::isViewfinderShown() const
 
 void PhotoCapture::start()
 {
+    dropLoading();
     description->setText({});
     if (m_camera.isPermitted())
         return launch();
@@ -77,6 +86,7 @@ void PhotoCapture::save()
 
 void PhotoCapture::abort()
 {
+    dropLoading();
     m_camera.close();
     setPicture({});
     setState(State::Idle);
@@ -117,20 +127,51 @@ void PhotoCapture::onPictureDelivered(const QByteArray &content)
 {
     if (m_state != State::AwaitingPicture)
         return;
-    setPicture(Pictures::capped(Pictures::decode(content)));
+    // Decoding and capping a full-size photo takes many frames; the screen goes on meanwhile.
+    setState(State::Loading);
+    auto *watcher = new QFutureWatcher<QImage>(this);
+    m_loading = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        m_loading = nullptr;
+        watcher->deleteLater();
+        onPictureLoaded(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(workingPicture, content));
+}
+
+void PhotoCapture::onPictureLoaded(const QImage &picture)
+{
+    setPicture(picture);
     if (hasPicture())
         setState(State::Editing);
     else
-        onCameraFailed();
+        reportCameraError();
+}
+
+/// The camera is no longer heard once it has delivered a picture.
+void PhotoCapture::onCameraCancelled()
+{
+    if (m_state != State::Loading && !hasPicture())
+        abort();
 }
 
 void PhotoCapture::onCameraFailed()
 {
-    if (m_state != State::AwaitingPicture)
-        return;
+    if (m_state == State::AwaitingPicture)
+        reportCameraError();
+}
+
+void PhotoCapture::reportCameraError()
+{
     setState(State::Editing);
     m_model.alert.addShowAlert(u"Fehler"_s,
                                u"Beim Erstellen des Bildes ist ein technischer Fehler aufgetreten."_s);
+}
+
+/// Deleting the watcher disconnects it, so the picture is never shown; the worker finishes in vain.
+void PhotoCapture::dropLoading()
+{
+    delete std::exchange(m_loading, nullptr);
 }
 
 void PhotoCapture::turn(Pictures::Turn direction)

@@ -3,6 +3,8 @@
 #include "views/camera/Pictures.h"
 #include "views/controls/FieldText.h"
 
+#include <QFutureWatcher>
+
 class Camera;
 class Model;
 
@@ -14,6 +16,7 @@ class PhotoCapture : public QObject
     QML_UNCREATABLE("The camera screen owns its capture")
     Q_PROPERTY(bool active READ isActive NOTIFY stateChanged)
     Q_PROPERTY(bool viewfinderShown READ isViewfinderShown NOTIFY stateChanged)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY pictureChanged)
     Q_PROPERTY(QVariant picture READ picture NOTIFY pictureChanged)
     Q_PROPERTY(FieldText *description MEMBER description CONSTANT)
@@ -24,6 +27,8 @@ public:
     /// From start() until the photo is saved or given up.
     bool isActive() const { return m_state != State::Idle; }
     bool isViewfinderShown() const;
+    /// From the delivery of a picture until it has been decoded and capped, away from the screen's thread.
+    bool isLoading() const { return m_state == State::Loading; }
     bool hasPicture() const { return !m_picture.isNull(); }
     QVariant picture() const { return m_picture; }
 
@@ -45,12 +50,16 @@ signals:
     void pictureChanged();
 
 private:
-    enum class State { Idle, AwaitingPermission, AwaitingPicture, Editing };
+    enum class State { Idle, AwaitingPermission, AwaitingPicture, Loading, Editing };
 
     void launch();
     void onPermissionAnswered(bool granted);
     void onPictureDelivered(const QByteArray &content);
+    void onPictureLoaded(const QImage &picture);
+    void onCameraCancelled();
     void onCameraFailed();
+    void reportCameraError();
+    void dropLoading();
     void turn(Pictures::Turn direction);
     void setState(State state);
     void setPicture(QImage picture);
@@ -59,4 +68,7 @@ private:
     Camera &m_camera;
     State m_state = State::Idle;
     QImage m_picture;
+
+    /// Only the picture being loaded has a watcher; one that is dropped goes with its result.
+    QFutureWatcher<QImage> *m_loading = nullptr;
 };

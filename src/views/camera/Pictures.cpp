@@ -30,9 +30,11 @@ QImage scaledTo(const QImage &picture, QSize size)
 
 QImage decode(const QByteArray &content)
 {
+    // Once for the process, since pictures are read on several threads.
+    static const bool limitRaised = (QImageReader::setAllocationLimit(allocationLimitMegabytes), true);
+    Q_UNUSED(limitRaised)
     QBuffer file;
     file.setData(content);
-    QImageReader::setAllocationLimit(allocationLimitMegabytes);
     QImageReader reader(&file);
     reader.setAutoTransform(true);
     return reader.read();

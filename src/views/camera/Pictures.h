@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-/// What happens to a photo between the camera and its file.
+/// What happens to a photo between the camera and its file. Any thread may call these functions.
 namespace Pictures {
 
 inline constexpr QSize largestSize{1200, 800};

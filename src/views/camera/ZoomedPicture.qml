@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Wendrix.Controls
 import Wendrix.Views
 
 // A picture that fits this area at the scale 1, and can be dragged about when it is larger.
@@ -8,6 +9,9 @@ Flickable {
 
     required property Zoom zoom
     property alias picture: image.picture
+
+    // A finger has come down on the picture; it may go on to drag it.
+    signal touched()
 
     readonly property real factor: image.implicitWidth > 0
         ? zoom.scale * Math.min(width / image.implicitWidth, height / image.implicitHeight) : 0
@@ -25,6 +29,12 @@ Flickable {
 
     onContentWidthChanged: contentX = (contentWidth - width) / 2
     onContentHeightChanged: contentY = (contentHeight - height) / 2
+
+    HitArea {
+        width: area.contentWidth
+        height: area.contentHeight
+        onPressBegan: area.touched()
+    }
 
     PictureItem {
         id: image

@@ -10,6 +10,8 @@ Item {
     property color iconColor: Theme.textMuted
     property bool active: false
     property bool showSeparator: false
+    // Puts the separator this far right of the button, into the space beside it.
+    property real separatorOffset: 0
     property bool showBorder: false
 
     signal clicked()
@@ -59,6 +61,7 @@ Item {
 
     Rectangle {
         anchors.right: parent.right
+        anchors.rightMargin: -Math.round(button.separatorOffset)
         anchors.verticalCenter: parent.verticalCenter
         width: Theme.line
         height: parent.height / 2

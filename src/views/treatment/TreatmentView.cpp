@@ -1,6 +1,7 @@
 #include "views/treatment/TreatmentView.h"
 
 #include "utils/Filters.h"
+#include "utils/TreatmentLines.h"
 #include "views/treatment/FastEntry.h"
 #include "views/treatment/TreatmentFilter.h"
 
@@ -12,7 +13,7 @@ TreatmentView::TreatmentView()
     connect(&m_model, &Model::eventUpdateTreatment, this, &TreatmentView::followCurrentTreatment);
     connect(&m_model, &Model::eventCurrentTreatmentRemoved, this, &TreatmentView::onCurrentTreatmentRemoved);
     connect(&m_model, &Model::eventAddFastEntryComplete, this, &TreatmentView::completeFastEntry);
-    connect(&m_model, &Model::eventAddFastEntryAbort, this, &TreatmentView::endFastEntry);
+    connect(&m_model, &Model::eventAddFastEntryAbort, this, &TreatmentView::abortFastEntry);
     connect(&m_model, &Model::eventAddTreatmentPosition, this,
             [this](const auto &position) { treatmentPositions->setCurrent(position); });
     connect(&m_model, &Model::eventShowPositionRowDialog, this, [this](const auto &position) {
@@ -118,12 +119,20 @@ void TreatmentView::onCurrentTreatmentRemoved()
 void TreatmentView::completeFastEntry(double newTreatmentId)
 {
     FastEntry::takeOver(newTreatmentId);
-    endFastEntry();
+    showStoredPositions();
 }
 
-void TreatmentView::endFastEntry()
+/// Also the end of every edit in the header dialog that stored no new positions.
+void TreatmentView::abortFastEntry()
 {
     m_model.fastEntryPositions.clear();
+    showStoredPositions();
+    if (const auto &current = m_model.currentTreatment())
+        WendrixUtils::calculateVSum(current->treatmentId);
+}
+
+void TreatmentView::showStoredPositions()
+{
     filterPositions();
     if (isShown())
         treatmentPositions->setList(m_model.treatmentPositions);

@@ -44,7 +44,8 @@ private:
     void followCurrentTreatment();
     void onCurrentTreatmentRemoved();
     void completeFastEntry(double newTreatmentId);
-    void endFastEntry();
+    void abortFastEntry();
+    void showStoredPositions();
 
     void filterTreatments();
     void filterPositions();

@@ -4,6 +4,7 @@
 #include "views/camera/ThumbnailDialog.h"
 
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -36,6 +37,7 @@ struct Fixture : CoreFixture
         view.activate();
         view.takePhoto();
         emit device.camera.pictureDelivered(content);
+        QTRY_VERIFY(!capture.isLoading());
     }
 
     CameraView view;
@@ -135,6 +137,34 @@ private slots:
         f.view.hide();
         emit f.device.camera.pictureDelivered(Pictures::encodeJpeg(marked({8, 8})));
         QVERIFY(!f.device.camera.running && !f.capture.hasPicture());
+    }
+
+    void loadsThePictureWithoutHoldingTheScreen()
+    {
+        Fixture f;
+        const auto deliver = [&](QSize size) {
+            f.view.activate();
+            f.view.takePhoto();
+            emit f.device.camera.pictureDelivered(Pictures::encodeJpeg(marked(size)));
+        };
+        deliver({3000, 2000});
+        QVERIFY(f.capture.isLoading() && !f.capture.hasPicture());
+        emit f.device.camera.cancelled();
+        emit f.device.camera.failed();
+        f.view.save();
+        QVERIFY(f.capture.isLoading() && f.alertTitle().isEmpty() && !f.model->busy.isBusy());
+
+        // Pictures still loading when the screen is hidden, or the capture given up, never arrive.
+        f.view.hide();
+        QVERIFY(!f.capture.isActive());
+        deliver({2000, 3000});
+        f.capture.abort();
+        deliver({40, 20});
+        QThreadPool::globalInstance()->waitForDone();
+        QTRY_VERIFY(!f.capture.isLoading());
+        QCoreApplication::processEvents();
+        QCOMPARE(f.capture.picture().value<QImage>().size(), QSize(40, 20));
+        QVERIFY(f.capture.isActive() && f.alertTitle().isEmpty());
     }
 
     void reportsWhyThereIsNoPicture()

@@ -178,6 +178,7 @@ private slots:
         const auto treatment = f.addTreatment(10, 1);
         treatment->set(&TreatmentVO::settlementDate, billed ? f.device.clock.now() : Instant());
         f.addLine(20, 10, "V", 10);
+        f.addLine(Model::CONST_VSUM_LINE_NO, 10, "K", 10);
         f.open(EDIT_TREATMENT);
         f.header.type->edit("Impfung");
         f.header.setRepetition(true);
@@ -188,7 +189,7 @@ private slots:
             QVERIFY(f.dialog.isShown() && !f.identities.isShown());
         }
         f.dialog.abort();
-        QCOMPARE(f.listedTreatments() + ' ' + f.describe(f.listedPositions()), "10 20");
+        QCOMPARE(f.listedTreatments() + ' ' + f.describe(f.listedPositions()), "10 20 9999");
         QCOMPARE(treatment->treatmentType, "");
     }
 

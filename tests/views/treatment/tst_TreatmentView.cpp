@@ -197,6 +197,36 @@ private slots:
         QCOMPARE(vSumLine->basePrice, 12.5);
     }
 
+    void abortedEditBringsTheVSumLineUpToDate_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<double>("vSum");
+        QTest::newRow("open") << "" << 10.0;
+        QTest::newRow("closed") << "closed" << -1.0;
+        QTest::newRow("billed") << "billed" << -1.0;
+        QTest::newRow("deleted") << "deleted" << -1.0;
+    }
+    void abortedEditBringsTheVSumLineUpToDate()
+    {
+        QFETCH(QString, state);
+        QFETCH(double, vSum);
+        Fixture f;
+        const auto treatment = f.showOldest();
+        if (state == "closed")
+            treatment->set(&TreatmentVO::aabNoRange, "A");
+        if (state == "billed")
+            treatment->set(&TreatmentVO::settlementDate, f.device.clock.now());
+        if (state == "deleted")
+            treatment->set(&TreatmentVO::deleted, true);
+        f.view.treatmentEditHandler(EDIT_TREATMENT);
+        f.dialog.abort();
+
+        const auto lines = f.listedPositions();
+        const bool added = lines.size() == 3 && lines.back()->lineNo == Model::CONST_VSUM_LINE_NO;
+        QCOMPARE(added ? lines.back()->basePrice : -1.0, vSum);
+        QCOMPARE(f.model->currentTreatment(), treatment);
+    }
+
     void moneyIconNeedsATargetAndAnUnbilledTreatment()
     {
         Fixture f;
