@@ -58,10 +58,10 @@ void AccountCalls::loginMedic(const QString &user, const QString &password, bool
         if (callback)
             callback(m_model.configuration->loggedIn);
     };
+    // Refused before any call, and without an answer to the caller: there was no login to report on.
     if (login.user.isEmpty() || login.password.isEmpty()) {
         m_model.alert.addShowAlert(u"Fehlende Angaben"_s,
                                    u"Geben Sie bitte Ihren Benuterznamen und Ihr Kennwort ein."_s);
-        finish();
         return;
     }
 
@@ -70,6 +70,10 @@ void AccountCalls::loginMedic(const QString &user, const QString &password, bool
         finish();
     };
     const auto failed = [finish](const RemoteFault &fault) {
+        // An outdated app goes no further than the alert that asks for the new version: the start waits under
+        // it.
+        if (fault.cause == RemoteFault::Cause::OutdatedVersion)
+            return;
         finish();
         FaultMessages::showFaultMessage(u"Beim Login"_s, fault);
     };

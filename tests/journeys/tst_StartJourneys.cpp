@@ -109,13 +109,13 @@ private slots:
         QVERIFY(app.isShown("welcomeView"));
     }
 
-    void outdatedVersionStillOpensTheApp()
+    void outdatedVersionHoldsTheStartUnderItsAlert()
     {
         AppDriver app;
         app.server().settings().minimumVersion = 200;
         app.restart();
         app.answer("Veraltete App Version");
-        QCOMPARE(app.property("liCustomers", "count"), 48);
+        QVERIFY(!app.isShown("customerView") && !app.isShown("welcomeView"));
     }
 
     void registeringAnewWaitsForTheUpload()

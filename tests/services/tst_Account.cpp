@@ -60,50 +60,52 @@ private slots:
         QCOMPARE(app.device.credentials.password().value(), "demo");
     }
 
-    void loginEndsOnceHoweverItFails_data()
+    void loginFailureReachesTheCallerAtMostOnce_data()
     {
         QTest::addColumn<Reaction>("reaction");
         QTest::addColumn<QString>("alert");
-        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<QList<bool>>("results");
         QTest::addColumn<QString>("storedUser");
 
         MedicVO unassigned;
         MedicVO disabled;
         disabled.disabled = true;
         const QString fault = "Verbindungsfehler: Beim Login ist ein Fehler aufgetreten.";
-        QTest::newRow("refused") << Reaction::null() << "Login fehlerhaft" << false << "anna";
-        QTest::newRow("no record") << Reaction::result(QString("nein")) << "Login fehlerhaft" << false
+        QTest::newRow("refused") << Reaction::null() << "Login fehlerhaft" << QList{false} << "anna";
+        QTest::newRow("no record") << Reaction::result(QString("nein")) << "Login fehlerhaft" << QList{false}
                                    << "anna";
-        QTest::newRow("disabled") << Reaction::result(disabled) << "Arzt deaktiviert" << false << "x";
-        QTest::newRow("no code") << Reaction::result(unassigned) << "Keine Arztzuweisung" << false << "x";
-        QTest::newRow("fault") << Reaction::fault() << fault << true << "anna";
-        QTest::newRow("portal") << Reaction::page(200, "<html>") << fault << true << "anna";
-        QTest::newRow("redirect") << Reaction::page(307, "", "/flex2gateway/") << fault << true << "anna";
-        QTest::newRow("closed") << Reaction::close() << fault << true << "anna";
-        QTest::newRow("cut") << Reaction::cutAnswer() << fault << true << "anna";
+        QTest::newRow("disabled") << Reaction::result(disabled) << "Arzt deaktiviert" << QList{false} << "x";
+        QTest::newRow("no code") << Reaction::result(unassigned) << "Keine Arztzuweisung" << QList{false}
+                                 << "x";
+        QTest::newRow("fault") << Reaction::fault() << fault << QList{true} << "anna";
+        QTest::newRow("portal") << Reaction::page(200, "<html>") << fault << QList{true} << "anna";
+        QTest::newRow("redirect") << Reaction::page(307, "", "/flex2gateway/") << fault << QList{true}
+                                  << "anna";
+        QTest::newRow("closed") << Reaction::close() << fault << QList{true} << "anna";
+        QTest::newRow("cut") << Reaction::cutAnswer() << fault << QList{true} << "anna";
         QTest::newRow("outdated")
             << Reaction::fault("9999", "", "2.0")
             << "Veraltete App Version: Bitte installieren Sie jetzt die Version 2.0 der Wendrix App aus dem "
                "Google Play Store.\n\nNeue"
-            << true << "anna";
+            << QList<bool>() << "anna";
     }
 
-    void loginEndsOnceHoweverItFails()
+    void loginFailureReachesTheCallerAtMostOnce()
     {
         QFETCH(Reaction, reaction);
         QFETCH(QString, alert);
-        QFETCH(bool, loggedIn);
+        QFETCH(QList<bool>, results);
         QFETCH(QString, storedUser);
         SyncFixture app;
         app.logIn();
         app.server.script().once("loginMedic", reaction);
 
-        QList<bool> results;
-        app.services->loginMedic("x", "x", false, [&](bool result) { results << result; });
+        QList<bool> called;
+        app.services->loginMedic("x", "x", false, [&](bool result) { called << result; });
         const QStringList alerts = app.takeAlerts();
         QCOMPARE(alerts.size(), 1);
         QCOMPARE(alerts.first().left(alert.size()), alert);
-        QCOMPARE(results, QList{loggedIn});
+        QCOMPARE(called, results);
         QCOMPARE(app.server.received().size(), 1);
         QCOMPARE(app.model->configuration->user, storedUser);
         QCOMPARE(app.device.credentials.password().value(), storedUser == "x" ? "x" : "demo");
@@ -118,7 +120,7 @@ private slots:
         int calls = 0;
         const auto count = [&](bool) { ++calls; };
         app.services->loginMedic("anna", " ", true, count);
-        QCOMPARE(calls, 1);
+        QCOMPARE(calls, 0);
         QCOMPARE(app.takeAlertTitles(), QStringList{"Fehlende Angaben"});
 
         app.server.script().always("loginMedic", Reaction::silence());
@@ -126,16 +128,16 @@ private slots:
         app.waitForRequest("loginMedic");
         app.device.clock.stall(599s);
         app.device.clock.advance(0s);
-        QCOMPARE(calls, 1);
+        QCOMPARE(calls, 0);
         app.device.clock.advance(1s);
-        QCOMPARE(calls, 2);
+        QCOMPARE(calls, 1);
         QCOMPARE(app.takeAlertTitles(), QStringList{"Verbindungsfehler"});
 
         const BusyCall someoneElses = app.model->busy.begin();
         app.services->loginMedic("anna", "demo", true, count);
         app.services->getCurrentAppVersion({});
         app.model->setOnline(false);
-        QCOMPARE(calls, 3);
+        QCOMPARE(calls, 2);
         QCOMPARE(app.model->busy.count(), 1);
         QCOMPARE(app.takeAlerts(), QStringList());
     }
