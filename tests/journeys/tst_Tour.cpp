@@ -38,6 +38,31 @@ void checkButtons(const QQuickItem &item, bool scrolls = false)
     }
 }
 
+/// The letters of a text, without the blanks at which it may have been broken into lines.
+QString letters(const QString &text)
+{
+    return QString(text).remove(u' ');
+}
+
+/// Fails for a text that runs past the edge of its box, or is cut without ending in an ellipsis.
+void checkLabels(const QQuickItem &item)
+{
+    const QString text = item.property("text").toString();
+    if (item.inherits("QQuickText")) {
+        QVERIFY2(item.property("contentWidth").toReal() <= item.width() + 1, qPrintable(text));
+        QVERIFY2(!item.property("truncated").toBool() || item.property("elide").toInt() != Qt::ElideNone,
+                 qPrintable(text));
+    } else if (item.inherits("Calendar::Label")) {
+        const QStringList lines = item.property("lines").toStringList();
+        const bool isWhole = letters(lines.join(QString())) == letters(text.simplified());
+        QVERIFY2(isWhole || lines.value(lines.size() - 1).endsWith(u'…'), qPrintable(text));
+    }
+    for (const QQuickItem *child : item.childItems()) {
+        if (child->isVisible())
+            checkLabels(*child);
+    }
+}
+
 class Tour : public AppDriver
 {
 public:
@@ -47,6 +72,7 @@ public:
     {
         settle();
         checkButtons(*window().contentItem());
+        checkLabels(*window().contentItem());
         screenshot(
             QString("%1-%2-%3").arg(QTest::currentDataTag()).arg(++m_step, 2, 10, QChar('0')).arg(screen));
     }
