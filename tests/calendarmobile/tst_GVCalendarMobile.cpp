@@ -120,6 +120,7 @@ private slots:
         QTest::newRow("a few letters wide") << QSizeF(40, 30) << QStringList{"N…"} << 0.0;
         QTest::newRow("two lines") << QSizeF(100, 60) << QStringList{"Notdienst", "Hof Berg"} << 0.0;
         QTest::newRow("last of two") << QSizeF(80, 60) << QStringList{"Notdien", "st Hof…"} << 0.0;
+        QTest::newRow("narrower than a letter") << QSizeF(10, 100) << QStringList() << 0.0;
         QTest::newRow("runs down") << QSizeF(30, 100) << QStringList{"Notdien…"} << 90.0;
     }
 

@@ -6,6 +6,8 @@
 
 Q_DECLARE_METATYPE(AppSetup)
 
+using namespace std::chrono_literals;
+
 namespace {
 
 QRectF sceneRect(const QQuickItem &item)
@@ -54,8 +56,9 @@ void checkLabels(const QQuickItem &item)
                  qPrintable(text));
     } else if (item.inherits("Calendar::Label")) {
         const QStringList lines = item.property("lines").toStringList();
+        // A box too narrow for any letter shows nothing.
         const bool isWhole = letters(lines.join(QString())) == letters(text.simplified());
-        QVERIFY2(isWhole || lines.value(lines.size() - 1).endsWith(u'…'), qPrintable(text));
+        QVERIFY2(isWhole || lines.isEmpty() || lines.constLast().endsWith(u'…'), qPrintable(text));
     }
     for (const QQuickItem *child : item.childItems()) {
         if (child->isVisible())
@@ -308,6 +311,35 @@ private slots:
              {signUp, browseCustomers, recordTreatment, takePhoto, takePayment, planWeek, browseTheRest}) {
             stage(app);
         }
+    }
+
+    // Short appointments side by side have boxes a few letters wide.
+    void crowdedDayFits_data() { AppSetup::addDevices(); }
+    void crowdedDayFits()
+    {
+        Tour app(AppSetup::ofThisRow());
+        Model &model = app.model();
+        const auto &schedules = model.schedules.source();
+        const auto visit = std::find_if(schedules.begin(), schedules.end(), [](const auto &schedule) {
+            return schedule->name == "Holzapfel, Stefan" && schedule->startTime().localDate().day() == 14;
+        });
+        QVERIFY(visit != schedules.end());
+        for (const QString name :
+             {"Trächtigkeitskontrolle mit Ultraschall", "Klauenpflege Bergmoser", "Impfen"}) {
+            const auto brief = deepCopy(*visit);
+            brief->scheduleId = WendrixUtils::temporaryPkId();
+            brief->name = name;
+            brief->setEndTime(brief->startTime() + 25min);
+            model.schedules.add(brief);
+        }
+        model.refreshScheduleCollection();
+
+        app.navigate("btnSchedule");
+        app.look("crowded-week");
+        app.tap("dayLabel4");
+        app.look("crowded-day");
+        app.tap("btnMonthView");
+        app.look("crowded-month");
     }
 };
 

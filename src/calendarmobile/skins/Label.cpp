@@ -104,17 +104,21 @@ void Label::breakIntoLines()
         if (!line.isValid())
             break;
         line.setLineWidth(width());
-        if (!isLast) {
+        // A box narrower than a letter gets a line with that letter all the same.
+        if (!isLast && line.naturalTextWidth() <= width()) {
             lines << text.mid(line.textStart(), line.textLength()).trimmed();
             continue;
         }
-        // However few letters the box holds, a cut text ends in an ellipsis.
+        // However few letters the box holds, a cut text ends in an ellipsis; one too narrow even for that
+        // shows nothing rather than a part of a letter.
         const QString rest = text.mid(line.textStart());
         QString shown = metrics.elidedText(rest, Qt::ElideRight, width());
         truncated = shown != rest;
         if (truncated && shown.size() > 1)
             shown = QStringView(shown).chopped(1).trimmed().toString() + u'…';
-        lines << shown;
+        if (!shown.isEmpty())
+            lines << shown;
+        break;
     }
     layout.endLayout();
 
