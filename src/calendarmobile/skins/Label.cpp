@@ -104,7 +104,7 @@ void Label::breakIntoLines()
         if (!line.isValid())
             break;
         line.setLineWidth(width());
-        // A box narrower than a letter gets a line with that letter all the same.
+        // A line that holds a letter wider than the box is cut, so the text ends there.
         if (!isLast && line.naturalTextWidth() <= width()) {
             lines << text.mid(line.textStart(), line.textLength()).trimmed();
             continue;
