@@ -65,8 +65,9 @@ void LocalStore::requestSave(DataFile file, Resort resort)
         m_afterWriteDue.set(bit(file));
 
     const BusyCall busy = m_model.busy.begin();
+    // The notice of a synchronisation lasts until the writes that it asked for have run.
     WendrixUtils::showSplashScreen(DataFiles::row(file).statusText.toString(), &m_model,
-                                   [this, busy, step = m_writeSteps] {
+                                   [this, busy, step = m_writeSteps, notice = m_failureNotice.lock()] {
                                        // A step since the request has written the file, or has told the user
                                        // that it could not.
                                        if (step == m_writeSteps)
@@ -89,10 +90,7 @@ bool LocalStore::writeOutstanding()
         m_outstanding.reset();
     } else {
         m_fileSet.abandon();
-        m_model.alert.addHelpAlert(
-            u"Zugriffsfehler"_s,
-            u"Beim Speichern von lokalen Daten ist ein Fehler aufgetreten, bitte wiederholen "
-            "Sie den Vorgang, um einen Datenverlust vorzubeugen."_s);
+        reportFailure();
     }
 
     const Files afterWriteDue = std::exchange(m_afterWriteDue, {});
@@ -101,6 +99,26 @@ bool LocalStore::writeOutstanding()
             row.afterWrite(m_model);
     }
     return written;
+}
+
+LocalStore::FailureNotice LocalStore::tellFailureOnce()
+{
+    std::shared_ptr<bool> notice = m_failureNotice.lock();
+    if (!notice) {
+        notice = std::make_shared<bool>(false);
+        m_failureNotice = notice;
+    }
+    return notice;
+}
+
+void LocalStore::reportFailure()
+{
+    if (const auto notice = m_failureNotice.lock(); notice && std::exchange(*notice, true))
+        return;
+    m_model.alert.addHelpAlert(
+        u"Zugriffsfehler"_s,
+        u"Beim Speichern von lokalen Daten ist ein Fehler aufgetreten, bitte wiederholen "
+        "Sie den Vorgang, um einen Datenverlust vorzubeugen."_s);
 }
 
 bool LocalStore::openLocalFile(const DataFileRow &row, const QString &path)

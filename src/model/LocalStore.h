@@ -4,6 +4,7 @@
 #include "model/FileSet.h"
 
 #include <bitset>
+#include <memory>
 
 /// Loads the data files into the model and writes them back.
 ///
@@ -24,6 +25,12 @@ public:
     /// user.
     bool writeOutstanding();
 
+    /// While a copy of the handle lives, only the first failed write is told to the user. A synchronisation
+    /// writes at many of its steps, and one broken disk is one message. A save asked for meanwhile keeps the
+    /// handle until its write step has run.
+    using FailureNotice = std::shared_ptr<const void>;
+    [[nodiscard]] FailureNotice tellFailureOnce();
+
 private:
     using Files = std::bitset<DataFiles::count>;
 
@@ -32,6 +39,7 @@ private:
     bool write(Files files);
     bool setAsideIfDamaged(const DataFileRow &row);
     void recoverFromDamage();
+    void reportFailure();
 
     Model &m_model;
     FileSet m_fileSet;
@@ -40,4 +48,5 @@ private:
     Files m_afterWriteDue;
     Files m_damaged; ///< Unreadable and still under their own name.
     quint64 m_writeSteps = 0;
+    std::weak_ptr<bool> m_failureNotice; ///< Whether the failure has been told, while a handle lives.
 };

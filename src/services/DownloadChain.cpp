@@ -79,7 +79,7 @@ void DownloadChain::getRemoteData(bool withPhotos)
     if (isRunning())
         return;
     m_model.platform.device.setKeepAwake(true);
-    m_run = Run{m_model.busy.begin(), std::begin(steps), withPhotos};
+    m_run = Run{m_model.busy.begin(), m_model.store.tellFailureOnce(), std::begin(steps), withPhotos};
     runStep();
 }
 

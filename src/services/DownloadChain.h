@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/BusyState.h"
+#include "model/LocalStore.h"
 #include "services/PhotoDownload.h"
 #include "services/RemoteFault.h"
 
@@ -26,6 +27,7 @@ private:
     struct Run
     {
         BusyCall busy;
+        LocalStore::FailureNotice failureNotice;
         const Step *step;
         bool withPhotos;
         bool hasAllPhotos = false;

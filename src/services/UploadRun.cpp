@@ -37,6 +37,7 @@ void UploadRun::synchronizeInitialData(bool withPhotos)
     if (isRunning())
         return;
     m_busy = m_model.busy.begin();
+    m_failureNotice = m_model.store.tellFailureOnce();
     m_synchronizeImages = withPhotos;
     m_model.tempSynchronizeDate = {};
     WendrixUtils::getSynchronizeData();
@@ -99,7 +100,7 @@ void UploadRun::sendHead()
         queue.remove(*head);
     }
     m_chain.getRemoteData(m_synchronizeImages);
-    m_busy.reset();
+    stop();
 }
 
 // A photo waits for a run with photos; one without a file leaves the device, and the server is not told.
@@ -201,6 +202,7 @@ void UploadRun::finishHead(const IWendrixItem &head, bool done)
 void UploadRun::stop()
 {
     m_busy.reset();
+    m_failureNotice.reset();
 }
 
 void UploadRun::stopWith(const QString &title, const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/BusyState.h"
+#include "model/LocalStore.h"
 #include "services/PhotoUpload.h"
 #include "services/UploadCalls.h"
 
@@ -44,5 +45,6 @@ private:
     DownloadChain &m_chain;
     PhotoUpload m_photoUpload;
     std::optional<BusyCall> m_busy; ///< Held while the upload lasts.
+    LocalStore::FailureNotice m_failureNotice;
     bool m_synchronizeImages = false;
 };

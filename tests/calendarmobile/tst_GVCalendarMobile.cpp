@@ -1,5 +1,6 @@
 #include "calendarmobile/Entries.h"
 #include "calendarmobile/GVCalendarMobile.h"
+#include "calendarmobile/skins/Label.h"
 #include "calendarmobile/views/ControllableScollGroup.h"
 #include "calendarmobile/views/DayCellsMobile.h"
 #include "calendarmobile/views/DayWeekViewMobile.h"
@@ -7,6 +8,7 @@
 #include "support/QmlScene.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -107,6 +109,42 @@ class TestGVCalendarMobile : public QObject
     Q_OBJECT
 
 private slots:
+    void cutLabelsEndInAnEllipsis_data()
+    {
+        QTest::addColumn<QSizeF>("box");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<qreal>("rotation");
+        // Font size 20: a line is about 27 pixels high.
+        QTest::newRow("fits") << QSizeF(400, 30) << QStringList{"Notdienst Hof Berg"} << 0.0;
+        QTest::newRow("one line") << QSizeF(120, 30) << QStringList{"Notdienst…"} << 0.0;
+        QTest::newRow("a few letters wide") << QSizeF(40, 30) << QStringList{"N…"} << 0.0;
+        QTest::newRow("two lines") << QSizeF(100, 60) << QStringList{"Notdienst", "Hof Berg"} << 0.0;
+        QTest::newRow("last of two") << QSizeF(80, 60) << QStringList{"Notdien", "st Hof…"} << 0.0;
+        QTest::newRow("narrower than a letter") << QSizeF(10, 100) << QStringList() << 0.0;
+        QTest::newRow("runs down") << QSizeF(30, 100) << QStringList{"Notdien…"} << 90.0;
+    }
+
+    void cutLabelsEndInAnEllipsis()
+    {
+        QFETCH(QSizeF, box);
+        QFETCH(QStringList, lines);
+        QFETCH(qreal, rotation);
+        const QmlScene scene;
+        QQuickItem parent;
+        Label label("label", &parent);
+        const TextStyle style{"Open Sans", 20, Qt::black, false};
+        label.setText("Notdienst Hof Berg", style);
+        label.placeLines({{}, box});
+
+        QCOMPARE(label.lines(), lines);
+        QCOMPARE(label.isTruncated(), lines.join(' ') != label.text());
+        QCOMPARE(label.rotation(), rotation);
+        QFont font(style.fontFamily);
+        font.setPixelSize(style.fontSize);
+        for (const QString &line : label.lines())
+            QVERIFY2(QFontMetricsF(font).horizontalAdvance(line) <= label.width(), qPrintable(line));
+    }
+
     void tapsGiveOneHourOrOneDay()
     {
         Fixture f;

@@ -1,7 +1,9 @@
+#include "model/DataFiles.h"
 #include "support/AppDriver.h"
 #include "utils/Items.h"
 #include "utils/PendingChanges.h"
 #include "vo/ClassNames.h"
+#include <QDir>
 
 #include <QFile>
 #include <QTest>
@@ -101,6 +103,22 @@ bool fillDiskFor(AppDriver &app, const QString &file)
     return QFile::link("/dev/full", app.files().absolutePath(file + ".new"));
 }
 
+/// From now on no data file can be written: each one's draft is a folder that cannot be replaced.
+bool breakDisk(AppDriver &app)
+{
+    for (const DataFileRow &row : DataFiles::table()) {
+        if (!QDir().mkpath(app.files().absolutePath(row.path() + ".new/blocked")))
+            return false;
+    }
+    return true;
+}
+
+void repairDisk(AppDriver &app)
+{
+    for (const DataFileRow &row : DataFiles::table())
+        QDir(app.files().absolutePath(row.path() + ".new")).removeRecursively();
+}
+
 void editCustomersPhone(AppDriver &app, const QString &number)
 {
     app.tap("btnEditCustomer");
@@ -144,6 +162,36 @@ private slots:
         QCOMPARE(listSizes(app.model()), sizes);
         QVERIFY(synchronizes(app));
         QCOMPARE(visitOnServer(app.server().practice()), wholeVisit);
+    }
+
+    // Every step of a synchronisation writes, and each write meets the same broken disk.
+    void failingDiskIsToldOncePerSynchronization_data() { AppSetup::addDevices(); }
+    void failingDiskIsToldOncePerSynchronization()
+    {
+        AppDriver app(AppSetup::ofThisRow());
+        app.tapRow("liCustomers", "Brinkhoff");
+        const double key = app.model().currentCustomer()->customerId;
+        QVERIFY(breakDisk(app));
+
+        app.synchronize();
+        app.answer("Zugriffsfehler");
+        app.screenshot("synchronize-disk-broken");
+        QCOMPARE(app.alertTitle(), QString());
+
+        // A later failure is a new one.
+        app.navigate("btnCustomer");
+        app.tapRow("liCustomers", "Brinkhoff");
+        editCustomersPhone(app, "0171 2345");
+        app.answer("Zugriffsfehler");
+        QCOMPARE(app.alertTitle(), QString());
+
+        repairDisk(app);
+        QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
+        const auto &onServer = app.server().practice().customers;
+        const auto customer = std::find_if(onServer.begin(), onServer.end(),
+                                           [&](const auto &each) { return each->customerId == key; });
+        QVERIFY(customer != onServer.end());
+        QCOMPARE((*customer)->mobile, "0171 2345");
     }
 
     void damagedFileCostsOnlyWhatWasNewInIt_data()

@@ -6,6 +6,8 @@
 
 Q_DECLARE_METATYPE(AppSetup)
 
+using namespace std::chrono_literals;
+
 namespace {
 
 QRectF sceneRect(const QQuickItem &item)
@@ -38,6 +40,32 @@ void checkButtons(const QQuickItem &item, bool scrolls = false)
     }
 }
 
+/// The letters of a text, without the blanks at which it may have been broken into lines.
+QString letters(const QString &text)
+{
+    return QString(text).remove(u' ');
+}
+
+/// Fails for a text that runs past the edge of its box, or is cut without ending in an ellipsis.
+void checkLabels(const QQuickItem &item)
+{
+    const QString text = item.property("text").toString();
+    if (item.inherits("QQuickText")) {
+        QVERIFY2(item.property("contentWidth").toReal() <= item.width() + 1, qPrintable(text));
+        QVERIFY2(!item.property("truncated").toBool() || item.property("elide").toInt() != Qt::ElideNone,
+                 qPrintable(text));
+    } else if (item.inherits("Calendar::Label")) {
+        const QStringList lines = item.property("lines").toStringList();
+        // A box too narrow for any letter shows nothing.
+        const bool isWhole = letters(lines.join(QString())) == letters(text.simplified());
+        QVERIFY2(isWhole || lines.isEmpty() || lines.constLast().endsWith(u'…'), qPrintable(text));
+    }
+    for (const QQuickItem *child : item.childItems()) {
+        if (child->isVisible())
+            checkLabels(*child);
+    }
+}
+
 class Tour : public AppDriver
 {
 public:
@@ -47,6 +75,7 @@ public:
     {
         settle();
         checkButtons(*window().contentItem());
+        checkLabels(*window().contentItem());
         screenshot(
             QString("%1-%2-%3").arg(QTest::currentDataTag()).arg(++m_step, 2, 10, QChar('0')).arg(screen));
     }
@@ -282,6 +311,35 @@ private slots:
              {signUp, browseCustomers, recordTreatment, takePhoto, takePayment, planWeek, browseTheRest}) {
             stage(app);
         }
+    }
+
+    // Short appointments side by side have boxes a few letters wide.
+    void crowdedDayFits_data() { AppSetup::addDevices(); }
+    void crowdedDayFits()
+    {
+        Tour app(AppSetup::ofThisRow());
+        Model &model = app.model();
+        const auto &schedules = model.schedules.source();
+        const auto visit = std::find_if(schedules.begin(), schedules.end(), [](const auto &schedule) {
+            return schedule->name == "Holzapfel, Stefan" && schedule->startTime().localDate().day() == 14;
+        });
+        QVERIFY(visit != schedules.end());
+        for (const QString name :
+             {"Trächtigkeitskontrolle mit Ultraschall", "Klauenpflege Bergmoser", "Impfen"}) {
+            const auto brief = deepCopy(*visit);
+            brief->scheduleId = WendrixUtils::temporaryPkId();
+            brief->name = name;
+            brief->setEndTime(brief->startTime() + 25min);
+            model.schedules.add(brief);
+        }
+        model.refreshScheduleCollection();
+
+        app.navigate("btnSchedule");
+        app.look("crowded-week");
+        app.tap("dayLabel4");
+        app.look("crowded-day");
+        app.tap("btnMonthView");
+        app.look("crowded-month");
     }
 };
 

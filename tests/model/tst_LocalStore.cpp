@@ -145,6 +145,31 @@ private slots:
         QCOMPARE(core.describe(core.model->customers.source()), "1 2");
     }
 
+    void failuresUnderOneNoticeAreToldOnce()
+    {
+        CoreFixture core;
+        core.model->loadAllLocalData();
+        core.device.files.diskFull = true;
+        LocalStore::FailureNotice notice = core.model->store.tellFailureOnce();
+        const auto toldAfter = [&](const std::function<void()> &failing) {
+            failing();
+            core.settle();
+            const bool told = core.alertTitle() == "Zugriffsfehler";
+            core.model->alert.closeAlert();
+            core.settle();
+            return told;
+        };
+
+        QVERIFY(toldAfter([&] { core.model->saveLocalCustomers(); }));
+        QVERIFY(!toldAfter([&] { QVERIFY(!core.model->writeOutstandingSaves()); }));
+        // A save that was asked for under the notice still belongs to it when it comes due.
+        QVERIFY(!toldAfter([&] {
+            core.model->saveLocalCash();
+            notice.reset();
+        }));
+        QVERIFY(toldAfter([&] { core.model->saveLocalCash(); }));
+    }
+
     void damagedFileIsSetAside_data()
     {
         const QByteArray whole = amf::encode(Records<CustomerVO>{std::make_shared<CustomerVO>()});

@@ -8,8 +8,8 @@ namespace Calendar {
 
 namespace {
 
-/// In a box narrower than this many font sizes, an ellipsis would take the place of most of the letters.
-constexpr int leastWidthForEllipsis = 4;
+/// A tall box narrower than this many font sizes runs its text downwards.
+constexpr int leastWidthAcross = 4;
 
 constexpr int mostLines = 12;
 
@@ -40,6 +40,7 @@ void Label::setText(const QString &text, const TextStyle &style)
         update();
         emit textChanged();
     }
+    breakIntoLines();
 }
 
 QSizeF Label::preferredSize() const
@@ -56,8 +57,8 @@ void Label::placeLine(const QRectF &box, Qt::Alignment alignment)
 
 void Label::placeLines(const QRectF &box)
 {
-    const bool runsDown = box.width() < leastWidthForEllipsis * m_style.fontSize
-        && box.width() >= m_style.fontSize && box.height() > box.width();
+    const bool runsDown = box.width() < leastWidthAcross * m_style.fontSize && box.width() >= m_style.fontSize
+        && box.height() > box.width();
     setRotation(runsDown ? 90 : 0);
     if (!runsDown)
         return fillWithLines(box);
@@ -81,15 +82,18 @@ void Label::placeAt(const QRectF &rect, int lineCount, Qt::Alignment alignment)
     m_alignment = alignment;
     setPosition(rect.topLeft().toPoint());
     setSize(QSizeF(std::max(0.0, std::floor(rect.width())), rect.height()));
+    breakIntoLines();
 }
 
-void Label::paint(QPainter *painter)
+// The lines are broken here rather than while painting, so that what the box shows can be asked for.
+void Label::breakIntoLines()
 {
     const QString text = m_text.simplified();
+    const QFontMetricsF metrics(m_font);
     QTextLayout layout(text, m_font);
     QTextOption option(m_alignment);
-    painter->setFont(m_font);
-    painter->setPen(m_style.color);
+    QStringList lines;
+    bool truncated = false;
 
     layout.beginLayout();
     for (int index = 0; index < m_lineCount; ++index) {
@@ -100,14 +104,40 @@ void Label::paint(QPainter *painter)
         if (!line.isValid())
             break;
         line.setLineWidth(width());
-
-        const QString shown = isLast && width() >= leastWidthForEllipsis * m_style.fontSize
-            ? QFontMetricsF(m_font).elidedText(text.mid(line.textStart()), Qt::ElideRight, width())
-            : text.mid(line.textStart(), line.textLength());
-        painter->drawText(QRectF(0, index * m_lineHeight, width(), m_lineHeight),
-                          int(m_alignment) | Qt::TextSingleLine, shown);
+        // A line that holds a letter wider than the box is cut, so the text ends there.
+        if (!isLast && line.naturalTextWidth() <= width()) {
+            lines << text.mid(line.textStart(), line.textLength()).trimmed();
+            continue;
+        }
+        // However few letters the box holds, a cut text ends in an ellipsis; one too narrow even for that
+        // shows nothing rather than a part of a letter.
+        const QString rest = text.mid(line.textStart());
+        QString shown = metrics.elidedText(rest, Qt::ElideRight, width());
+        truncated = shown != rest;
+        if (truncated && shown.size() > 1)
+            shown = QStringView(shown).chopped(1).trimmed().toString() + u'…';
+        if (!shown.isEmpty())
+            lines << shown;
+        break;
     }
     layout.endLayout();
+
+    if (lines != m_lines || truncated != m_truncated) {
+        m_lines = lines;
+        m_truncated = truncated;
+        update();
+        emit linesChanged();
+    }
+}
+
+void Label::paint(QPainter *painter)
+{
+    painter->setFont(m_font);
+    painter->setPen(m_style.color);
+    for (int index = 0; index < m_lines.size(); ++index) {
+        painter->drawText(QRectF(0, index * m_lineHeight, width(), m_lineHeight),
+                          int(m_alignment) | Qt::TextSingleLine, m_lines[index]);
+    }
 }
 
 } // namespace Calendar

@@ -11,12 +11,18 @@ class Label : public QQuickPaintedItem
 {
     Q_OBJECT
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(QStringList lines READ lines NOTIFY linesChanged)
+    Q_PROPERTY(bool truncated READ isTruncated NOTIFY linesChanged)
 
 public:
     Label(const QString &name, QQuickItem *parent);
 
     const QString &text() const { return m_text; }
     void setText(const QString &text, const TextStyle &style);
+
+    /// What the box shows, line by line. Where the text does not fit, the last line ends in an ellipsis.
+    const QStringList &lines() const { return m_lines; }
+    bool isTruncated() const { return m_truncated; }
 
     /// As wide as the text and as high as a digit.
     QSizeF preferredSize() const;
@@ -32,8 +38,10 @@ public:
 
 signals:
     void textChanged();
+    void linesChanged();
 
 private:
+    void breakIntoLines();
     void fillWithLines(const QRectF &box);
     void placeAt(const QRectF &rect, int lineCount, Qt::Alignment alignment);
 
@@ -43,6 +51,8 @@ private:
     int m_lineHeight = 1;
     int m_lineCount = 1;
     Qt::Alignment m_alignment;
+    QStringList m_lines;
+    bool m_truncated = false;
 };
 
 } // namespace Calendar

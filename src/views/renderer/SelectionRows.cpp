@@ -25,26 +25,27 @@ PendingState pendingState(const IWendrixItem &item)
     return {u"(geändert)"_s, u"synchronizeLabel changed"_s};
 }
 
-QString pendingName(const IWendrixItem &item)
+/// The kind and the record, in parts that are joined by blanks where they are not empty.
+QStringList pendingName(const IWendrixItem &item)
 {
     if (const auto *cash = dynamic_cast<const CashVO *>(&item)) {
         const QString kind = cash->paymentType == Model::CONST_CASHBACKPAYMENT_TYPE
-            ? u"Barzahlung (Skonto/Ausbuchen): "_s
-            : u"Barzahlung: "_s;
-        return kind + formatDecimalNumber(cash->amount) + u"€ am "_s + formatDate(cash->cashDate);
+            ? u"Barzahlung (Skonto/Ausbuchen):"_s
+            : u"Barzahlung:"_s;
+        return {kind, formatDecimalNumber(cash->amount) + u"€ am "_s + formatDate(cash->cashDate)};
     }
     if (const auto *bundle = dynamic_cast<const TreatmentAndPositionsVO *>(&item);
         bundle && bundle->treatment)
-        return u"Behandlung: "_s + treatmentHeadline(*bundle->treatment);
+        return {u"Behandlung:"_s, treatmentHeadline(*bundle->treatment)};
     if (const auto *schedule = dynamic_cast<const ScheduleVO *>(&item))
-        return u"Termin: "_s + formatDate(schedule->startTime()) + u' ' + item.label();
+        return {u"Termin:"_s, formatDate(schedule->startTime()), item.label()};
     if (dynamic_cast<const CustomerVO *>(&item))
-        return u"Kunde: "_s + item.label();
+        return {u"Kunde:"_s, item.label()};
     if (dynamic_cast<const PatientVO *>(&item))
-        return u"Patient: "_s + item.label();
+        return {u"Patient:"_s, item.label()};
     if (dynamic_cast<const TreatmentImageVO *>(&item))
-        return u"Bild: "_s + item.label();
-    return item.label();
+        return {u"Bild:"_s, item.label()};
+    return {item.label()};
 }
 
 } // namespace
@@ -87,7 +88,9 @@ RowFormat<IWendrixItem> synchronize()
 {
     return {{
         {"label",
-         [](const IWendrixItem &item) { return pendingName(item) + u' ' + pendingState(item).suffix; }},
+         [](const IWendrixItem &item) {
+             return joined(pendingName(item) << pendingState(item).suffix, u" ");
+         }},
         {"labelStyle", [](const IWendrixItem &item) { return pendingState(item).style; }},
     }};
 }

@@ -90,8 +90,8 @@ QString waitingTimeCount(const MedicineVO &article)
 QString treatmentHeadline(const TreatmentVO &treatment)
 {
     const QString medic =
-        treatment.medicCode.trimmed().isEmpty() ? QString() : u' ' + inBrackets(treatment.medicCode);
-    return formatDate(treatment.treatmentDate) + medic + u' ' + treatment.patient;
+        treatment.medicCode.trimmed().isEmpty() ? QString() : inBrackets(treatment.medicCode);
+    return joined({formatDate(treatment.treatmentDate), medic, treatment.patient}, u" ");
 }
 
 RowFormat<TreatmentVO> treatment()

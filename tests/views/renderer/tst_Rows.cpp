@@ -197,11 +197,19 @@ private slots:
         bundle.treatment->treatmentDate = day;
         bundle.treatment->patient = u"Bella"_s;
         QCOMPARE(row(bundle), u"Behandlung: 04.03.2025 Bella (neu)|synchronizeLabel new");
+        // An empty part leaves no second blank.
+        bundle.treatment->treatmentId = 5;
+        bundle.treatment->patient.clear();
+        QCOMPARE(row(bundle), u"Behandlung: 04.03.2025 (geändert)|synchronizeLabel changed");
+        bundle.treatment->medicCode = u"AB"_s;
+        QCOMPARE(row(bundle), u"Behandlung: 04.03.2025 (AB) (geändert)|synchronizeLabel changed");
 
         ScheduleVO schedule;
         schedule.name = u"Impfen"_s;
         schedule.setStartTime(day);
         QCOMPARE(row(schedule), u"Termin: 04.03.2025 Impfen (neu)|synchronizeLabel new");
+        schedule.name.clear();
+        QCOMPARE(row(schedule), u"Termin: 04.03.2025 (neu)|synchronizeLabel new");
 
         TreatmentImageVO photo;
         photo.description = u"Klaue"_s;
