@@ -15,6 +15,23 @@ bool runsOnIOS(const Device &device)
         || os.contains("ipad"_L1, Qt::CaseInsensitive);
 }
 
+/// A refused certificate is no matter of reception, and may be an attack: the user is told so, with the
+/// certificate and the reasons behind the details button.
+bool showRefusedCertificate(const QString &prefix, const RemoteFault &fault)
+{
+    if (!fault.certificateRefused)
+        return false;
+    Model::getInstance()->alert.addShowFaultAlert(
+        u"Unsichere Verbindung"_s,
+        prefix
+            + u" ist ein Fehler aufgetreten. Der Server hat sich nicht mit einem gültigen Zertifikat "
+              "ausgewiesen. Damit niemand Ihre Daten mitlesen kann, wurde nichts übertragen. Bitte wenden "
+              "Sie "
+              "sich an den zuständigen Administrator."_s,
+        fault.message);
+    return true;
+}
+
 } // namespace
 
 void showErrorMessage(const QString &dataName, const RemoteFault &fault)
@@ -23,6 +40,8 @@ void showErrorMessage(const QString &dataName, const RemoteFault &fault)
         return;
     Model *model = Model::getInstance();
     const QString prefix = u"Beim Synchronisieren von "_s + dataName;
+    if (showRefusedCertificate(prefix, fault))
+        return;
     if (!model->isOnline()) {
         model->alert.addShowAlert(
             u"Keine Internetverbindung"_s,
@@ -40,7 +59,7 @@ void showErrorMessage(const QString &dataName, const RemoteFault &fault)
 
 void showFaultMessage(const QString &prefix, const RemoteFault &fault)
 {
-    if (fault.cause != RemoteFault::Cause::Error)
+    if (fault.cause != RemoteFault::Cause::Error || showRefusedCertificate(prefix, fault))
         return;
     Model::getInstance()->alert.addShowAlert(
         u"Verbindungsfehler"_s,
@@ -56,7 +75,8 @@ void showGeneralFault(const RemoteFault &fault)
 {
     Model *model = Model::getInstance();
     model->platform.device.setKeepAwake(false);
-    if (fault.cause == RemoteFault::Cause::Error)
+    if (fault.cause == RemoteFault::Cause::Error
+        && !showRefusedCertificate(u"Bei einer Serviceanfrage"_s, fault))
         model->alert.addShowAlert(
             u"Fehler"_s,
             u"Bei einer Serviceanfrage ist ein Fehler aufgetreten, prüfen Sie die Internetverbindung Ihres Gerätes."_s);

@@ -1,11 +1,16 @@
 #include "services/HttpClient.h"
 
+#include "services/CertificateFaults.h"
+
 #include <QBuffer>
 #include <QNetworkReply>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+/// While the app reads as fast as the data come, Qt holds no more than this of an answer.
+constexpr qint64 readBufferSize = 1 << 20;
 
 /// When the server closes without an answer, Qt sends a request again by itself, which could book a payment
 /// twice. It cannot do that with a body that cannot be rewound.
@@ -46,26 +51,41 @@ QNetworkRequest requestFor(const QUrl &url)
     return request;
 }
 
-HttpReply outcomeOf(QNetworkReply &reply)
+int statusOf(const QNetworkReply &reply)
+{
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+QString sizeText(qint64 bytes)
+{
+    return bytes >= (1 << 20) ? u"%1 MiB"_s.arg(bytes >> 20) : u"%1 KiB"_s.arg(bytes >> 10);
+}
+
+HttpReply outcomeOf(const QNetworkReply &reply, const QList<QSslError> &certificateErrors)
 {
     HttpReply response;
-    response.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    response.body = reply.readAll();
+    response.status = statusOf(reply);
     response.errorText = reply.error() ? reply.errorString() : u"HTTP-Status %1"_s.arg(response.status);
     if (reply.error() == QNetworkReply::ContentReSendError) // Qt has no text for it.
         response.errorText = u"Der Server hat die Verbindung ohne Antwort beendet."_s;
-    if (reply.error() == QNetworkReply::SslHandshakeFailedError)
+    if (reply.error() == QNetworkReply::SslHandshakeFailedError) {
         response.ending = HttpReply::Ending::Insecure;
-    else if (reply.error() == QNetworkReply::NoError || response.status >= 400)
+        const QString host = reply.url().host();
+        response.errorText = certificateErrors.isEmpty()
+            ? u"Mit dem Server %1 kam keine sichere Verbindung zustande: %2"_s.arg(host, reply.errorString())
+            : describeRefusedCertificate(host, certificateErrors);
+    } else if (reply.error() == QNetworkReply::NoError || response.status >= 400) {
         response.ending = HttpReply::Ending::Complete;
+    }
     return response;
 }
 
 } // namespace
 
-HttpClient::HttpClient(Clock &clock, Clock::Duration timeLimit)
+HttpClient::HttpClient(Clock &clock, Clock::Duration timeLimit, qint64 bodyLimit)
     : m_clock(clock)
     , m_timeLimit(timeLimit)
+    , m_bodyLimit(bodyLimit)
 {
 }
 
@@ -111,8 +131,59 @@ void HttpClient::watch(QNetworkReply *reply, Handler handler)
     const Clock::TimerId deadline = m_clock.schedule(m_timeLimit, [this, id] {
         finish(id, {.errorText = u"Der Server hat nicht rechtzeitig geantwortet."_s});
     });
-    m_transfers.emplace(id, Transfer{reply, std::move(handler), deadline});
-    connect(reply, &QNetworkReply::finished, this, [this, id, reply] { finish(id, outcomeOf(*reply)); });
+    m_transfers.emplace(id, Transfer{reply, std::move(handler), deadline, {}, {}});
+    reply->setReadBufferSize(readBufferSize);
+    connect(reply, &QNetworkReply::sslErrors, this,
+            [this, id](const QList<QSslError> &errors) { m_transfers.at(id).certificateErrors = errors; });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, id] { checkDeclaredLength(id); });
+    connect(reply, &QNetworkReply::readyRead, this, [this, id] { takeBody(id); });
+    connect(reply, &QNetworkReply::finished, this, [this, id] { complete(id); });
+}
+
+void HttpClient::checkDeclaredLength(quint64 id)
+{
+    Transfer &transfer = m_transfers.at(id);
+    bool known = false;
+    const qint64 length = transfer.reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (known && length > m_bodyLimit)
+        refuseAsTooLarge(id);
+    else if (known && length > transfer.body.capacity())
+        transfer.body.reserve(length); // Spares the copies of a growing array.
+}
+
+void HttpClient::takeBody(quint64 id)
+{
+    Transfer &transfer = m_transfers.at(id);
+    QByteArray &body = transfer.body;
+    const qint64 available = transfer.reply->bytesAvailable();
+    if (available > m_bodyLimit - body.size()) {
+        refuseAsTooLarge(id); // Without taking in what lies beyond the limit.
+        return;
+    }
+    const qsizetype start = body.size();
+    body.resize(start + available);
+    body.resize(start + std::max<qint64>(transfer.reply->read(body.data() + start, available), 0));
+}
+
+void HttpClient::refuseAsTooLarge(quint64 id)
+{
+    const int status = statusOf(*m_transfers.at(id).reply);
+    finish(id,
+           {.ending = HttpReply::Ending::TooLarge,
+            .status = status,
+            .errorText = u"Die Antwort des Servers ist größer als %1 und wurde nicht angenommen."_s.arg(
+                sizeText(m_bodyLimit))});
+}
+
+void HttpClient::complete(quint64 id)
+{
+    takeBody(id);
+    const auto found = m_transfers.find(id);
+    if (found == m_transfers.end())
+        return; // Refused as too large.
+    HttpReply response = outcomeOf(*found->second.reply, found->second.certificateErrors);
+    response.body = std::move(found->second.body);
+    finish(id, response);
 }
 
 void HttpClient::finish(quint64 id, const HttpReply &response)

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 
 #include <QNetworkAccessManager>
+#include <QSslError>
 
 #include <map>
 
@@ -11,7 +12,8 @@ struct HttpReply
     enum class Ending {
         Complete, ///< The whole answer arrived, whatever its status.
         Failed,   ///< No connection, an answer cut short, or the time limit.
-        Insecure, ///< No secure connection came about.
+        Insecure, ///< No secure connection came about; `errorText` names the certificate and what is wrong.
+        TooLarge, ///< The answer was longer than the client takes, and was cut off.
         Aborted,  ///< By abortAll().
     };
 
@@ -24,7 +26,7 @@ struct HttpReply
 };
 
 /// HTTP as the app needs it: a POST leaves at most once, no redirect is followed, no certificate error is
-/// ignored, and every request ends within a time limit.
+/// ignored, every request ends within a time limit, and no answer takes more memory than the client allows.
 ///
 /// A handler is called exactly once, never from within get() or post(), and not at all once the client is
 /// gone.
@@ -33,7 +35,8 @@ class HttpClient : public QObject
 public:
     using Handler = std::function<void(const HttpReply &)>;
 
-    HttpClient(Clock &clock, Clock::Duration timeLimit);
+    /// An answer whose body is longer than `bodyLimit` bytes ends as TooLarge.
+    HttpClient(Clock &clock, Clock::Duration timeLimit, qint64 bodyLimit);
     ~HttpClient() override;
 
     void get(const QUrl &url, Handler handler);
@@ -50,13 +53,20 @@ private:
         QNetworkReply *reply;
         Handler handler;
         Clock::TimerId deadline;
+        QByteArray body;
+        QList<QSslError> certificateErrors;
     };
 
     void watch(QNetworkReply *reply, Handler handler);
+    void checkDeclaredLength(quint64 id);
+    void takeBody(quint64 id);
+    void refuseAsTooLarge(quint64 id);
+    void complete(quint64 id);
     void finish(quint64 id, const HttpReply &response);
 
     Clock &m_clock;
     Clock::Duration m_timeLimit;
+    qint64 m_bodyLimit;
     QNetworkAccessManager m_network;
     std::map<quint64, Transfer> m_transfers;
     quint64 m_lastId = 0;

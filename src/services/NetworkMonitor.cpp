@@ -13,12 +13,15 @@ constexpr auto pingTimeLimit = 3 * NetworkMonitor::TIMER_POLL_INTERVALL;
 
 constexpr auto usualTimerLag = 250ms;
 
+/// Only the status of a ping counts; a page longer than this is cut off, its status kept.
+constexpr qint64 largestPingPage = 64 << 10;
+
 } // namespace
 
 NetworkMonitor::NetworkMonitor(Model &model, const QUrl &pingUrl)
     : m_model(model)
     , m_pingUrl(pingUrl)
-    , m_http(model.clock(), pingTimeLimit)
+    , m_http(model.clock(), pingTimeLimit, largestPingPage)
     , m_pollTimer(model.clock())
 {
     ping();
@@ -34,7 +37,9 @@ void NetworkMonitor::ping()
 
 void NetworkMonitor::takeOutcome(const HttpReply &response)
 {
-    if (response.status == 200) {
+    // A server whose certificate the app refuses can still be reached: its calls say why they fail, and the
+    // device is not offline.
+    if (response.status == 200 || response.ending == HttpReply::Ending::Insecure) {
         m_currentOnlineState = true;
         if (!m_onlineStatusChecked)
             changeState(true);

@@ -3,22 +3,35 @@
 #include "model/Model.h"
 #include "utils/PhotoFiles.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int statusNotFound = 404;
 
-bool isJpeg(const QByteArray &content)
+/// Decoding a picture of 16 million pixels; a file that claims more is no photo of the practice.
+constexpr int decodingMemoryMegabytes = 64;
+
+/// A page of an error or of a portal, a damaged file or a picture of another kind is not stored.
+bool decodesAsJpeg(const QByteArray &content)
 {
-    return content.startsWith("\xFF\xD8\xFF");
+    if (!content.startsWith("\xFF\xD8\xFF"))
+        return false;
+    QBuffer buffer;
+    buffer.setData(content);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAllocationLimit(decodingMemoryMegabytes);
+    return !reader.read().isNull();
 }
 
 } // namespace
 
 PhotoDownload::PhotoDownload(Model &model)
     : m_model(model)
-    , m_loader(model.clock(), Model::CONST_SERVICE_TIMEOUT)
+    , m_loader(model.clock(), Model::CONST_SERVICE_TIMEOUT, WendrixUtils::largestPhotoFile)
 {
 }
 
@@ -57,11 +70,11 @@ void PhotoDownload::loadNext()
 bool PhotoDownload::store(const QString &path, const HttpReply &response)
 {
     if (response.ending == HttpReply::Ending::Insecure) {
-        m_model.alert.addShowAlert(
+        m_model.alert.addShowFaultAlert(
             u"Berechtigungsfehler"_s,
-            u"Beim Herunterladen von Bildern ist ein Berechtigungsfehler aufgetreten."_s);
+            u"Beim Herunterladen von Bildern ist ein Berechtigungsfehler aufgetreten."_s, response.errorText);
     }
-    if (!response.isSuccess() || !isJpeg(response.body))
+    if (!response.isSuccess() || !decodesAsJpeg(response.body))
         return false;
     if (m_model.platform.files.replace(path, response.body))
         return true;

@@ -7,6 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+/// The upload page answers with a word; its body is not read.
+constexpr qint64 largestAcknowledgement = 64 << 10;
+
 // Written by hand because Qt may send a QHttpMultiPart twice.
 QByteArray multipartBody(const QByteArray &boundary, const QString &fileName, const QByteArray &content)
 {
@@ -19,7 +22,7 @@ QByteArray multipartBody(const QByteArray &boundary, const QString &fileName, co
 
 PhotoUpload::PhotoUpload(Model &model)
     : m_model(model)
-    , m_http(model.clock(), Model::CONST_SERVICE_TIMEOUT)
+    , m_http(model.clock(), Model::CONST_SERVICE_TIMEOUT, largestAcknowledgement)
 {
 }
 

@@ -15,6 +15,7 @@ struct RemoteFault
 
     Cause cause = Cause::Error;
     QString message;
+    bool certificateRefused = false; ///< An error: no secure connection came about, and `message` says why.
 };
 
 using FaultHandler = std::function<void(const RemoteFault &)>;

@@ -1,5 +1,6 @@
 #include "services/RemotingClient.h"
 
+#include "amf/Zlib.h"
 #include "model/Model.h"
 #include "services/FaultMessages.h"
 
@@ -13,7 +14,7 @@ constexpr auto outdatedVersionCode = "9999"_L1;
 
 RemotingClient::RemotingClient(Model &model)
     : m_model(model)
-    , m_http(model.clock(), Model::CONST_SERVICE_TIMEOUT)
+    , m_http(model.clock(), Model::CONST_SERVICE_TIMEOUT, amf::largestAnswer)
 {
 }
 
@@ -42,7 +43,8 @@ void RemotingClient::post(const QByteArray &request, PacketHandler packetHandler
                     else if (response.ending == HttpReply::Ending::Aborted)
                         faultHandler({RemoteFault::Cause::NetworkLost});
                     else
-                        faultHandler({.message = response.errorText});
+                        faultHandler({.message = response.errorText,
+                                      .certificateRefused = response.ending == HttpReply::Ending::Insecure});
                 });
 }
 

@@ -8,6 +8,10 @@ class TreatmentImageVO;
 
 namespace WendrixUtils {
 
+/// The largest photo file that a download takes. The app stores photos of at most 1200 x 800 pixels, which
+/// take 1.8 MiB at the most, as a JPEG of the finest quality.
+inline constexpr qint64 largestPhotoFile = 16 << 20;
+
 /// The photo's file in the file storage. The `uuid` may come from the server; one that could lead out of the
 /// data folder gives no path, and the photo then counts as one without a file.
 std::optional<QString> photoPath(const TreatmentImageVO &photo);

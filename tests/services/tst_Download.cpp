@@ -1,4 +1,6 @@
+#include "amf/Zlib.h"
 #include "support/SyncFixture.h"
+#include "utils/PhotoFiles.h"
 
 #include <QTest>
 
@@ -27,7 +29,7 @@ struct PhotoPractice : SyncFixture
                         photo.treatmentId = 1;
                         photo.uuid = uuid;
                     });
-        practice.photoFiles.insert(uuid + ".jpg", jpeg);
+        practice.photoFiles.insert(uuid + ".jpg", jpeg());
     }
 
     QStringList photoFiles() const { return device.files.files.keys().filter(".jpg"); }
@@ -144,6 +146,40 @@ private slots:
         QVERIFY(!app.model->configuration->synchronizeDate.isValid());
     }
 
+    void oversizedAnswerChangesNothing_data()
+    {
+        QTest::addColumn<Reaction>("reaction");
+        // An answer that the app would take but for its length.
+        const Reaction tooLarge = Reaction::normal().padded(amf::largestAnswer);
+        QTest::newRow("announced") << tooLarge;
+        QTest::newRow("unannounced") << tooLarge.withoutLength();
+    }
+
+    void oversizedAnswerChangesNothing()
+    {
+        QFETCH(Reaction, reaction);
+        PhotoPractice app;
+        QVERIFY(app.synchronize());
+        app.settle();
+        TreatmentVO &treatment = *app.practice.treatments[0];
+        treatment.info = "Lahmheit hinten links";
+        app.server.touch(treatment);
+        const auto filesBefore = app.device.files.files;
+
+        app.server.script().once("getTreatments", reaction);
+        QVERIFY(!app.synchronize());
+        QCOMPARE(app.takeAlerts(),
+                 QStringList{"Verbindungsfehler: Beim Synchronisieren von Behandlungen ist ein Fehler "
+                             "aufgetreten. Prüfen Sie die Internetverbindung Ihres Gerätes."});
+        QVERIFY(app.isAtRest());
+        app.settle();
+        QCOMPARE(app.device.files.files, filesBefore);
+
+        QVERIFY(app.synchronize());
+        app.restart();
+        QCOMPARE(app.model->treatments.find(treatment.treatmentId)->info, treatment.info);
+    }
+
     void lossOfTheNetworkEndsTheChainSilently()
     {
         PhotoPractice app;
@@ -179,9 +215,14 @@ private slots:
         QTest::addColumn<Reaction>("reaction");
         QTest::addColumn<bool>("fetchedAgain");
         QTest::newRow("not on the server") << Reaction::page(404, "Not found") << false;
-        QTest::newRow("server error") << Reaction::page(500, SyncFixture::jpeg) << true;
+        QTest::newRow("server error") << Reaction::page(500, SyncFixture::jpeg()) << true;
         QTest::newRow("portal") << Reaction::page(200, "<html>") << true;
         QTest::newRow("cut") << Reaction::cutAnswer() << true;
+        QTest::newRow("no JPEG") << Reaction::page(200, "\xFF\xD8\xFF\xE0 not a picture") << true;
+        const Reaction tooLarge =
+            Reaction::page(200, SyncFixture::jpeg() + QByteArray(WendrixUtils::largestPhotoFile, '\0'));
+        QTest::newRow("too large") << tooLarge << true;
+        QTest::newRow("too large, unannounced") << tooLarge.withoutLength() << true;
     }
 
     void missedPhotoIsSkippedAndFetchedNextTime()

@@ -45,7 +45,7 @@ struct FarmVisit : SyncFixture
             made.treatmentId = treatment->treatmentId;
             made.uuid = "klaue";
         });
-        device.files.files.insert(photoPath, jpeg);
+        device.files.files.insert(photoPath, jpeg());
         model->saveAllLocalData();
         run();
     }
@@ -97,7 +97,7 @@ struct FarmVisit : SyncFixture
         QCOMPARE(outline(*model, [](const auto &list) { return list.source(); }), expected);
         QCOMPARE(practice.cash.size(), 1);
         QCOMPARE(practice.cash.front()->customerId, 1);
-        QCOMPARE(practice.photoFiles.value("klaue.jpg"), jpeg);
+        QCOMPARE(practice.photoFiles.value("klaue.jpg"), jpeg());
         QCOMPARE(pendingEntries(), 0);
     }
 

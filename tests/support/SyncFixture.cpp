@@ -1,6 +1,8 @@
 #include "support/SyncFixture.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +24,19 @@ Practice practiceWith(SyncFixture::Data data, Instant now)
 }
 
 } // namespace
+
+const QByteArray &SyncFixture::jpeg()
+{
+    static const QByteArray file = [] {
+        QImage picture(4, 2, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QByteArray content;
+        QBuffer buffer(&content);
+        picture.save(&buffer, "JPEG");
+        return content;
+    }();
+    return file;
+}
 
 SyncFixture::SyncFixture(Data data)
     : server(device.clock, practiceWith(data, device.clock.now()))

@@ -52,7 +52,8 @@ public:
         return record;
     }
 
-    static inline const QByteArray jpeg = "\xFF\xD8\xFF picture";
+    /// A small photo file, which decodes as a JPEG.
+    static const QByteArray &jpeg();
 
     PracticeServer server;
     Practice &practice = server.practice();

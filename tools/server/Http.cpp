@@ -59,7 +59,8 @@ QByteArray HttpResponse::toBytes() const
 {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Not OK");
     head += "\r\nConnection: close\r\nContent-Type: " + contentType;
-    head += "\r\nContent-Length: " + QByteArray::number(body.size());
+    if (declaresLength)
+        head += "\r\nContent-Length: " + QByteArray::number(body.size());
     if (!location.isEmpty())
         head += "\r\nLocation: " + location;
     return head.append(endOfHead).append(body);

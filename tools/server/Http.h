@@ -35,4 +35,5 @@ struct HttpResponse
     QByteArray contentType = "text/plain";
     QByteArray body;
     QByteArray location;
+    bool declaresLength = true; ///< Else the end of the connection ends the body.
 };

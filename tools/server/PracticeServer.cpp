@@ -1,5 +1,6 @@
 #include "server/PracticeServer.h"
 
+#include <QSslServer>
 #include <QTcpSocket>
 
 using namespace Qt::StringLiterals;
@@ -22,23 +23,45 @@ std::function<HttpResponse()> plainPage(int status, const QString &text)
     return [=] { return HttpResponse{.status = status, .body = text.toUtf8()}; };
 }
 
+/// Puts a header of that many bytes into an AMF packet that has none.
+void pad(QByteArray &packet, qsizetype bytes)
+{
+    constexpr char longString = 0x0C;
+    QByteArray header =
+        QByteArray::fromHex("0007") + "padding" + QByteArray::fromHex("00ffffffff") + longString;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        header += char((quint64(bytes) >> shift) & 0xFF);
+    packet =
+        packet.first(2) + QByteArray::fromHex("0001") + header + QByteArray(bytes, ' ') + packet.sliced(4);
+}
+
 } // namespace
 
 PracticeServer::PracticeServer(Clock &clock, Practice practice)
     : m_clock(clock)
     , m_ledger(clock, std::move(practice))
 {
-    connect(&m_listener, &QTcpServer::newConnection, this, &PracticeServer::accept);
+    connect(m_listener.get(), &QTcpServer::newConnection, this, &PracticeServer::accept);
 }
 
 bool PracticeServer::listen(quint16 port)
 {
-    return m_listener.listen(QHostAddress::LocalHost, port);
+    return m_listener->listen(QHostAddress::LocalHost, port);
+}
+
+void PracticeServer::encrypt(const QSslConfiguration &tls)
+{
+    auto listener = std::make_unique<QSslServer>();
+    listener->setSslConfiguration(tls);
+    // A connection is handed over only once its handshake has succeeded.
+    connect(listener.get(), &QTcpServer::pendingConnectionAvailable, this, &PracticeServer::accept);
+    m_listener = std::move(listener);
 }
 
 QString PracticeServer::address() const
 {
-    return u"http://127.0.0.1:%1"_s.arg(m_listener.serverPort());
+    const bool secure = qobject_cast<const QSslServer *>(m_listener.get());
+    return u"%1://127.0.0.1:%2"_s.arg(secure ? "https"_L1 : "http"_L1).arg(m_listener->serverPort());
 }
 
 QList<PracticeServer::Received> PracticeServer::received(const QString &operation) const
@@ -58,7 +81,7 @@ QStringList PracticeServer::receivedOperations() const
 
 void PracticeServer::accept()
 {
-    while (QTcpSocket *socket = m_listener.nextPendingConnection()) {
+    while (QTcpSocket *socket = m_listener->nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, bytes = QByteArray()]() mutable {
             bytes += socket->readAll();
@@ -159,8 +182,13 @@ QByteArray PracticeServer::bytesToSend(const Job &job, const Reaction &reaction)
 
     using amf::Envelope;
     switch (reaction.kind) {
-    case Reaction::Kind::Normal:
-        return carryOut().toBytes();
+    case Reaction::Kind::Normal: {
+        HttpResponse response = carryOut();
+        if (reaction.padding > 0 && job.call)
+            pad(response.body, reaction.padding);
+        response.declaresLength = reaction.declaresLength;
+        return response.toBytes();
+    }
     case Reaction::Kind::CutAnswer: {
         const HttpResponse response = carryOut();
         return response.toBytes().chopped((response.body.size() + 1) / 2);
@@ -176,8 +204,11 @@ QByteArray PracticeServer::bytesToSend(const Job &job, const Reaction &reaction)
         return (job.call ? amfResponse(Envelope::writeResult(*job.call, reaction.resultToSend))
                          : HttpResponse{404})
             .toBytes();
-    case Reaction::Kind::Page:
-        return reaction.pageToSend.toBytes();
+    case Reaction::Kind::Page: {
+        HttpResponse page = reaction.pageToSend;
+        page.declaresLength = reaction.declaresLength;
+        return page.toBytes();
+    }
     case Reaction::Kind::Close:
     case Reaction::Kind::Silence:
         break;

@@ -4,6 +4,7 @@
 #include "server/Gateway.h"
 #include "server/Script.h"
 
+#include <QSslConfiguration>
 #include <QTcpServer>
 
 /// A stand-in for the practice's server, on loopback only; docs/protocol.md states what it promises.
@@ -34,9 +35,12 @@ public:
 
     /// Port 0 takes a free one.
     [[nodiscard]] bool listen(quint16 port = 0);
-    QString errorString() const { return m_listener.errorString(); }
+    QString errorString() const { return m_listener->errorString(); }
 
-    /// The base address, such as "http://127.0.0.1:8480".
+    /// Serves https with the certificate of the configuration from the next listen() on.
+    void encrypt(const QSslConfiguration &tls);
+
+    /// The base address, such as "http://127.0.0.1:8480" or "https://127.0.0.1:8443".
     QString address() const;
 
     /// The server's own records. Write their fields directly, then touch() them; a deletion is the flag.
@@ -90,5 +94,5 @@ private:
     Script m_script;
     QList<Received> m_received;
     int m_pingCount = 0;
-    QTcpServer m_listener;
+    std::unique_ptr<QTcpServer> m_listener = std::make_unique<QTcpServer>();
 };

@@ -38,6 +38,24 @@ struct Reaction
         return {.kind = Kind::Page, .pageToSend = {status, "text/html", body, location}};
     }
 
+    /// The same answer without a Content-Length, so that the client learns its length only by reading it.
+    /// For a normal answer or a page.
+    Reaction withoutLength() const
+    {
+        Reaction unannounced = *this;
+        unannounced.declaresLength = false;
+        return unannounced;
+    }
+
+    /// A normal answer to a remote call that carries so many bytes more in a packet header, which the
+    /// client skips.
+    Reaction padded(qsizetype bytes) const
+    {
+        Reaction longer = *this;
+        longer.padding = bytes;
+        return longer;
+    }
+
     /// The request is lost: the connection closes, or stays open for ever.
     static Reaction close() { return {Kind::Close}; }
     static Reaction silence() { return {Kind::Silence}; }
@@ -55,4 +73,6 @@ struct Reaction
     amf::Value resultToSend;
     HttpResponse pageToSend;
     std::chrono::milliseconds delay{0};
+    bool declaresLength = true;
+    qsizetype padding = 0;
 };
