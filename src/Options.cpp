@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
@@ -10,11 +11,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isServerAddress(const QString &text)
+bool isLoopback(const QString &host)
+{
+    return host == "localhost"_L1 || QHostAddress(host).isLoopback();
+}
+
+/// Why the app does not talk to the server at the address; empty when it does. The login password and the
+/// practice's records cross the mobile network, so they travel encrypted: plain http only to a server on this
+/// device, as the demo and the tests have. A password in the address would show in the process list.
+QString faultOfServerAddress(const QString &text)
 {
     const QUrl url(text, QUrl::StrictMode);
-    return url.isValid() && (url.scheme() == "http"_L1 || url.scheme() == "https"_L1) && !url.host().isEmpty()
-        && !url.hasQuery() && !url.hasFragment();
+    const bool known = url.scheme() == "https"_L1 || url.scheme() == "http"_L1;
+    if (!url.isValid() || !known || url.host().isEmpty() || url.hasQuery() || url.hasFragment())
+        return u"an http or https address, not '%1'"_s.arg(text);
+    if (!url.userInfo().isEmpty())
+        return u"an address without a user name or password"_s;
+    if (url.scheme() == "http"_L1 && !isLoopback(url.host()))
+        return u"https, since plain http is only for a server on this computer, not '%1'"_s.arg(text);
+    return {};
 }
 
 /// Invalid unless the text is a size that a screen can have.
@@ -61,8 +76,8 @@ std::variant<Options, Options::Exit> Options::parse(const QStringList &arguments
         return refusal(
             u"--%1 wants %2, not '%3'."_s.arg(option.names().constFirst(), wanted, parser.value(option)));
     };
-    if (parser.isSet(server) && !isServerAddress(options.server))
-        return badValue(server, "an http or https address"_L1);
+    if (const QString fault = faultOfServerAddress(options.server); parser.isSet(server) && !fault.isEmpty())
+        return refusal(u"--server wants %1."_s.arg(fault));
     if (options.dataDir.isEmpty())
         return badValue(dataDir, "a folder"_L1);
     if (!options.screen.isValid())

@@ -39,6 +39,41 @@ private slots:
         QVERIFY2(exit->text.contains(named) && !exit->text.contains('\n'), qPrintable(exit->text));
     }
 
+    void serverAddressIsEncryptedAndCarriesNoPassword_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("https") << "https://praxis.example" << true;
+        QTest::newRow("https, port and path") << "https://praxis.example:8443/wendrix" << true;
+        QTest::newRow("http, loopback") << "http://127.0.0.1:8480" << true;
+        QTest::newRow("http, loopback net") << "http://127.8.0.1" << true;
+        QTest::newRow("http, localhost") << "http://localhost:8480" << true;
+        QTest::newRow("http, IPv6 loopback") << "http://[::1]:8480" << true;
+        QTest::newRow("http") << "http://praxis.example" << false;
+        QTest::newRow("http, local network") << "http://192.168.1.10:8480" << false;
+        QTest::newRow("http, localhost in a name") << "http://localhost.praxis.example" << false;
+        QTest::newRow("https, password") << "https://anna:geheim@praxis.example" << false;
+        QTest::newRow("https, user") << "https://anna@praxis.example" << false;
+        QTest::newRow("http, loopback, password") << "http://anna:geheim@127.0.0.1" << false;
+    }
+
+    void serverAddressIsEncryptedAndCarriesNoPassword()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, taken);
+        const auto parsed = Options::parse({"wendrix", "--server", address});
+        if (taken) {
+            QVERIFY(std::holds_alternative<Options>(parsed));
+            QCOMPARE(std::get<Options>(parsed).server, address);
+            return;
+        }
+        const auto *exit = std::get_if<Options::Exit>(&parsed);
+        QVERIFY(exit && exit->code != 0);
+        QVERIFY2(exit->text.startsWith("wendrix: --server wants ") && !exit->text.contains('\n'),
+                 qPrintable(exit->text));
+        QVERIFY2(!exit->text.contains("geheim"), "The refusal would show the password.");
+    }
+
     void dpiClass()
     {
         const auto classOf = [](QSize screen, int density, const char *os = "Linux") {
