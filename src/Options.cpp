@@ -24,7 +24,8 @@ QString faultOfServerAddress(const QString &text)
     const QUrl url(text, QUrl::StrictMode);
     const bool known = url.scheme() == "https"_L1 || url.scheme() == "http"_L1;
     if (!url.isValid() || !known || url.host().isEmpty() || url.hasQuery() || url.hasFragment())
-        return u"an http or https address, not '%1'"_s.arg(text);
+        return u"an http or https address, not '%1'"_s.arg(
+            QUrl(text).adjusted(QUrl::RemoveUserInfo).toString());
     if (!url.userInfo().isEmpty())
         return u"an address without a user name or password"_s;
     if (url.scheme() == "http"_L1 && !isLoopback(url.host()))

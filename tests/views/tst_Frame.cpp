@@ -55,6 +55,7 @@ private slots:
         QTest::newRow("https, password") << "https://anna:geheim@praxis.example" << false;
         QTest::newRow("https, user") << "https://anna@praxis.example" << false;
         QTest::newRow("http, loopback, password") << "http://anna:geheim@127.0.0.1" << false;
+        QTest::newRow("password, no host") << "https://anna:geheim@" << false;
     }
 
     void serverAddressIsEncryptedAndCarriesNoPassword()
