@@ -25,9 +25,8 @@ bool showRefusedCertificate(const QString &prefix, const RemoteFault &fault)
         u"Unsichere Verbindung"_s,
         prefix
             + u" ist ein Fehler aufgetreten. Der Server hat sich nicht mit einem gültigen Zertifikat "
-              "ausgewiesen. Damit niemand Ihre Daten mitlesen kann, wurde nichts übertragen. Bitte wenden "
-              "Sie "
-              "sich an den zuständigen Administrator."_s,
+              "ausgewiesen. Damit niemand Ihre Daten mitlesen kann, wurde nichts übertragen. "
+              "Bitte wenden Sie sich an den zuständigen Administrator."_s,
         fault.message);
     return true;
 }

@@ -9,9 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// While the app reads as fast as the data come, Qt holds no more than this of an answer.
-constexpr qint64 readBufferSize = 1 << 20;
-
 /// When the server closes without an answer, Qt sends a request again by itself, which could book a payment
 /// twice. It cannot do that with a body that cannot be rewound.
 class OneTimeBody : public QIODevice
@@ -132,7 +129,6 @@ void HttpClient::watch(QNetworkReply *reply, Handler handler)
         finish(id, {.errorText = u"Der Server hat nicht rechtzeitig geantwortet."_s});
     });
     m_transfers.emplace(id, Transfer{reply, std::move(handler), deadline, {}, {}});
-    reply->setReadBufferSize(readBufferSize);
     connect(reply, &QNetworkReply::sslErrors, this,
             [this, id](const QList<QSslError> &errors) { m_transfers.at(id).certificateErrors = errors; });
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, id] { checkDeclaredLength(id); });
