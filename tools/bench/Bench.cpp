@@ -1,6 +1,7 @@
 #include "bench/Bench.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -46,6 +47,14 @@ double Bench::median(int runs, const std::function<double()> &measure)
     std::generate(values.begin(), values.end(), measure);
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+double Bench::peakResidentMegabytes()
+{
+    // getrusage() would count the peak of the parent process too.
+    QFile status("/proc/self/status");
+    const QString text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
+    return text.section("VmHWM:", 1).section("kB", 0, 0).toDouble() / 1024;
 }
 
 void Bench::report(const char *name, double value, const char *unit)

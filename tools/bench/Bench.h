@@ -19,6 +19,9 @@ public:
     static double median(int runs, const std::function<double()> &measure);
     static void report(const char *name, double value, const char *unit);
 
+    /// Of this process, in megabytes, from its start.
+    static double peakResidentMegabytes();
+
     const QString dataDir;
     const QString server;
 
@@ -32,6 +35,13 @@ private:
 void measureSynchronization(Bench &bench);
 void measureStorage(Bench &bench);
 void measureScreens(Bench &bench);
+
+void measureLimits(Bench &bench);
+
+/// The whole jobs of the processes that measureLimits() starts: an endless answer to every request, and the
+/// app receiving it as a photo or as the answer of a call. The second prints its peak memory.
+void serveFlood(qint64 bytes);
+void runFloodOnce(Bench &bench, const QString &kind);
 
 /// The whole job of a process that measureStorage() starts: loads, saves and purges once, and prints the
 /// values.

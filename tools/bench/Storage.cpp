@@ -95,14 +95,6 @@ void compareCodecs(const Records<Position> &positions)
                   "times");
 }
 
-double peakResidentMegabytes()
-{
-    // getrusage() would count the peak of the parent process too.
-    QFile status("/proc/self/status");
-    const QString text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
-    return text.section("VmHWM:", 1).section("kB", 0, 0).toDouble() / 1024;
-}
-
 double timePurgingHalf(Model &model)
 {
     std::vector<Instant> entered;
@@ -154,7 +146,7 @@ void runStorageOnce(Bench &bench)
     const double save = Bench::millisecondsOf([&] { model.writeOutstandingSaves(); });
     model.saveAllLocalData();
     model.writeOutstandingSaves();
-    const double memory = peakResidentMegabytes();
+    const double memory = Bench::peakResidentMegabytes();
     const QStringList figures{QString::number(load), QString::number(save), QString::number(memory),
                               QString::number(timePurgingHalf(model))};
     std::fputs(qPrintable(figures.join(' ')), stdout);

@@ -35,13 +35,20 @@ int main(int argc, char *argv[])
     const QGuiApplication application(argc, argv);
 
     QCommandLineOption storageRun("storage-run");
-    storageRun.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption flood("flood", {}, "BYTES");
+    QCommandLineOption floodRun("flood-run", {}, "photo|answer");
+    QCommandLineOption floodServer("server", {}, "URL");
+    for (QCommandLineOption *hidden : {&storageRun, &flood, &floodRun, &floodServer})
+        hidden->setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineParser options;
     options.setApplicationDescription("Measures the app on a generated practice; each figure is a median.");
     options.addHelpOption();
     options.addOptions({{"practice", "The practice (small).", "small|large", "small"},
                         {"data-dir", "Leaves the data files in this folder, which must hold none.", "DIR"},
-                        storageRun});
+                        storageRun,
+                        flood,
+                        floodRun,
+                        floodServer});
     options.process(application);
 
     const QTemporaryDir scratch;
@@ -49,6 +56,15 @@ int main(int argc, char *argv[])
     if (options.isSet(storageRun)) {
         Bench bench(dataDir, {});
         runStorageOnce(bench);
+        return 0;
+    }
+    if (options.isSet(flood)) {
+        serveFlood(options.value(flood).toLongLong());
+        return 0;
+    }
+    if (options.isSet(floodRun)) {
+        Bench bench(dataDir, options.value(floodServer));
+        runFloodOnce(bench, options.value(floodRun));
         return 0;
     }
 
@@ -63,6 +79,7 @@ int main(int argc, char *argv[])
     measureSynchronization(bench);
     measureStorage(bench);
     measureScreens(bench);
+    measureLimits(bench);
     server.terminate();
     server.waitForFinished();
     return 0;
