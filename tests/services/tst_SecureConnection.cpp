@@ -1,4 +1,6 @@
+#include "services/PhotoDownload.h"
 #include "support/SyncFixture.h"
+#include "utils/PhotoFiles.h"
 
 #include <QFile>
 #include <QSslKey>
@@ -100,6 +102,25 @@ private slots:
         app.model->alert.closeAlert();
         app.run(std::chrono::seconds(30));
         QVERIFY(app.model->isOnline());
+    }
+
+    void photoDownloadNamesTheRefusedCertificate()
+    {
+        SecureFixture app(u"self-signed.pem"_s);
+        PhotoDownload download(*app.model);
+        auto photo = std::make_shared<TreatmentImageVO>();
+        photo->uuid = u"klaue"_s;
+        std::optional<PhotoDownload::Outcome> outcome;
+        download.loadImages({photo}, [&](PhotoDownload::Outcome result) { outcome = result; });
+        SyncFixture::waitUntil([&] { return outcome.has_value(); });
+
+        QCOMPARE(*outcome, PhotoDownload::Outcome::Incomplete);
+        QVERIFY(!WendrixUtils::photoFileExists(*photo));
+        app.run();
+        const Alert::Entry *alert = app.model->alert.current();
+        QVERIFY(alert);
+        QCOMPARE(alert->title, u"Berechtigungsfehler"_s);
+        QVERIFY2(alert->details.contains("Es ist selbst ausgestellt."_L1), qPrintable(alert->details));
     }
 };
 
