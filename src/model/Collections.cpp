@@ -56,7 +56,7 @@ bool Collections::treatmentSort(const TreatmentVO &a, const TreatmentVO &b)
 {
     if (a.treatmentDate != b.treatmentDate)
         return a.treatmentDate > b.treatmentDate;
-    return a.treatmentType < b.treatmentType;
+    return a.sortKey() < b.sortKey();
 }
 
 bool Collections::treatmentPositionSort(const TreatmentPositionVO &a, const TreatmentPositionVO &b)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vo/TextKey.h"
 #include "vo/WendrixItem.h"
 
 /// The head of a billing document; its lines are TreatmentPositionVOs.
@@ -44,6 +45,9 @@ public:
     bool isClosed() const { return !aabNoRange.isEmpty(); }
     bool isBilled() const { return settlementDate.isValid(); }
     bool isOpen() const { return !isClosed() && !isBilled(); }
+
+    /// Orders the treatments of one date by their type, in the app's one order of texts.
+    const QCollatorSortKey &sortKey() const { return m_sortKey.of(treatmentType); }
 
     /// Keeps the key.
     void setProperties(const TreatmentVO &other);
@@ -91,4 +95,7 @@ public:
         field("lastChanged", &TreatmentVO::lastChanged);
         field.alias("pkId", &TreatmentVO::treatmentId);
     }
+
+private:
+    CollationKey m_sortKey;
 };

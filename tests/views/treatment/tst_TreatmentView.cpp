@@ -71,6 +71,20 @@ private slots:
         QVERIFY(f.listedPositions().empty());
     }
 
+    void treatmentsOfOneDateFollowTheirTypeInGermanOrder()
+    {
+        Fixture f;
+        const Instant day = f.device.clock.now() + 24h;
+        for (const auto &[key, type] :
+             {std::pair{21, "Zecken"}, {22, "impfung"}, {23, "Ödem"}, {24, "Abszess"}}) {
+            const auto treatment = f.addTreatment(key, 1);
+            treatment->set(&TreatmentVO::treatmentType, QString::fromUtf8(type));
+            treatment->set(&TreatmentVO::treatmentDate, day);
+        }
+        f.view.activate();
+        QCOMPARE(f.listedTreatments(), "24 22 23 21 12 11 10");
+    }
+
     void searches_data()
     {
         QTest::addColumn<QString>("text");
