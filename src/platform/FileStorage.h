@@ -20,8 +20,10 @@ public:
     /// Where the file lies on the device, for code that opens it by itself.
     virtual QString absolutePath(const QString &path) const = 0;
 
-    /// Writes in place, creating the folder. True only once all bytes are on the disk; a failure may leave
-    /// a part of them, so a file that matters is written with replace().
+    /// Makes a new file with this content, creating the folder. Whatever stood at the name goes first (an
+    /// empty folder too; a full one is refused), and nothing that is planted there meanwhile is followed or
+    /// written into. Only the user may read and write the file. True only once all bytes are on the disk; a
+    /// failure may leave a part of them, so a file that matters is written with replace().
     [[nodiscard]] virtual bool write(const QString &path, const QByteArray &content) = 0;
 
     /// Renames in one step, over an existing file.

@@ -1,3 +1,4 @@
+#include "model/FileSet.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/FileCamera.h"
 #include "support/FakeClock.h"
@@ -7,8 +8,45 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
+
+namespace {
+
+/// Puts something of the kind named at a path: what a stale run, a mistake or an attacker may leave there.
+void plant(const QString &kind, const QString &path, const QString &victim)
+{
+    if (kind == "link")
+        QVERIFY(QFile::link(victim, path));
+    else if (kind == "dangling link")
+        QVERIFY(QFile::link(victim + ".created", path));
+    else if (kind == "folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == "full folder")
+        QVERIFY(QDir().mkdir(path) && DiskFileStorage(path).replace("keep", "kept"));
+    else if (kind == "stale draft")
+        QVERIFY(DiskFileStorage(QFileInfo(path).path()).write(QFileInfo(path).fileName(), "stale")
+                && QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    else if (kind == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+    else
+        QFAIL("unknown kind");
+}
+
+/// Writes the files as the model does: two of them go in one commit, with its marker.
+bool saveDataFiles(DiskFileStorage &files, const QByteArray &content)
+{
+    FileSet set(files, "Wendrix", {"Wendrix/customers.ewk", "Wendrix/patients.ewk"});
+    if (set.stage("Wendrix/customers.ewk", content) && set.stage("Wendrix/patients.ewk", content)
+        && set.commit())
+        return true;
+    set.abandon();
+    return false;
+}
+
+} // namespace
 
 class TestDesktop : public QObject
 {
@@ -62,9 +100,87 @@ private slots:
         const QTemporaryDir folder;
         DiskFileStorage files(folder.path());
         QVERIFY(files.replace("a.ewk", "old"));
-        QVERIFY(QFile::link("/dev/full", folder.filePath("a.ewk.tmp")));
-        QVERIFY(!files.replace("a.ewk", "new"));
+
+        // No file may grow past four bytes: the disk is full after the first of the new ones.
+        rlimit limit{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit before = limit;
+        limit.rlim_cur = 4;
+        const auto formerSignal = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const bool replaced = files.replace("a.ewk", "the new content");
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, formerSignal);
+
+        QVERIFY(!replaced);
         QCOMPARE(files.read("a.ewk").value(), "old");
+        QCOMPARE(files.list({}), QStringList{"a.ewk"});
+    }
+
+    void draftsAreMadeNew_data()
+    {
+        QTest::addColumn<QString>("draft");
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("saves");
+
+        QTest::newRow("data file, link") << "Wendrix/customers.ewk.new"
+                                         << "link" << true;
+        QTest::newRow("data file, dangling link") << "Wendrix/customers.ewk.new"
+                                                  << "dangling link" << true;
+        QTest::newRow("data file, empty folder") << "Wendrix/customers.ewk.new"
+                                                 << "folder" << true;
+        QTest::newRow("data file, full folder") << "Wendrix/patients.ewk.new"
+                                                << "full folder" << false;
+        QTest::newRow("data file, stale draft") << "Wendrix/customers.ewk.new"
+                                                << "stale draft" << true;
+        QTest::newRow("data file, pipe") << "Wendrix/patients.ewk.new"
+                                         << "pipe" << true;
+        QTest::newRow("marker, link") << "Wendrix/commit"
+                                      << "link" << true;
+        QTest::newRow("marker, dangling link") << "Wendrix/commit"
+                                               << "dangling link" << true;
+        QTest::newRow("photo, link") << "Wendrix/A.jpg.tmp"
+                                     << "link" << true;
+        QTest::newRow("photo, full folder") << "Wendrix/A.jpg.tmp"
+                                            << "full folder" << false;
+        QTest::newRow("photo, stale draft") << "Wendrix/A.jpg.tmp"
+                                            << "stale draft" << true;
+        QTest::newRow("photo, pipe") << "Wendrix/A.jpg.tmp"
+                                     << "pipe" << true;
+    }
+
+    void draftsAreMadeNew()
+    {
+        QFETCH(QString, draft);
+        QFETCH(QString, planted);
+        QFETCH(bool, saves);
+        const QTemporaryDir folder;
+        DiskFileStorage files(folder.path());
+        const bool photo = draft.endsWith(".tmp");
+        const QString victim = folder.filePath("victim");
+        QVERIFY(DiskFileStorage(folder.path()).replace("victim", "not yours"));
+        const auto save = [&](const QByteArray &content) {
+            return photo ? files.replace("Wendrix/A.jpg", content) : saveDataFiles(files, content);
+        };
+        QVERIFY(save("old"));
+
+        plant(planted, files.absolutePath(draft), victim);
+        QCOMPARE(save("new"), saves);
+
+        QCOMPARE(files.read("victim").value(), "not yours");
+        QVERIFY(!files.exists("victim.created"));
+        const QStringList written = photo ? QStringList{"Wendrix/A.jpg"}
+                                          : QStringList{"Wendrix/customers.ewk", "Wendrix/patients.ewk"};
+        for (const QString &path : written) {
+            QCOMPARE(files.read(path).value(), saves ? "new" : "old");
+            const QFileInfo info(files.absolutePath(path));
+            QVERIFY(!info.isSymLink());
+            QCOMPARE(info.permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                     QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QVERIFY(!files.exists("Wendrix/commit"));
+        if (planted == "full folder")
+            QCOMPARE(DiskFileStorage(files.absolutePath(draft)).read("keep").value(), "kept");
     }
 
     void settingsAreOnDiskAtOnce()

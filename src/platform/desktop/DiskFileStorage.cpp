@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -29,6 +30,26 @@ bool createDirectory(const QString &directory)
     return createDirectory(info.path())
         && QDir().mkdir(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
         && syncDirectory(info.path());
+}
+
+/// Takes away what stands at a name: a file or a link itself, or an empty folder.
+bool clearName(const QByteArray &name)
+{
+    if (::unlink(name.constData()) == 0 || errno == ENOENT)
+        return true;
+    return errno == EISDIR && ::rmdir(name.constData()) == 0;
+}
+
+bool writeAll(int handle, QByteArrayView content)
+{
+    while (!content.isEmpty()) {
+        const ssize_t written = ::write(handle, content.data(), std::size_t(content.size()));
+        if (written < 0 && errno != EINTR)
+            return false;
+        if (written > 0)
+            content = content.sliced(written);
+    }
+    return true;
 }
 
 } // namespace
@@ -64,9 +85,17 @@ QString DiskFileStorage::absolutePath(const QString &path) const
 
 bool DiskFileStorage::write(const QString &path, const QByteArray &content)
 {
-    QFile file(absolutePath(path));
-    return createDirectory(QFileInfo(file).path()) && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        && file.write(content) == content.size() && ::fsync(file.handle()) == 0;
+    const QString target = absolutePath(path);
+    const QByteArray name = QFile::encodeName(target);
+    if (!createDirectory(QFileInfo(target).path()) || !clearName(name))
+        return false;
+    // Whatever is planted after the clearing, a link included, makes the open fail rather than be written.
+    const int handle =
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (handle < 0)
+        return false;
+    const bool written = writeAll(handle, content) && ::fsync(handle) == 0;
+    return ::close(handle) == 0 && written;
 }
 
 bool DiskFileStorage::rename(const QString &from, const QString &to)
