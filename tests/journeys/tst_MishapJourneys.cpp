@@ -1,5 +1,6 @@
 #include "model/DataFiles.h"
 #include "support/AppDriver.h"
+#include "support/FullDisk.h"
 #include "utils/Items.h"
 #include "utils/PendingChanges.h"
 #include "vo/ClassNames.h"
@@ -98,11 +99,6 @@ bool synchronizes(AppDriver &app)
 }
 
 /// The next write of this data file meets a full disk.
-bool fillDiskFor(AppDriver &app, const QString &file)
-{
-    return QFile::link("/dev/full", app.files().absolutePath(file + ".new"));
-}
-
 /// From now on no data file can be written: each one's draft is a folder that cannot be replaced.
 bool breakDisk(AppDriver &app)
 {
@@ -135,8 +131,6 @@ class TestMishapJourneys : public QObject
 private slots:
     void fullDiskKeepsTheOldFileAndTheChange()
     {
-        if (!QFile::exists("/dev/full"))
-            QSKIP("This system has no full device");
         const QString file = "Wendrix/customers.ewk";
         AppDriver app;
         recordVisit(app);
@@ -145,16 +139,19 @@ private slots:
         app.tapRow("liCustomers", "Brinkhoff");
         const double key = app.model().currentCustomer()->customerId;
 
-        QVERIFY(fillDiskFor(app, file));
-        editCustomersPhone(app, "0171 2345");
+        {
+            const FullDisk full;
+            editCustomersPhone(app, "0171 2345");
+        }
         app.screenshot("disk-full");
         app.answer("Zugriffsfehler");
         QCOMPARE(app.files().read(file), stored);
-
-        QVERIFY(fillDiskFor(app, file));
-        app.synchronize();
-        app.answer("Zugriffsfehler");
-        QVERIFY(app.server().received("synchronize").isEmpty());
+        {
+            const FullDisk full;
+            app.synchronize();
+            app.answer("Zugriffsfehler");
+            QVERIFY(app.server().received("synchronize").isEmpty());
+        }
 
         // There is room again when the app ends.
         app.restart();

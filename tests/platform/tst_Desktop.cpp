@@ -2,13 +2,13 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/FileCamera.h"
 #include "support/FakeClock.h"
+#include "support/FullDisk.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace std::chrono_literals;
@@ -100,19 +100,10 @@ private slots:
         const QTemporaryDir folder;
         DiskFileStorage files(folder.path());
         QVERIFY(files.replace("a.ewk", "old"));
-
-        // No file may grow past four bytes: the disk is full after the first of the new ones.
-        rlimit limit{};
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-        const rlimit before = limit;
-        limit.rlim_cur = 4;
-        const auto formerSignal = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-        const bool replaced = files.replace("a.ewk", "the new content");
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, formerSignal);
-
-        QVERIFY(!replaced);
+        {
+            const FullDisk full;
+            QVERIFY(!files.replace("a.ewk", "new"));
+        }
         QCOMPARE(files.read("a.ewk").value(), "old");
         QCOMPARE(files.list({}), QStringList{"a.ewk"});
     }
