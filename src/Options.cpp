@@ -55,8 +55,12 @@ std::variant<Options, Options::Exit> Options::parse(const QStringList &arguments
                                     u"URL"_s);
     const QCommandLineOption dataDir(u"data-dir"_s, u"Where the app keeps its data."_s, u"DIR"_s,
                                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    const QCommandLineOption screen(u"screen"_s, u"The screen that the window stands for (1280x800)."_s,
-                                    u"WxH"_s, u"1280x800"_s);
+    const QCommandLineOption screen(
+        u"screen"_s,
+        u"The screen that the window stands for (1280x800). Where it is larger than "
+        "the desktop's free area, the window shows it scaled down to fit; the app is "
+        "laid out for the screen's own pixels all the same."_s,
+        u"WxH"_s, u"1280x800"_s);
     const QCommandLineOption density(u"density"_s, u"That screen's dots an inch (160)."_s, u"N"_s, u"160"_s);
     const QCommandLineOption cameraFile(u"camera-file"_s, u"A picture that stands in for the camera."_s,
                                         u"PICTURE"_s);

@@ -1,6 +1,7 @@
 #include "WendrixMobile3.h"
 
 #include "utils/DeviceDPI.h"
+#include "utils/Formats.h"
 #include "utils/Metrics.h"
 #include "views/StartView.h"
 #include "views/login/Account.h"
@@ -10,8 +11,9 @@
 
 using namespace Qt::StringLiterals;
 
-WendrixMobile3::WendrixMobile3(const Platform &platform, const QString &serverAddress)
+WendrixMobile3::WendrixMobile3(const Platform &platform, const QString &serverAddress, double windowScale)
     : m_model(platform, serverAddress)
+    , m_windowScale(windowScale)
 {
     preInit();
     createWindow();
@@ -54,11 +56,16 @@ void WendrixMobile3::createWindow()
 {
     m_startView = std::make_unique<StartView>();
     m_engine.addImportPath(u"qrc:/qt/qml"_s);
+    const QSize device(WendrixUtils::toInt32(m_model.applicationWidth),
+                       WendrixUtils::toInt32(m_model.applicationHeight));
+    const QSize shown = shownSize(device);
     m_engine.setInitialProperties({
         {u"startScreen"_s, QVariant::fromValue(&m_startScreen)},
         {u"startView"_s, QVariant::fromValue(m_startView.get())},
-        {u"width"_s, m_model.applicationWidth},
-        {u"height"_s, m_model.applicationHeight},
+        {u"width"_s, shown.width()},
+        {u"height"_s, shown.height()},
+        {u"deviceSize"_s, QSizeF(device)},
+        {u"deviceScale"_s, m_windowScale},
     });
     m_engine.load(QUrl(u"qrc:/qt/qml/Wendrix/Views/MainWindow.qml"_s));
     m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().value(0));
@@ -83,11 +90,19 @@ void WendrixMobile3::initializeContent()
 
 void WendrixMobile3::resizeHandler(QSize size)
 {
-    const bool landscape = size.width() > size.height();
-    if (landscape != (m_model.applicationWidth > m_model.applicationHeight))
+    // The size that the window was given for the device's screen stands for it exactly; any other is the
+    // user's, and stands for the screen that it shows.
+    const QSize former(WendrixUtils::toInt32(m_model.applicationWidth),
+                       WendrixUtils::toInt32(m_model.applicationHeight));
+    const QSize device = size == shownSize(former)
+        ? former
+        : QSize(qRound(size.width() / m_windowScale), qRound(size.height() / m_windowScale));
+    const bool landscape = device.width() > device.height();
+    if (landscape != (former.width() > former.height()))
         orientationHandler(landscape ? Qt::LandscapeOrientation : Qt::PortraitOrientation);
-    m_model.applicationWidth = size.width();
-    m_model.applicationHeight = size.height();
+    m_model.applicationWidth = device.width();
+    m_model.applicationHeight = device.height();
+    m_window->setProperty("deviceSize", QSizeF(device));
     emit m_model.eventApplicationResized();
 }
 
@@ -96,6 +111,11 @@ void WendrixMobile3::orientationHandler(Qt::ScreenOrientation orientation)
     if (QQuickItem *focused = m_window->activeFocusItem(); focused && focused != m_window->contentItem())
         focused->setFocus(false);
     emit m_model.eventOrientationChanged(orientation);
+}
+
+QSize WendrixMobile3::shownSize(QSize deviceSize) const
+{
+    return {qRound(deviceSize.width() * m_windowScale), qRound(deviceSize.height() * m_windowScale)};
 }
 
 void WendrixMobile3::exitHandler()

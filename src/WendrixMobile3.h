@@ -16,8 +16,9 @@ class WendrixMobile3 : public QObject
     Q_OBJECT
 
 public:
-    /// Opens the window and starts. `serverAddress` is empty for the server of the build.
-    WendrixMobile3(const Platform &platform, const QString &serverAddress);
+    /// Opens the window and starts. `serverAddress` is empty for the server of the build. The window shows
+    /// the device's screen at `windowScale`, laid out in the device's own pixels all the same.
+    WendrixMobile3(const Platform &platform, const QString &serverAddress, double windowScale = 1);
     ~WendrixMobile3() override;
 
     QQuickWindow &window() const { return *m_window; }
@@ -33,6 +34,7 @@ private:
     void resizeHandler(QSize size);
     void orientationHandler(Qt::ScreenOrientation orientation);
     void exitHandler();
+    QSize shownSize(QSize deviceSize) const;
 
     // Destroyed from the bottom up: the forms go before the screens that they are bound to.
     Model m_model;
@@ -41,4 +43,5 @@ private:
     std::unique_ptr<StartView> m_startView;
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;
+    double m_windowScale;
 };

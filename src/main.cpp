@@ -53,6 +53,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setWindowIcon(QIcon(u":/qt/qml/Wendrix/Styles/icons/logo.svg"_s));
 
     DesktopPlatform desktop(options.dataDir, options.screen, options.density, options.cameraFile);
-    const WendrixMobile3 app(desktop.platform(), options.server);
+    const WendrixMobile3 app(desktop.platform(), options.server, desktop.device().windowScale());
     return QGuiApplication::exec();
 }

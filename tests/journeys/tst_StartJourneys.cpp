@@ -61,6 +61,51 @@ private slots:
         QVERIFY(app.text("customerView/txtTitle").contains("Aumüller"));
     }
 
+    void aPhoneOnASmallDesktopIsDrawnSmallerAndTakesTapsWhereItIsDrawn()
+    {
+        constexpr double scale = 0.4;
+        AppSetup setup = AppSetup::phone();
+        setup.windowScale = scale;
+        AppDriver app(setup);
+        QCOMPARE(app.window().size(), QSize(432, 768));
+        QCOMPARE(QSizeF(app.model().applicationWidth, app.model().applicationHeight), QSizeF(1080, 1920));
+        const QQuickItem *stage = app.find("stage");
+        QCOMPARE(stage->size(), QSizeF(1080, 1920));
+
+        // A control's centre on the device's screen, shrunk by the scale, is where the finger goes.
+        const auto tapAsDrawn = [&](const QString &path) {
+            app.reach(path);
+            const QQuickItem *item = app.find(path);
+            const QPointF onDevice = item->mapToItem(stage, QPointF(item->width() / 2, item->height() / 2));
+            app.WindowDriver::tap((onDevice * scale).toPoint());
+            app.wait();
+        };
+        tapAsDrawn("btnAddCustomer");
+        QVERIFY(app.isShown("cmbCountries"));
+        tapAsDrawn("cmbCountries/arrowButton");
+
+        // The drop-down list lies in Qt's own layer for popups: drawn at the same scale, beneath its field.
+        const QQuickItem *field = app.find("cmbCountries");
+        const QQuickItem *list = app.find("typeList");
+        QVERIFY(list && list->isVisible());
+        const QRectF fieldDrawn = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
+        const QRectF listDrawn = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        QCOMPARE(listDrawn.width(), field->width() * scale);
+        QCOMPARE(listDrawn.left(), fieldDrawn.left());
+        QVERIFY(qAbs(listDrawn.top() - fieldDrawn.bottom()) < 1
+                || qAbs(listDrawn.bottom() - fieldDrawn.top()) < 1);
+        const auto *rows = list->property("model").value<QAbstractItemModel *>();
+        const QString label = rows->index(1, 0).data(rows->roleNames().key("label")).toString();
+        tapAsDrawn("typeList/row1");
+        QVERIFY(!list->isVisible());
+        QVERIFY(app.texts("cmbCountries").contains(label));
+
+        // The user turns the window on its side: the device's screen turns with it.
+        app.window().resize(768, 432);
+        QTRY_COMPARE(stage->size(), QSizeF(1920, 1080));
+        QCOMPARE(QSizeF(app.model().applicationWidth, app.model().applicationHeight), QSizeF(1920, 1080));
+    }
+
     void logsInOfflineAfterARestart()
     {
         AppDriver app;

@@ -49,6 +49,7 @@ AppDriver::AppDriver(const AppSetup &setup)
 {
     m_device.device.resolution = setup.screen;
     m_device.device.density = setup.density;
+    m_windowScale = setup.windowScale;
     m_device.settings.setValue(Model::KEY_FONT_SIZE, setup.fontSize);
     if (!m_server.listen())
         qFatal("%s", qPrintable(m_server.errorString()));
@@ -216,7 +217,7 @@ void AppDriver::provision()
 void AppDriver::start()
 {
     failOnQmlWarnings();
-    m_app = std::make_unique<WendrixMobile3>(platform(), m_server.address());
+    m_app = std::make_unique<WendrixMobile3>(platform(), m_server.address(), m_windowScale);
     attach(m_app->window());
     if (!QTest::qWaitFor([this] { return model().appDataComplete; }, 60'000))
         fail("The app does not load its data");

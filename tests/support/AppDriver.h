@@ -27,6 +27,7 @@ struct AppSetup
     QSize screen{1280, 800};
     int density = 160;
     int fontSize = Model::CONST_FONT_SIZE_SMALL;
+    double windowScale = 1; ///< As on a desktop smaller than the screen.
 };
 
 /// The real app with its real forms, on a temporary data folder, a fake clock and the stand-in server.
@@ -91,5 +92,6 @@ private:
     FakePlatform m_device;
     PracticeServer m_server;
     bool m_reachable = true;
+    double m_windowScale = 1;
     std::unique_ptr<WendrixMobile3> m_app;
 };

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSysInfo>
 
 DesktopDevice::DesktopDevice(QSize screenResolution, int screenDensity)
@@ -32,6 +33,20 @@ void DesktopDevice::setKeepAwake(bool keepAwake)
 void DesktopDevice::openUrl(const QUrl &url)
 {
     QDesktopServices::openUrl(url);
+}
+
+double DesktopDevice::windowScale() const
+{
+    const QScreen *desktop = QGuiApplication::primaryScreen();
+    return desktop ? scaleToFit(m_screenResolution, desktop->availableGeometry().size()) : 1;
+}
+
+double DesktopDevice::scaleToFit(QSize screen, QSize freeArea)
+{
+    if (freeArea.isEmpty() || screen.isEmpty())
+        return 1;
+    return std::min(
+        {1.0, double(freeArea.width()) / screen.width(), double(freeArea.height()) / screen.height()});
 }
 
 void DesktopDevice::requestExit()

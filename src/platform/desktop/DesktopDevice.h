@@ -19,6 +19,11 @@ public:
     void openUrl(const QUrl &url) override;
     void requestExit() override;
 
+    /// How much the window is shrunk from the screen that it stands for, so that it fits the desktop's free
+    /// area; 1 when the screen fits as it is.
+    double windowScale() const;
+    static double scaleToFit(QSize screen, QSize freeArea);
+
 private:
     QSize m_screenResolution;
     int m_screenDensity;

@@ -17,6 +17,7 @@ public:
                     const QString &cameraFile = {});
 
     Platform platform();
+    const DesktopDevice &device() const { return m_device; }
 
 private:
     SystemClock m_clock;

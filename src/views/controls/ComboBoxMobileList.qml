@@ -17,21 +17,22 @@ T.Popup {
 
     signal rowTapped(int row)
 
-    // Where the list may lie, in scene coordinates: the body of the dialog, else the window.
+    // Where the list may lie: the body of the dialog, else the screen. All is measured in the popups' layer, which
+    // is laid out in the device's pixels like the stage, however small the window shows them.
     function area(): rect {
+        const layer = T.Overlay.overlay
         for (let item = parent; item; item = item.parent) {
             const frame = item as DialogFrame
             if (frame)
-                return frame.dropDownArea()
+                return layer.mapFromItem(null, frame.dropDownArea())
         }
-        const window = parent.Window.window
-        return Qt.rect(Theme.spaceSmall, Theme.spaceSmall, window.width - 2 * Theme.spaceSmall,
-                       window.height - 2 * Theme.spaceSmall)
+        return Qt.rect(Theme.spaceSmall, Theme.spaceSmall, layer.width - 2 * Theme.spaceSmall,
+                       layer.height - 2 * Theme.spaceSmall)
     }
 
     function place() {
         const bounds = area()
-        const top = parent.mapToItem(null, 0, 0).y
+        const top = parent.mapToItem(T.Overlay.overlay, 0, 0).y
         const bottom = top + parent.height
         const below = bounds.y + bounds.height - bottom
         const above = top - bounds.y
