@@ -24,6 +24,8 @@ WendrixMobile3::WendrixMobile3(const Platform &platform, const QString &serverAd
     // Loading holds the thread, so the logo must be on the screen before it begins.
     connect(m_window, &QQuickWindow::frameSwapped, &m_startScreen, &StartScreen::start,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    connect(m_window, &QQuickWindow::frameSwapped, this, &WendrixMobile3::makeRoomForTheFrame,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_model.appInitComplete = true;
     m_window->show();
 }
@@ -116,6 +118,25 @@ void WendrixMobile3::orientationHandler(Qt::ScreenOrientation orientation)
 QSize WendrixMobile3::shownSize(QSize deviceSize) const
 {
     return {qRound(deviceSize.width() * m_windowScale), qRound(deviceSize.height() * m_windowScale)};
+}
+
+void WendrixMobile3::makeRoomForTheFrame()
+{
+    // A window that was shrunk to fit the desktop's free area shrinks once more to fit it with its frame,
+    // which the desktop has drawn by now.
+    const QMargins frame = m_window->frameMargins();
+    if (m_windowScale >= 1 || frame.isNull())
+        return;
+    const QSize free = m_window->screen()->availableGeometry().size().shrunkBy(frame);
+    const QSize device(WendrixUtils::toInt32(m_model.applicationWidth),
+                       WendrixUtils::toInt32(m_model.applicationHeight));
+    const double fitting = std::min(
+        {m_windowScale, double(free.width()) / device.width(), double(free.height()) / device.height()});
+    if (fitting <= 0 || fitting == m_windowScale)
+        return;
+    m_windowScale = fitting;
+    m_window->setProperty("deviceScale", fitting);
+    m_window->resize(shownSize(device));
 }
 
 void WendrixMobile3::exitHandler()

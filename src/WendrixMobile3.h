@@ -35,6 +35,7 @@ private:
     void orientationHandler(Qt::ScreenOrientation orientation);
     void exitHandler();
     QSize shownSize(QSize deviceSize) const;
+    void makeRoomForTheFrame();
 
     // Destroyed from the bottom up: the forms go before the screens that they are bound to.
     Model m_model;
