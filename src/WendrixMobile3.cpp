@@ -58,8 +58,7 @@ void WendrixMobile3::createWindow()
 {
     m_startView = std::make_unique<StartView>();
     m_engine.addImportPath(u"qrc:/qt/qml"_s);
-    const QSize device(WendrixUtils::toInt32(m_model.applicationWidth),
-                       WendrixUtils::toInt32(m_model.applicationHeight));
+    const QSize device = deviceSize();
     const QSize shown = shownSize(device);
     m_engine.setInitialProperties({
         {u"startScreen"_s, QVariant::fromValue(&m_startScreen)},
@@ -94,8 +93,7 @@ void WendrixMobile3::resizeHandler(QSize size)
 {
     // The size that the window was given for the device's screen stands for it exactly; any other is the
     // user's, and stands for the screen that it shows.
-    const QSize former(WendrixUtils::toInt32(m_model.applicationWidth),
-                       WendrixUtils::toInt32(m_model.applicationHeight));
+    const QSize former = deviceSize();
     const QSize device = size == shownSize(former)
         ? former
         : QSize(qRound(size.width() / m_windowScale), qRound(size.height() / m_windowScale));
@@ -115,6 +113,12 @@ void WendrixMobile3::orientationHandler(Qt::ScreenOrientation orientation)
     emit m_model.eventOrientationChanged(orientation);
 }
 
+QSize WendrixMobile3::deviceSize() const
+{
+    return {WendrixUtils::toInt32(m_model.applicationWidth),
+            WendrixUtils::toInt32(m_model.applicationHeight)};
+}
+
 QSize WendrixMobile3::shownSize(QSize deviceSize) const
 {
     return {qRound(deviceSize.width() * m_windowScale), qRound(deviceSize.height() * m_windowScale)};
@@ -128,8 +132,7 @@ void WendrixMobile3::makeRoomForTheFrame()
     if (m_windowScale >= 1 || frame.isNull())
         return;
     const QSize free = m_window->screen()->availableGeometry().size().shrunkBy(frame);
-    const QSize device(WendrixUtils::toInt32(m_model.applicationWidth),
-                       WendrixUtils::toInt32(m_model.applicationHeight));
+    const QSize device = deviceSize();
     const double fitting = std::min(
         {m_windowScale, double(free.width()) / device.width(), double(free.height()) / device.height()});
     if (fitting <= 0 || fitting == m_windowScale)

@@ -34,6 +34,7 @@ private:
     void resizeHandler(QSize size);
     void orientationHandler(Qt::ScreenOrientation orientation);
     void exitHandler();
+    QSize deviceSize() const;
     QSize shownSize(QSize deviceSize) const;
     void makeRoomForTheFrame();
 
