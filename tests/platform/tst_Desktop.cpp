@@ -174,6 +174,27 @@ private slots:
             QCOMPARE(DiskFileStorage(files.absolutePath(draft)).read("keep").value(), "kept");
     }
 
+    void windowShrinksToFitTheDesktop_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("freeArea");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("fits") << QSize(1280, 800) << QSize(1280, 800) << 1.0;
+        QTest::newRow("never enlarged") << QSize(800, 600) << QSize(1920, 1080) << 1.0;
+        QTest::newRow("too high") << QSize(1080, 1920) << QSize(1280, 770) << 770.0 / 1920;
+        QTest::newRow("too wide") << QSize(1920, 1080) << QSize(1280, 800) << 1280.0 / 1920;
+        QTest::newRow("too wide and high") << QSize(2000, 3000) << QSize(1000, 1000) << 1000.0 / 3000;
+        QTest::newRow("no desktop") << QSize(1080, 1920) << QSize() << 1.0;
+    }
+
+    void windowShrinksToFitTheDesktop()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, freeArea);
+        QFETCH(double, scale);
+        QCOMPARE(DesktopDevice::scaleToFit(screen, freeArea), scale);
+    }
+
     void settingsAreOnDiskAtOnce()
     {
         const QTemporaryDir folder;
