@@ -111,21 +111,35 @@ class TestGVCalendarMobile : public QObject
 private slots:
     void cutLabelsEndInAnEllipsis_data()
     {
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QSizeF>("box");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<qreal>("rotation");
         // Font size 20: a line is about 27 pixels high.
-        QTest::newRow("fits") << QSizeF(400, 30) << QStringList{"Notdienst Hof Berg"} << 0.0;
-        QTest::newRow("one line") << QSizeF(120, 30) << QStringList{"Notdienst…"} << 0.0;
-        QTest::newRow("a few letters wide") << QSizeF(40, 30) << QStringList{"N…"} << 0.0;
-        QTest::newRow("two lines") << QSizeF(100, 60) << QStringList{"Notdienst", "Hof Berg"} << 0.0;
-        QTest::newRow("last of two") << QSizeF(80, 60) << QStringList{"Notdien", "st Hof…"} << 0.0;
-        QTest::newRow("narrower than a letter") << QSizeF(10, 100) << QStringList() << 0.0;
-        QTest::newRow("runs down") << QSizeF(30, 100) << QStringList{"Notdien…"} << 90.0;
+        const QString duty = "Notdienst Hof Berg";
+        QTest::newRow("fits") << duty << QSizeF(400, 30) << QStringList{"Notdienst Hof Berg"} << 0.0;
+        QTest::newRow("one line") << duty << QSizeF(120, 30) << QStringList{"Notdienst…"} << 0.0;
+        QTest::newRow("a few letters wide") << duty << QSizeF(40, 30) << QStringList{"N…"} << 0.0;
+        QTest::newRow("two lines") << duty << QSizeF(100, 60) << QStringList{"Notdienst", "Hof Berg"} << 0.0;
+        QTest::newRow("last of two") << duty << QSizeF(80, 60) << QStringList{"Notdie-", "nst Ho…"} << 0.0;
+        QTest::newRow("narrower than a letter") << duty << QSizeF(10, 100) << QStringList() << 0.0;
+        QTest::newRow("runs down") << duty << QSizeF(30, 100) << QStringList{"Notdien…"} << 90.0;
+
+        // "Holzapfel," is 93 pixels wide.
+        const QString name = "Holzapfel, Stefan";
+        QTest::newRow("between words")
+            << name << QSizeF(95, 90) << QStringList{"Holzapfel,", "Stefan"} << 0.0;
+        QTest::newRow("word wider than a line")
+            << name << QSizeF(85, 90) << QStringList{"Holzapf-", "el,", "Stefan"} << 0.0;
+        QTest::newRow("rest of a word with the next")
+            << name << QSizeF(90, 90) << QStringList{"Holzapfe-", "l, Stefan"} << 0.0;
+        QTest::newRow("after a hyphen")
+            << "Holzapfel-Bergmoser" << QSizeF(120, 90) << QStringList{"Holzapfel-", "Bergmoser"} << 0.0;
     }
 
     void cutLabelsEndInAnEllipsis()
     {
+        QFETCH(QString, text);
         QFETCH(QSizeF, box);
         QFETCH(QStringList, lines);
         QFETCH(qreal, rotation);
@@ -133,11 +147,11 @@ private slots:
         QQuickItem parent;
         Label label("label", &parent);
         const TextStyle style{"Open Sans", 20, Qt::black, false};
-        label.setText("Notdienst Hof Berg", style);
+        label.setText(text, style);
         label.placeLines({{}, box});
 
         QCOMPARE(label.lines(), lines);
-        QCOMPARE(label.isTruncated(), lines.join(' ') != label.text());
+        QCOMPARE(label.isTruncated(), lines.isEmpty() || lines.constLast().endsWith(u'…'));
         QCOMPARE(label.rotation(), rotation);
         QFont font(style.fontFamily);
         font.setPixelSize(style.fontSize);

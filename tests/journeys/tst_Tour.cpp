@@ -40,10 +40,10 @@ void checkButtons(const QQuickItem &item, bool scrolls = false)
     }
 }
 
-/// The letters of a text, without the blanks at which it may have been broken into lines.
+/// The letters of a text, without the blanks and hyphens at which it may have been broken into lines.
 QString letters(const QString &text)
 {
-    return QString(text).remove(u' ');
+    return QString(text).remove(u' ').remove(u'-');
 }
 
 /// Fails for a text that runs past the edge of its box, or is cut without ending in an ellipsis.
@@ -294,6 +294,7 @@ private slots:
             QTest::newRow(name) << AppSetup{AppSetup::Start::FirstStart, screen, density, fontSize};
         };
         add("tablet", {1280, 800}, 160, Model::CONST_FONT_SIZE_SMALL);
+        add("tablet-large", {1280, 800}, 160, Model::CONST_FONT_SIZE_LARGE);
         add("upright", {800, 1280}, 160, Model::CONST_FONT_SIZE_LARGE);
         add("phone", {1080, 1920}, 480, Model::CONST_FONT_SIZE_LARGE);
         add("phone-small", {1080, 1920}, 480, Model::CONST_FONT_SIZE_SMALL);

@@ -2,7 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
+#include <QTextBoundaryFinder>
 
 namespace Calendar {
 
@@ -90,29 +90,30 @@ void Label::breakIntoLines()
 {
     const QString text = m_text.simplified();
     const QFontMetricsF metrics(m_font);
-    QTextLayout layout(text, m_font);
-    QTextOption option(m_alignment);
+    const qreal lineWidth = width();
+    const auto fits = [&](const QString &line) { return metrics.horizontalAdvance(line) <= lineWidth; };
     QStringList lines;
     bool truncated = false;
 
-    layout.beginLayout();
-    for (int index = 0; index < m_lineCount; ++index) {
-        const bool isLast = index == m_lineCount - 1;
-        option.setWrapMode(isLast ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width());
-        // A line that holds a letter wider than the box is cut, so the text ends there.
-        if (!isLast && line.naturalTextWidth() <= width()) {
-            lines << text.mid(line.textStart(), line.textLength()).trimmed();
-            continue;
+    qsizetype start = 0;
+    while (start < text.size() && lines.size() < m_lineCount) {
+        if (lines.size() < m_lineCount - 1) {
+            if (const qsizetype end = wholeWordsEnd(text, start, fits); end > start) {
+                lines << text.mid(start, end - start).trimmed();
+                start = end;
+                continue;
+            }
+            if (const qsizetype end = brokenWordEnd(text, start, fits); end > start) {
+                lines << text.mid(start, end - start) + u'-';
+                start = end;
+                continue;
+            }
         }
-        // However few letters the box holds, a cut text ends in an ellipsis; one too narrow even for that
-        // shows nothing rather than a part of a letter.
-        const QString rest = text.mid(line.textStart());
-        QString shown = metrics.elidedText(rest, Qt::ElideRight, width());
+        // The last line, and one whose first letter is wider than the box, ends the text. However few
+        // letters the box holds, a cut text ends in an ellipsis; one too narrow even for that shows nothing
+        // rather than a part of a letter.
+        const QString rest = text.mid(start);
+        QString shown = metrics.elidedText(rest, Qt::ElideRight, lineWidth);
         truncated = shown != rest;
         if (truncated && shown.size() > 1)
             shown = QStringView(shown).chopped(1).trimmed().toString() + u'…';
@@ -120,7 +121,6 @@ void Label::breakIntoLines()
             lines << shown;
         break;
     }
-    layout.endLayout();
 
     if (lines != m_lines || truncated != m_truncated) {
         m_lines = lines;
@@ -128,6 +128,33 @@ void Label::breakIntoLines()
         update();
         emit linesChanged();
     }
+}
+
+qsizetype Label::wholeWordsEnd(const QString &text, qsizetype start, const LineFits &fits)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    breaks.setPosition(start);
+    qsizetype end = start;
+    for (qsizetype next = breaks.toNextBoundary(); next > start; next = breaks.toNextBoundary()) {
+        if (!fits(text.mid(start, next - start).trimmed()))
+            break;
+        end = next;
+    }
+    return end;
+}
+
+qsizetype Label::brokenWordEnd(const QString &text, qsizetype start, const LineFits &fits)
+{
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    letters.setPosition(start);
+    qsizetype end = start;
+    for (qsizetype next = letters.toNextBoundary(); next > start && next < text.size();
+         next = letters.toNextBoundary()) {
+        if (!fits(text.mid(start, next - start) + u'-'))
+            break;
+        end = next;
+    }
+    return end;
 }
 
 void Label::paint(QPainter *painter)

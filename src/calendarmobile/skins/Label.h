@@ -4,6 +4,8 @@
 
 #include <QQuickPaintedItem>
 
+#include <functional>
+
 namespace Calendar {
 
 /// Plain text in an item that is no taller than the text needs. It takes no touches.
@@ -30,8 +32,8 @@ public:
     /// One line, aligned within the box and shortened to its width.
     void placeLine(const QRectF &box, Qt::Alignment alignment);
 
-    /// Wrapped over the whole lines that the box has room for. In a tall box a few letters wide they run
-    /// downwards.
+    /// Wrapped between words over the whole lines that the box has room for; only a word wider than a line
+    /// is broken, with a hyphen. In a tall box a few letters wide the lines run downwards.
     void placeLines(const QRectF &box);
 
     void paint(QPainter *painter) override;
@@ -44,6 +46,12 @@ private:
     void breakIntoLines();
     void fillWithLines(const QRectF &box);
     void placeAt(const QRectF &rect, int lineCount, Qt::Alignment alignment);
+
+    using LineFits = std::function<bool(const QString &line)>;
+    /// The end of the whole words from the start that fit on a line, or the start when the first does not.
+    static qsizetype wholeWordsEnd(const QString &text, qsizetype start, const LineFits &fits);
+    /// The end of the letters of a word too wide for a line that fit on it before a hyphen.
+    static qsizetype brokenWordEnd(const QString &text, qsizetype start, const LineFits &fits);
 
     QString m_text;
     TextStyle m_style;
