@@ -29,9 +29,7 @@ void Label::setText(const QString &text, const TextStyle &style)
 {
     if (style != m_style) {
         m_style = style;
-        m_font = QFont(style.fontFamily);
-        m_font.setPixelSize(style.fontSize);
-        m_font.setBold(style.bold);
+        m_font = fontOf(style);
         m_lineHeight = QFontMetrics(m_font).height();
         update();
     }
@@ -45,8 +43,31 @@ void Label::setText(const QString &text, const TextStyle &style)
 
 QSizeF Label::preferredSize() const
 {
-    const QFontMetricsF metrics(m_font);
-    return {std::ceil(metrics.horizontalAdvance(m_text)) + 1, metrics.capHeight()};
+    return sizeOf(m_text, QFontMetricsF(m_font));
+}
+
+QSizeF Label::preferredSize(const QString &text, const TextStyle &style)
+{
+    return sizeOf(text, QFontMetricsF(fontOf(style)));
+}
+
+QSizeF Label::sizeOf(const QString &text, const QFontMetricsF &metrics)
+{
+    return {std::ceil(metrics.horizontalAdvance(text)) + 1, metrics.capHeight()};
+}
+
+qreal Label::leastLineHeight(const TextStyle &style)
+{
+    const QFontMetricsF metrics(fontOf(style));
+    return std::ceil(metrics.capHeight() + metrics.descent());
+}
+
+QFont Label::fontOf(const TextStyle &style)
+{
+    QFont font(style.fontFamily);
+    font.setPixelSize(style.fontSize);
+    font.setBold(style.bold);
+    return font;
 }
 
 void Label::placeLine(const QRectF &box, Qt::Alignment alignment)
