@@ -111,21 +111,35 @@ class TestGVCalendarMobile : public QObject
 private slots:
     void cutLabelsEndInAnEllipsis_data()
     {
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QSizeF>("box");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<qreal>("rotation");
         // Font size 20: a line is about 27 pixels high.
-        QTest::newRow("fits") << QSizeF(400, 30) << QStringList{"Notdienst Hof Berg"} << 0.0;
-        QTest::newRow("one line") << QSizeF(120, 30) << QStringList{"Notdienst…"} << 0.0;
-        QTest::newRow("a few letters wide") << QSizeF(40, 30) << QStringList{"N…"} << 0.0;
-        QTest::newRow("two lines") << QSizeF(100, 60) << QStringList{"Notdienst", "Hof Berg"} << 0.0;
-        QTest::newRow("last of two") << QSizeF(80, 60) << QStringList{"Notdien", "st Hof…"} << 0.0;
-        QTest::newRow("narrower than a letter") << QSizeF(10, 100) << QStringList() << 0.0;
-        QTest::newRow("runs down") << QSizeF(30, 100) << QStringList{"Notdien…"} << 90.0;
+        const QString duty = "Notdienst Hof Berg";
+        QTest::newRow("fits") << duty << QSizeF(400, 30) << QStringList{"Notdienst Hof Berg"} << 0.0;
+        QTest::newRow("one line") << duty << QSizeF(120, 30) << QStringList{"Notdienst…"} << 0.0;
+        QTest::newRow("a few letters wide") << duty << QSizeF(40, 30) << QStringList{"N…"} << 0.0;
+        QTest::newRow("two lines") << duty << QSizeF(100, 60) << QStringList{"Notdienst", "Hof Berg"} << 0.0;
+        QTest::newRow("last of two") << duty << QSizeF(80, 60) << QStringList{"Notdie-", "nst Ho…"} << 0.0;
+        QTest::newRow("narrower than a letter") << duty << QSizeF(10, 100) << QStringList() << 0.0;
+        QTest::newRow("runs down") << duty << QSizeF(30, 100) << QStringList{"Notdien…"} << 90.0;
+
+        // "Holzapfel," is 93 pixels wide.
+        const QString name = "Holzapfel, Stefan";
+        QTest::newRow("between words")
+            << name << QSizeF(95, 90) << QStringList{"Holzapfel,", "Stefan"} << 0.0;
+        QTest::newRow("word wider than a line")
+            << name << QSizeF(85, 90) << QStringList{"Holzapf-", "el,", "Stefan"} << 0.0;
+        QTest::newRow("rest of a word with the next")
+            << name << QSizeF(90, 90) << QStringList{"Holzapfe-", "l, Stefan"} << 0.0;
+        QTest::newRow("after a hyphen")
+            << "Holzapfel-Bergmoser" << QSizeF(120, 90) << QStringList{"Holzapfel-", "Bergmoser"} << 0.0;
     }
 
     void cutLabelsEndInAnEllipsis()
     {
+        QFETCH(QString, text);
         QFETCH(QSizeF, box);
         QFETCH(QStringList, lines);
         QFETCH(qreal, rotation);
@@ -133,11 +147,11 @@ private slots:
         QQuickItem parent;
         Label label("label", &parent);
         const TextStyle style{"Open Sans", 20, Qt::black, false};
-        label.setText("Notdienst Hof Berg", style);
+        label.setText(text, style);
         label.placeLines({{}, box});
 
         QCOMPARE(label.lines(), lines);
-        QCOMPARE(label.isTruncated(), lines.join(' ') != label.text());
+        QCOMPARE(label.isTruncated(), lines.isEmpty() || lines.constLast().endsWith(u'…'));
         QCOMPARE(label.rotation(), rotation);
         QFont font(style.fontFamily);
         font.setPixelSize(style.fontSize);
@@ -345,7 +359,7 @@ private slots:
     void monthCountsWhatDoesNotFit()
     {
         Fixture f(MONTH_VIEW);
-        f.ui.window().resize(781, 95 + 6 * 90);
+        f.ui.window().resize(781, 95 + 6 * 75);
         f.add("12-15", "Messe");
         f.add("13-19", "Urlaub");
         QCOMPARE(f.calendar->monthView()->itemRenderers().size(), 1);
@@ -359,9 +373,56 @@ private slots:
         QCOMPARE(bars.size(), 2);
         QCOMPARE(bars[0]->width(), 2 * bars[1]->width());
 
-        f.ui.window().resize(781, 95 + 6 * 90);
+        f.ui.window().resize(781, 95 + 6 * 75);
         f.ui.tap("dayCell22/notDisplayedItemLabel");
         QCOMPARE(f.takeEvents(), "day 18 00:00-18 00:00");
+    }
+
+    // With the calendar's own styles a cell has a header strip of 30 pixels, lanes of 30 and 25 at the foot.
+    void monthCountMakesRoomForBars_data()
+    {
+        QTest::addColumn<QSize>("cell");
+        QTest::addColumn<int>("bars");
+        QTest::addColumn<bool>("countInHeader");
+        QTest::addColumn<Qt::Alignment>("dayAlignment");
+        QTest::newRow("room at the foot") << QSize(104, 115) << 2 << false << Qt::Alignment(Qt::AlignHCenter);
+        QTest::newRow("a lane more") << QSize(104, 90) << 2 << true << Qt::Alignment(Qt::AlignHCenter);
+        QTest::newRow("one lane instead of none")
+            << QSize(104, 70) << 1 << true << Qt::Alignment(Qt::AlignHCenter);
+        QTest::newRow("day to the left") << QSize(80, 90) << 2 << true << Qt::Alignment(Qt::AlignLeft);
+        QTest::newRow("no room beside the day")
+            << QSize(55, 90) << 1 << false << Qt::Alignment(Qt::AlignHCenter);
+        QTest::newRow("a lower lane") << QSize(104, 55) << 1 << true << Qt::Alignment(Qt::AlignHCenter);
+        QTest::newRow("lower than a line") << QSize(104, 40) << 0 << false << Qt::Alignment(Qt::AlignHCenter);
+    }
+
+    void monthCountMakesRoomForBars()
+    {
+        QFETCH(QSize, cell);
+        QFETCH(int, bars);
+        QFETCH(bool, countInHeader);
+        QFETCH(Qt::Alignment, dayAlignment);
+        Fixture f(MONTH_VIEW);
+        f.ui.window().resize(50 + 7 * cell.width(), 95 + 6 * cell.height());
+        for (const QString label : {"Messe", "Urlaub", "Seminar", "Kongress"})
+            f.add("12-14", label);
+
+        QCOMPARE(f.calendar->monthView()->itemRenderers().size(), bars);
+        for (const auto *bar : f.calendar->monthView()->itemRenderers())
+            QCOMPARE_LE(bar->y() + bar->height(), f.ui.find("dayCell16")->height() * 3);
+        const auto *count = qobject_cast<Label *>(f.ui.find("dayCell16/notDisplayedItemLabel"));
+        QCOMPARE(count->text(), QString("+%1").arg(4 - bars));
+        QCOMPARE(count->y() + count->height() <= 30, countInHeader);
+        const auto *day = qobject_cast<Label *>(f.ui.find("dayCell16/dayLabel"));
+        QCOMPARE(day->alignment() & Qt::AlignHorizontal_Mask, dayAlignment);
+
+        // No bar reaches the count, nor the count the day number.
+        const QRectF countBox = count->mapRectToScene(count->boundingRect());
+        for (const auto *bar : f.calendar->monthView()->itemRenderers())
+            QVERIFY(!bar->mapRectToScene(bar->boundingRect()).intersects(countBox));
+        const qreal dayWidth = Label::preferredSize(day->text(), {"Open Sans", 18, Qt::black, false}).width();
+        const qreal dayLeft = day->x() + (dayAlignment == Qt::AlignLeft ? 0 : (day->width() - dayWidth) / 2);
+        QVERIFY(!countInHeader || dayLeft + dayWidth <= count->x());
     }
 
     void monthSelectsDays()

@@ -1,3 +1,9 @@
+#include "calendarmobile/GVCalendarMobile.h"
+#include "calendarmobile/interfaces/ICalendarMobileDataRenderer.h"
+#include "calendarmobile/skins/CalendarStyle.h"
+#include "calendarmobile/skins/Label.h"
+#include "calendarmobile/views/MonthDayCellMobile.h"
+#include "calendarmobile/views/MonthViewMobile.h"
 #include "support/AppDriver.h"
 #include "utils/Items.h"
 #include "views/cash/CashRules.h"
@@ -40,10 +46,10 @@ void checkButtons(const QQuickItem &item, bool scrolls = false)
     }
 }
 
-/// The letters of a text, without the blanks at which it may have been broken into lines.
+/// The letters of a text, without the blanks and hyphens at which it may have been broken into lines.
 QString letters(const QString &text)
 {
-    return QString(text).remove(u' ');
+    return QString(text).remove(u' ').remove(u'-');
 }
 
 /// Fails for a text that runs past the edge of its box, or is cut without ending in an ellipsis.
@@ -235,11 +241,53 @@ void takePayment(Tour &app)
     app.answer("Barzahlung erfaßt");
 }
 
+/// Fails for a month in which a day that counts appointments without a bar shows no bar at all, and for a bar
+/// that leaves its row or covers a day's header strip or count.
+void checkMonth(Tour &app)
+{
+    const auto &calendar = *qobject_cast<Calendar::GVCalendarMobile *>(app.find("calendar"));
+    const auto &month = *calendar.monthView();
+    const qreal header = calendar.style().monthDayCell.dayCellHeaderHeight;
+    QList<QRectF> bars;
+    for (auto *renderer : month.itemRenderers()) {
+        for (const auto *part : renderer->allParts()) {
+            if (part->isVisible())
+                bars << sceneRect(*part);
+        }
+    }
+    QVERIFY(!bars.isEmpty());
+    for (const QQuickItem *cell : month.childItems()) {
+        if (!cell->isVisible() || !qobject_cast<const Calendar::MonthDayCellMobile *>(cell))
+            continue;
+        const QRectF box = sceneRect(*cell);
+        const QRectF strip(box.topLeft(), QSizeF(box.width(), header));
+        const auto *count = cell->findChild<Calendar::Label *>("notDisplayedItemLabel");
+        const bool counts = !count->text().isEmpty();
+        // The letters of the count, which stand in the middle of its line.
+        QRectF countBox = sceneRect(*count);
+        const qreal letters = count->preferredSize().height();
+        countBox.adjust(0, (countBox.height() - letters) / 2, 0, -(countBox.height() - letters) / 2);
+        bool hasBar = false;
+        for (const QRectF &bar : bars) {
+            const QRectF within = bar & box;
+            hasBar = hasBar || within.width() > 1;
+            QVERIFY2(within.height() < 1 || (bar.top() >= box.top() - 1 && bar.bottom() <= box.bottom() + 1),
+                     qPrintable(cell->objectName()));
+            QVERIFY2((bar & strip).height() < 1, qPrintable(cell->objectName()));
+            QVERIFY2(!counts || !bar.intersects(countBox), qPrintable(cell->objectName()));
+        }
+        QVERIFY2(!counts || hasBar, qPrintable(cell->objectName()));
+    }
+}
+
 void planWeek(Tour &app)
 {
     app.navigate("btnSchedule");
     app.look("week");
-    app.visit("btnMonthView", "month", "btnDayView");
+    app.tap("btnMonthView");
+    app.look("month");
+    checkMonth(app);
+    app.tap("btnDayView");
     app.look("day");
     app.visit("btnFilterMedics", "medics", "scheduleMedicsDialog/btnContinue");
     app.tap("btnAddSchedule");
@@ -294,6 +342,7 @@ private slots:
             QTest::newRow(name) << AppSetup{AppSetup::Start::FirstStart, screen, density, fontSize};
         };
         add("tablet", {1280, 800}, 160, Model::CONST_FONT_SIZE_SMALL);
+        add("tablet-large", {1280, 800}, 160, Model::CONST_FONT_SIZE_LARGE);
         add("upright", {800, 1280}, 160, Model::CONST_FONT_SIZE_LARGE);
         add("phone", {1080, 1920}, 480, Model::CONST_FONT_SIZE_LARGE);
         add("phone-small", {1080, 1920}, 480, Model::CONST_FONT_SIZE_SMALL);
@@ -340,6 +389,7 @@ private slots:
         app.look("crowded-day");
         app.tap("btnMonthView");
         app.look("crowded-month");
+        checkMonth(app);
     }
 };
 

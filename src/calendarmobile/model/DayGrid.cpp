@@ -3,6 +3,8 @@
 #include "calendarmobile/model/LaneLayout.h"
 #include "calendarmobile/utils/CalendarDateUtilsMobile.h"
 
+#include <cmath>
+
 namespace Calendar {
 
 using namespace CalendarDateUtilsMobile;
@@ -66,7 +68,8 @@ Boxes DayGrid::barsOf(const CalendarItemMobile &item) const
 
 int DayGrid::lanesThatFit(qreal itemPaddingBottom) const
 {
-    return itemHeight > 0 ? int((cellHeight() - itemPaddingTop - itemPaddingBottom) / itemHeight) : 0;
+    const qreal lanes = (cellHeight() - itemPaddingTop - itemPaddingBottom) / itemHeight;
+    return itemHeight > 0 && std::isfinite(lanes) && lanes > 0 ? int(lanes) : 0;
 }
 
 void DayGrid::drag(CalendarItemMobile &copy, const ItemGrab &grab, QPointF point) const

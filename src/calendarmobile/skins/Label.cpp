@@ -2,7 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
+#include <QTextBoundaryFinder>
 
 namespace Calendar {
 
@@ -29,9 +29,7 @@ void Label::setText(const QString &text, const TextStyle &style)
 {
     if (style != m_style) {
         m_style = style;
-        m_font = QFont(style.fontFamily);
-        m_font.setPixelSize(style.fontSize);
-        m_font.setBold(style.bold);
+        m_font = fontOf(style);
         m_lineHeight = QFontMetrics(m_font).height();
         update();
     }
@@ -45,8 +43,31 @@ void Label::setText(const QString &text, const TextStyle &style)
 
 QSizeF Label::preferredSize() const
 {
-    const QFontMetricsF metrics(m_font);
-    return {std::ceil(metrics.horizontalAdvance(m_text)) + 1, metrics.capHeight()};
+    return sizeOf(m_text, QFontMetricsF(m_font));
+}
+
+QSizeF Label::preferredSize(const QString &text, const TextStyle &style)
+{
+    return sizeOf(text, QFontMetricsF(fontOf(style)));
+}
+
+QSizeF Label::sizeOf(const QString &text, const QFontMetricsF &metrics)
+{
+    return {std::ceil(metrics.horizontalAdvance(text)) + 1, metrics.capHeight()};
+}
+
+qreal Label::leastLineHeight(const TextStyle &style)
+{
+    const QFontMetricsF metrics(fontOf(style));
+    return std::ceil(metrics.capHeight() + metrics.descent());
+}
+
+QFont Label::fontOf(const TextStyle &style)
+{
+    QFont font(style.fontFamily);
+    font.setPixelSize(style.fontSize);
+    font.setBold(style.bold);
+    return font;
 }
 
 void Label::placeLine(const QRectF &box, Qt::Alignment alignment)
@@ -90,29 +111,30 @@ void Label::breakIntoLines()
 {
     const QString text = m_text.simplified();
     const QFontMetricsF metrics(m_font);
-    QTextLayout layout(text, m_font);
-    QTextOption option(m_alignment);
+    const qreal lineWidth = width();
+    const auto fits = [&](const QString &line) { return metrics.horizontalAdvance(line) <= lineWidth; };
     QStringList lines;
     bool truncated = false;
 
-    layout.beginLayout();
-    for (int index = 0; index < m_lineCount; ++index) {
-        const bool isLast = index == m_lineCount - 1;
-        option.setWrapMode(isLast ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width());
-        // A line that holds a letter wider than the box is cut, so the text ends there.
-        if (!isLast && line.naturalTextWidth() <= width()) {
-            lines << text.mid(line.textStart(), line.textLength()).trimmed();
-            continue;
+    qsizetype start = 0;
+    while (start < text.size() && lines.size() < m_lineCount) {
+        if (lines.size() < m_lineCount - 1) {
+            if (const qsizetype end = wholeWordsEnd(text, start, fits); end > start) {
+                lines << text.mid(start, end - start).trimmed();
+                start = end;
+                continue;
+            }
+            if (const qsizetype end = brokenWordEnd(text, start, fits); end > start) {
+                lines << text.mid(start, end - start) + u'-';
+                start = end;
+                continue;
+            }
         }
-        // However few letters the box holds, a cut text ends in an ellipsis; one too narrow even for that
-        // shows nothing rather than a part of a letter.
-        const QString rest = text.mid(line.textStart());
-        QString shown = metrics.elidedText(rest, Qt::ElideRight, width());
+        // The last line, and one whose first letter is wider than the box, ends the text. However few
+        // letters the box holds, a cut text ends in an ellipsis; one too narrow even for that shows nothing
+        // rather than a part of a letter.
+        const QString rest = text.mid(start);
+        QString shown = metrics.elidedText(rest, Qt::ElideRight, lineWidth);
         truncated = shown != rest;
         if (truncated && shown.size() > 1)
             shown = QStringView(shown).chopped(1).trimmed().toString() + u'…';
@@ -120,7 +142,6 @@ void Label::breakIntoLines()
             lines << shown;
         break;
     }
-    layout.endLayout();
 
     if (lines != m_lines || truncated != m_truncated) {
         m_lines = lines;
@@ -128,6 +149,33 @@ void Label::breakIntoLines()
         update();
         emit linesChanged();
     }
+}
+
+qsizetype Label::wholeWordsEnd(const QString &text, qsizetype start, const LineFits &fits)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    breaks.setPosition(start);
+    qsizetype end = start;
+    for (qsizetype next = breaks.toNextBoundary(); next > start; next = breaks.toNextBoundary()) {
+        if (!fits(text.mid(start, next - start).trimmed()))
+            break;
+        end = next;
+    }
+    return end;
+}
+
+qsizetype Label::brokenWordEnd(const QString &text, qsizetype start, const LineFits &fits)
+{
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    letters.setPosition(start);
+    qsizetype end = start;
+    for (qsizetype next = letters.toNextBoundary(); next > start && next < text.size();
+         next = letters.toNextBoundary()) {
+        if (!fits(text.mid(start, next - start) + u'-'))
+            break;
+        end = next;
+    }
+    return end;
 }
 
 void Label::paint(QPainter *painter)

@@ -2,7 +2,10 @@
 
 #include "calendarmobile/skins/CalendarStyle.h"
 
+#include <QFontMetricsF>
 #include <QQuickPaintedItem>
+
+#include <functional>
 
 namespace Calendar {
 
@@ -13,6 +16,7 @@ class Label : public QQuickPaintedItem
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
     Q_PROPERTY(QStringList lines READ lines NOTIFY linesChanged)
     Q_PROPERTY(bool truncated READ isTruncated NOTIFY linesChanged)
+    Q_PROPERTY(Qt::Alignment alignment READ alignment NOTIFY linesChanged)
 
 public:
     Label(const QString &name, QQuickItem *parent);
@@ -23,15 +27,20 @@ public:
     /// What the box shows, line by line. Where the text does not fit, the last line ends in an ellipsis.
     const QStringList &lines() const { return m_lines; }
     bool isTruncated() const { return m_truncated; }
+    Qt::Alignment alignment() const { return m_alignment; }
 
     /// As wide as the text and as high as a digit.
     QSizeF preferredSize() const;
+    static QSizeF preferredSize(const QString &text, const TextStyle &style);
+
+    /// The height that a line of capitals and descenders takes.
+    static qreal leastLineHeight(const TextStyle &style);
 
     /// One line, aligned within the box and shortened to its width.
     void placeLine(const QRectF &box, Qt::Alignment alignment);
 
-    /// Wrapped over the whole lines that the box has room for. In a tall box a few letters wide they run
-    /// downwards.
+    /// Wrapped between words over the whole lines that the box has room for; only a word wider than a line
+    /// is broken, with a hyphen. In a tall box a few letters wide the lines run downwards.
     void placeLines(const QRectF &box);
 
     void paint(QPainter *painter) override;
@@ -44,6 +53,15 @@ private:
     void breakIntoLines();
     void fillWithLines(const QRectF &box);
     void placeAt(const QRectF &rect, int lineCount, Qt::Alignment alignment);
+
+    static QFont fontOf(const TextStyle &style);
+    static QSizeF sizeOf(const QString &text, const QFontMetricsF &metrics);
+
+    using LineFits = std::function<bool(const QString &line)>;
+    /// The end of the whole words from the start that fit on a line, or the start when the first does not.
+    static qsizetype wholeWordsEnd(const QString &text, qsizetype start, const LineFits &fits);
+    /// The end of the letters of a word too wide for a line that fit on it before a hyphen.
+    static qsizetype brokenWordEnd(const QString &text, qsizetype start, const LineFits &fits);
 
     QString m_text;
     TextStyle m_style;

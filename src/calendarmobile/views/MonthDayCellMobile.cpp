@@ -12,6 +12,41 @@ namespace Calendar {
 
 using namespace CalendarDateUtilsMobile;
 
+namespace {
+
+/// Between a cell's edge and its texts, and between the day number and the count beside it.
+constexpr qreal margin = 4;
+
+/// Below the count at the foot.
+constexpr qreal footMargin = 8;
+
+} // namespace
+
+MonthCellLayout MonthCellLayout::choose(const CalendarStyle &style, DayGrid grid)
+{
+    const MonthDayCellStyle &cell = style.monthDayCell;
+    const qreal day = Label::preferredSize(u"88"_s, cell.text).width();
+    const QSizeF count =
+        Label::preferredSize(u"+88"_s, cell.notDisplayedItemIndicator)
+            .expandedTo(Label::preferredSize(u"+88"_s, cell.notDisplayedItemIndicatorInactive));
+    const qreal footRoom = std::max(style.monthView.itemPaddingBottom, count.height() + footMargin);
+    const MonthCellLayout atFoot{grid.lanesThatFit(footRoom), grid.itemHeight};
+    if (grid.cellWidth() < day + count.width() + 3 * margin)
+        return atFoot;
+
+    const qreal underHeader = grid.cellHeight() - grid.itemPaddingTop;
+    const ItemStyle &bar = style.item;
+    if (underHeader < grid.itemHeight
+        && underHeader >= Label::leastLineHeight(bar.text) + bar.paddingAllDayEvent.top()
+                + bar.paddingAllDayEvent.bottom()) {
+        grid.itemHeight = underHeader;
+    }
+    const int lanes = grid.lanesThatFit(0);
+    if (lanes <= atFoot.lanes)
+        return atFoot;
+    return {lanes, grid.itemHeight, true, grid.cellWidth() < day + 2 * (count.width() + 2 * margin)};
+}
+
 MonthDayCellMobile::MonthDayCellMobile(ItemArea &monthView, int index)
     : TouchArea(monthView.calendar(), u"dayCell%1"_s.arg(index), &monthView)
     , m_monthView(monthView)
@@ -20,9 +55,10 @@ MonthDayCellMobile::MonthDayCellMobile(ItemArea &monthView, int index)
 {
 }
 
-void MonthDayCellMobile::refresh(const QRectF &rect, const Day &day)
+void MonthDayCellMobile::refresh(const QRectF &rect, const Day &day, const MonthCellLayout &layout)
 {
     m_day = day;
+    m_layout = layout;
     place(rect);
     setAccessibleName(getFullDayMonthYearToString(startOfDay(day.date)));
 
@@ -33,7 +69,8 @@ void MonthDayCellMobile::refresh(const QRectF &rect, const Day &day)
     else if (day.isInactive)
         text.color = cell.inactiveDayCellLabelColor;
     m_dayLabel->setText(QString::number(day.date.day()), text);
-    m_dayLabel->placeLine({4, 0, width() - 8, cell.dayCellHeaderHeight}, Qt::AlignHCenter | Qt::AlignVCenter);
+    m_dayLabel->placeLine({margin, 0, width() - 2 * margin, cell.dayCellHeaderHeight},
+                          (layout.dayAtLeft ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
     refreshCount();
 }
 
@@ -86,9 +123,11 @@ void MonthDayCellMobile::refreshCount()
         m_day.isInactive ? cell.notDisplayedItemIndicatorInactive : cell.notDisplayedItemIndicator);
 
     const QSizeF size = m_notDisplayedItemLabel->preferredSize();
-    QPointF corner((width() - size.width()) / 2, height() - size.height() - 8);
-    if (corner.y() < cell.dayCellHeaderHeight)
-        corner = {width() - size.width() - 4, corner.y() + 4};
+    QPointF corner((width() - size.width()) / 2, height() - size.height() - footMargin);
+    if (m_layout.countInHeader)
+        corner = {width() - size.width() - margin, (cell.dayCellHeaderHeight - size.height()) / 2};
+    else if (corner.y() < cell.dayCellHeaderHeight)
+        corner = {width() - size.width() - margin, corner.y() + 4};
     m_notDisplayedItemLabel->placeLine({corner, size}, Qt::AlignCenter);
 }
 

@@ -2,11 +2,11 @@
 
 #include "calendarmobile/model/DayGrid.h"
 #include "calendarmobile/views/ItemArea.h"
+#include "calendarmobile/views/MonthDayCellMobile.h"
 #include "calendarmobile/views/ViewMobile.h"
 
 namespace Calendar {
 
-class MonthDayCellMobile;
 class MonthWeekBarMobile;
 
 /// The weeks of a month, with a bar for each item whose lane fits. The others have no renderer, however
@@ -34,11 +34,13 @@ protected:
 
 private:
     DayGrid grid() const;
+    DayGrid gridOfLanes(qreal laneHeight) const;
     void refreshCells(const std::vector<int> &notDisplayedCounts);
 
     MonthWeekBarMobile *m_weekBar;
     std::vector<MonthDayCellMobile *> m_monthDayCells;
     QDate m_today;
+    MonthCellLayout m_layout;
 };
 
 } // namespace Calendar
