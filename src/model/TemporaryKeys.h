@@ -11,12 +11,15 @@
 class TemporaryKeys
 {
 public:
-    /// Below every key given out before; from the clock while it is within the range of temporary keys.
+    /// Below every key given out or stored before; from the clock unless that is set before 1970 or beyond
+    /// any year a device will see.
     double next(Instant now)
     {
         const double fromClock = -double(now.toMSecsSinceEpoch());
         const double counted = m_lowest - 1;
-        return m_lowest = Keys::isTemporaryKey(fromClock) ? std::min(fromClock, counted) : counted;
+        const bool clockFits =
+            fromClock >= Keys::lowestKeyFromClock && fromClock <= Keys::highestTemporaryKey;
+        return m_lowest = clockFits ? std::min(fromClock, counted) : counted;
     }
 
     /// Tells of a key that a stored record holds. Only temporary keys can meet the ones given out.

@@ -13,10 +13,12 @@ namespace Keys {
 /// Doubles hold every whole number up to 2^53, and no server key goes beyond it.
 inline constexpr double largestServerKey = 0x1p53;
 
-/// The temporary keys that the device gives out: minus the milliseconds since 1970, counting down by one
-/// where the clock stands still or was set back. The range ends so far above -2^53 that counting down from it
-/// would take longer than any device lives before two keys could meet.
-inline constexpr double lowestTemporaryKey = -0x1p52;
+/// The temporary keys that a data file may hold. The device gives out minus the milliseconds since 1970, but
+/// takes them from its clock only down to -2^52 and counts down by one from there where the clock stands
+/// still or was set back; the range leaves room for more keys than it can ever make, and doubles hold every
+/// whole number in it.
+inline constexpr double lowestTemporaryKey = -0x1.8p52;
+inline constexpr double lowestKeyFromClock = -0x1p52;
 inline constexpr double highestTemporaryKey = NO_KEY - 1;
 
 inline bool isWhole(double key)
