@@ -144,11 +144,16 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer)
 {
     std::erase_if(answer, [this](const std::shared_ptr<T> &entry) {
         const auto flaw = Keys::check(*entry, Keys::Origin::Server);
-        if (flaw) {
-            m_run->leftOut << u"%1: %2 %3"_s.arg(m_run->step->dataName, QLatin1StringView(flaw->field),
-                                                 keyText(flaw->value));
-        }
-        return flaw.has_value();
+        if (!flaw)
+            return false;
+        const auto key = [](std::string_view field, double value) {
+            return QLatin1StringView(field) + u' ' + keyText(value);
+        };
+        QString line = m_run->step->faultPrefix.toString() + u": "_s + key(flaw->ownField, flaw->own);
+        if (flaw->isInReference())
+            line += u", "_s + key(flaw->field, flaw->value);
+        m_run->leftOut << line;
+        return true;
     });
 }
 

@@ -80,11 +80,15 @@ concept Keyed = requires
     fieldsOf(type_identity<T>());
 };
 
-/// A key that a record cannot keep.
+/// A key that a record cannot keep, and the record's own key.
 struct Flaw
 {
     std::string_view field;
     double value;
+    std::string_view ownField;
+    double own;
+
+    bool isInReference() const { return field != ownField; }
 };
 
 /// Checks the keys of a record that the device did not make itself: its own must be a server key, a
@@ -98,9 +102,12 @@ std::optional<Flaw> check(T &record, Origin origin)
     const auto allowed = [&](double key) {
         return isServerKey(key) || (temporaryAllowed && isTemporaryKey(key));
     };
-    const auto flaw = [&](double T::*field) { return Flaw{RecordFields::nameOf(field), record.*field}; };
-
     constexpr auto fields = fieldsOf(type_identity<T>());
+    const auto flaw = [&](double T::*field) {
+        return Flaw{RecordFields::nameOf(field), record.*field, RecordFields::nameOf(fields.own),
+                    record.*fields.own};
+    };
+
     if (!allowed(record.*fields.own))
         return flaw(fields.own);
     for (const auto reference : fields.references) {

@@ -173,25 +173,27 @@ private slots:
         const auto customer = [](double key) {
             return [=](SyncFixture &app) { app.addOnServer(app.practice.customers, key, [](auto &) {}); };
         };
-        row("customer NaN", customer(qQNaN()), "Kunden: customerId nan");
-        row("customer 2^60", customer(0x1p60), "Kunden: customerId 1152921504606847000");
-        row("customer 2^53 + 2", customer(0x1p53 + 2), "Kunden: customerId 9007199254740994");
-        row("customer 0.5", customer(0.5), "Kunden: customerId 0.5");
-        row("customer -2", customer(-2), "Kunden: customerId -2");
+        row("customer NaN", customer(qQNaN()), "Beim Synchronisieren von Kunden: customerId nan");
+        row("customer 2^60", customer(0x1p60),
+            "Beim Synchronisieren von Kunden: customerId 1152921504606847000");
+        row("customer 2^53 + 2", customer(0x1p53 + 2),
+            "Beim Synchronisieren von Kunden: customerId 9007199254740994");
+        row("customer 0.5", customer(0.5), "Beim Synchronisieren von Kunden: customerId 0.5");
+        row("customer -2", customer(-2), "Beim Synchronisieren von Kunden: customerId -2");
         row(
             "patient of customer 1e300",
             [](SyncFixture &app) {
                 app.addOnServer(app.practice.patients, 2,
                                 [](PatientVO &patient) { patient.customerId = 1e300; });
             },
-            "Patienten: customerId 1e+300");
+            "Beim Synchronisieren von Patienten: patientId 2, customerId 1e+300");
         row(
             "patient of a temporary customer",
             [](SyncFixture &app) {
                 app.addOnServer(app.practice.patients, 2,
                                 [](PatientVO &patient) { patient.customerId = -1.7e12; });
             },
-            "Patienten: customerId -1.7e+12");
+            "Beim Synchronisieren von Patienten: patientId 2, customerId -1.7e+12");
         row(
             "treatment of patient -inf",
             [](SyncFixture &app) {
@@ -200,14 +202,14 @@ private slots:
                     treatment.patientId = -qInf();
                 });
             },
-            "Behandlungen: patientId -inf");
+            "Beim Synchronisieren von Behandlungen: treatmentId 2, patientId -inf");
         row(
             "position of treatment NaN",
             [](SyncFixture &app) {
                 app.addOnServer(app.practice.treatmentPositions, 1,
                                 [](TreatmentPositionVO &position) { position.treatmentId = qQNaN(); });
             },
-            "Behandlungspositionen: treatmentId nan");
+            "Beim Synchronisieren von Behandlungspositionen: positionId 1, treatmentId nan");
         row(
             "photo 1e300",
             [](SyncFixture &app) {
@@ -216,11 +218,11 @@ private slots:
                     photo.uuid = "odd";
                 });
             },
-            "Bildern: imageId 1e+300");
+            "Beim Synchronisieren von Bildern: imageId 1e+300");
         row(
             "appointment 0.25",
             [](SyncFixture &app) { app.addOnServer(app.practice.schedules, 0.25, [](ScheduleVO &) {}); },
-            "Terminen: scheduleId 0.25");
+            "Beim Synchronisieren von Terminen: scheduleId 0.25");
         row(
             "batch of article NaN",
             [](SyncFixture &app) {
@@ -228,7 +230,7 @@ private slots:
                 batch->chargeId = 1;
                 batch->medicineId = qQNaN();
             },
-            "Chargen: medicineId nan");
+            "Beim Synchronisieren von Chargen: chargeId 1, medicineId nan");
     }
 
     // A record that is never found again by its key would be added anew by every download.
