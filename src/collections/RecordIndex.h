@@ -38,8 +38,6 @@ public:
     }
     void remove(T &record, double value)
     {
-        if (!covers(value))
-            return;
         const auto [first, end] = matches(value);
         const auto entry = std::find_if(first, end, [&](const auto &each) { return each.second == &record; });
         if (entry != end)
@@ -56,8 +54,8 @@ public:
 
 private:
     /// Keys count up and down by one. As their own hash they keep neighbours together in memory, which a
-    /// scattering one pays for with a cache miss for each record of a large list. Whatever is not a whole
-    /// number within 64 bits is hashed by its value's bits: -0 and 0, being equal, hash alike.
+    /// scattering one pays for with a cache miss for each record of a large list. Any other key, one that is
+    /// not a whole number within 64 bits, is hashed by its bits, so that no bucket gathers many.
     struct Hash
     {
         std::size_t operator()(double key) const noexcept
