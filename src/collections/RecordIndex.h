@@ -60,8 +60,8 @@ private:
     {
         std::size_t operator()(double key) const noexcept
         {
-            if (std::abs(key) < 0x1p63) {
-                if (const auto whole = qint64(key); double(whole) == key)
+            if (std::abs(key) < 0x1p63) [[likely]] {
+                if (const auto whole = qint64(key); double(whole) == key) [[likely]]
                     return std::size_t(whole);
             }
             return std::hash<double>()(key);

@@ -17,13 +17,13 @@ bool decodeInto(RecordList<T> &list, TemporaryKeys &keys, QByteArrayView bytes)
     if (!records)
         return false;
     if constexpr (Keys::Keyed<T>) {
-        // A key that cannot be ours or the server's tells of a damaged file.
+        // A key that cannot be ours or the server's tells of a damaged file. Having noted the keys of one
+        // only moves the next temporary keys further down.
         for (const auto &record : *records) {
             if (Keys::check(*record, Keys::Origin::DataFile))
                 return false;
-        }
-        for (const auto &record : *records)
             Keys::forEachKey(*record, [&](double key) { keys.noteUsed(key); });
+        }
     }
     list.setSource(std::move(*records));
     return true;

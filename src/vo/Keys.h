@@ -21,19 +21,21 @@ inline constexpr double lowestTemporaryKey = -0x1.8p52;
 inline constexpr double lowestKeyFromClock = -0x1p52;
 inline constexpr double highestTemporaryKey = NO_KEY - 1;
 
-inline bool isWhole(double key)
+/// Whether the key is a whole number from `lowest` to `highest`, which lie within 2^63. Cheaper than
+/// std::trunc(), which is a library call on plain x86-64, and false for NaN.
+inline bool isWholeWithin(double key, double lowest, double highest)
 {
-    return std::isfinite(key) && std::trunc(key) == key;
+    return key >= lowest && key <= highest && double(qint64(key)) == key;
 }
 
 inline bool isServerKey(double key)
 {
-    return key >= 0 && key <= largestServerKey && isWhole(key);
+    return isWholeWithin(key, 0, largestServerKey);
 }
 
 inline bool isTemporaryKey(double key)
 {
-    return key >= lowestTemporaryKey && key <= highestTemporaryKey && isWhole(key);
+    return isWholeWithin(key, lowestTemporaryKey, highestTemporaryKey);
 }
 
 /// -0 is the key 0; it is stored as 0, so that its text and its bits are those of 0 too.

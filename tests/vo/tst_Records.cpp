@@ -199,7 +199,7 @@ private slots:
         const Instant at = Instant::fromMSecsSinceEpoch(clock);
         const double first = keys.next(at);
         const double second = keys.next(at);
-        QVERIFY(Keys::isWhole(first) && Keys::isWhole(second));
+        QVERIFY(std::trunc(first) == first && std::trunc(second) == second);
         QVERIFY(second < first && first < NO_KEY);
         QVERIFY(second > -0x1p53); // where doubles still tell neighbours apart
         if (Keys::isTemporaryKey(stored))
