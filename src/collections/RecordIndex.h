@@ -27,7 +27,8 @@ public:
         return std::visit([&](auto field) { return double(record.*field); }, m_field);
     }
 
-    /// "No reference" is left out: a bucket of thousands would make each removal a long search.
+    /// "No reference" is left out: a bucket of thousands would make each removal a long search. NaN equals
+    /// nothing, so no record could ever be found by it.
     static bool covers(double value) { return value != NO_KEY && !std::isnan(value); }
 
     void insert(T &record)
@@ -53,12 +54,17 @@ public:
 
 private:
     /// Keys count up and down by one. As their own hash they keep neighbours together in memory, which a
-    /// scattering one pays for with a cache miss for each record of a large list.
+    /// scattering one pays for with a cache miss for each record of a large list. Any other key, one that is
+    /// not a whole number within 64 bits, is hashed by its bits, so that no bucket gathers many.
     struct Hash
     {
         std::size_t operator()(double key) const noexcept
         {
-            return std::abs(key) < 1e18 ? std::size_t(qint64(key)) : 0;
+            if (std::abs(key) < 0x1p63) [[likely]] {
+                if (const auto whole = qint64(key); double(whole) == key) [[likely]]
+                    return std::size_t(whole);
+            }
+            return std::hash<double>()(key);
         }
     };
 

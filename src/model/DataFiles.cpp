@@ -4,6 +4,7 @@
 #include "model/Model.h"
 #include "utils/Filters.h"
 #include "vo/ClassNames.h"
+#include "vo/Keys.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,9 +16,14 @@ bool decodeInto(RecordList<T> &list, TemporaryKeys &keys, QByteArrayView bytes)
     auto records = amf::decode<Records<T>>(bytes);
     if (!records)
         return false;
-    if constexpr (std::is_base_of_v<IWendrixItem, T>) {
-        for (const auto &record : *records)
-            keys.noteUsed(record->pkId());
+    if constexpr (Keys::Keyed<T>) {
+        // A key that cannot be ours or the server's tells of a damaged file. Having noted the keys of one
+        // only moves the next temporary keys further down.
+        for (const auto &record : *records) {
+            if (Keys::check(*record, Keys::Origin::DataFile))
+                return false;
+            Keys::forEachKey(*record, [&](double key) { keys.noteUsed(key); });
+        }
     }
     list.setSource(std::move(*records));
     return true;

@@ -6,8 +6,19 @@
 #include "services/Purge.h"
 #include "services/RemotingClient.h"
 #include "utils/DelayManager.h"
+#include "vo/Keys.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Exact and short even for 1e300; "nan" and "inf" for what is not finite.
+QString keyText(double key)
+{
+    return QString::number(key, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace
 
 struct DownloadChain::Step
 {
@@ -118,10 +129,43 @@ void DownloadChain::fetchList()
 template <class T>
 void DownloadChain::take(Records<T> answer)
 {
+    if constexpr (Keys::Keyed<T>)
+        leaveOutBadKeys(answer);
     if constexpr (std::is_same_v<T, TreatmentImageVO>)
         m_imagesToLoad = answer;
     MergeRules::merge(m_model, std::move(answer));
     finishStep();
+}
+
+// A key that is no server key would find no record or the wrong one, so its record is not stored. The others
+// are: they do not depend on it, and a dependant that refers to it fails the same test.
+template <class T>
+void DownloadChain::leaveOutBadKeys(Records<T> &answer)
+{
+    std::erase_if(answer, [this](const std::shared_ptr<T> &entry) {
+        const auto flaw = Keys::check(*entry, Keys::Origin::Server);
+        if (!flaw)
+            return false;
+        const auto key = [](std::string_view field, double value) {
+            return QLatin1StringView(field) + u' ' + keyText(value);
+        };
+        QString line = m_run->step->faultPrefix.toString() + u": "_s + key(flaw->ownField, flaw->own);
+        if (flaw->isInReference())
+            line += u", "_s + key(flaw->field, flaw->value);
+        m_run->leftOut << line;
+        return true;
+    });
+}
+
+void DownloadChain::reportLeftOut()
+{
+    if (m_run->leftOut.isEmpty())
+        return;
+    m_model.alert.addShowFaultAlert(
+        u"Daten nicht übernommen"_s,
+        u"Einige Datensätze vom Server tragen einen ungültigen Schlüssel und wurden nicht übernommen. Bitte "
+        "wenden Sie sich an Ihre Praxis."_s,
+        m_run->leftOut.join(u'\n'));
 }
 
 template <class T>
@@ -212,6 +256,7 @@ bool DownloadChain::commit()
 
 void DownloadChain::end()
 {
+    reportLeftOut();
     m_model.platform.device.setKeepAwake(false);
     std::exchange(m_run, std::nullopt)->busy.release();
 }

@@ -31,6 +31,7 @@ private:
         const Step *step;
         bool withPhotos;
         bool hasAllPhotos = false;
+        QStringList leftOut; ///< The records whose keys could not be taken, one line each.
     };
 
     void runStep();
@@ -39,6 +40,9 @@ private:
     void fetchList();
     template <class T>
     void take(Records<T> answer);
+    template <class T>
+    void leaveOutBadKeys(Records<T> &answer);
+    void reportLeftOut();
     template <class T>
     QString sinceDate() const;
     FaultHandler stopOnFault();

@@ -4,6 +4,7 @@
 #include "utils/Filters.h"
 #include "utils/Items.h"
 #include "utils/PhotoFiles.h"
+#include "vo/Keys.h"
 
 using WendrixUtils::updateCollection;
 
@@ -17,8 +18,8 @@ struct KeyEntry
     explicit KeyEntry(const amf::Value &entry)
         : type(entry[u"type"].to<QString>())
         , oldId(entry[u"oldId"].to(NaN))
-        , newId(entry[u"newId"].to(NaN))
-        , treatmentId(entry[u"treatmentId"].to(NaN))
+        , newId(Keys::plain(entry[u"newId"].to(NaN)))
+        , treatmentId(Keys::plain(entry[u"treatmentId"].to(NaN)))
     {
     }
 
@@ -39,7 +40,7 @@ template <class T>
 bool accept(T &record, RecordList<T> &list, const amf::Value &answer)
 {
     const bool accepted = record.deleted ? !answer.isNull() : isKey(answer);
-    return accepted && updateCollection(answer.to(NaN), record, list);
+    return accepted && updateCollection(Keys::plain(answer.to(NaN)), record, list);
 }
 
 bool saveIf(bool done, Model &model, DataFile file)
@@ -53,7 +54,7 @@ bool leavesNoTemporaryKey(const TreatmentAndPositionsVO &bundle, const std::vect
 {
     const auto getsKey = [&](const auto &record) {
         return record->pkId() >= 0 || std::any_of(entries.begin(), entries.end(), [&](const KeyEntry &entry) {
-                   return entry.isFor(*record) && entry.newId >= 0;
+                   return entry.isFor(*record) && Keys::isServerKey(entry.newId);
                });
     };
     return getsKey(bundle.treatment)
@@ -67,7 +68,7 @@ bool applyToPosition(Model &model, const Records<TreatmentPositionVO> &positions
     if (found == positions.end())
         return false;
     TreatmentPositionVO &position = **found;
-    if (position.treatmentId <= 0 && entry.treatmentId >= 0)
+    if (position.treatmentId <= 0 && Keys::isServerKey(entry.treatmentId))
         position.set(&TreatmentPositionVO::treatmentId, entry.treatmentId);
     return updateCollection(entry.newId, position, model.treatmentPositions);
 }
@@ -93,8 +94,7 @@ void applyEntries(Model &model, TreatmentAndPositionsVO &bundle, const std::vect
 
 bool isKey(const amf::Value &answer)
 {
-    const double key = answer.to(NaN);
-    return std::isfinite(key) && key >= 0;
+    return Keys::isServerKey(answer.to(NaN));
 }
 
 bool apply(Model &model, CashVO &booking, const amf::Value &answer)

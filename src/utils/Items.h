@@ -2,6 +2,7 @@
 
 #include "collections/RecordList.h"
 #include "vo/AllRecords.h"
+#include "vo/Keys.h"
 
 // Keys, lookups and the operations that work on records of any kind.
 namespace WendrixUtils {
@@ -24,7 +25,7 @@ bool updateCollection(double newKey, T &item, RecordList<T> &list)
         return false;
     if (stored->deleted)
         return list.remove(*stored);
-    if (stored->pkId() < 0 && !(newKey >= 0))
+    if (stored->pkId() < 0 && !Keys::isServerKey(newKey))
         return false;
     item.updatePkId(newKey);
     item.setChanged(false);

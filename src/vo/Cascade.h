@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collections/RecordList.h"
+#include "vo/Keys.h"
 #include "vo/WendrixItem.h"
 
 /// The steps that the record kinds' updatePkId(), removeItem() and restoreItem() have in common. Those over
@@ -12,7 +13,7 @@ using Force = IWendrixItem::Force;
 /// Only a temporary key is replaced, and only by a server key.
 inline bool takesKey(const IWendrixItem &item, double newKey)
 {
-    return item.pkId() < 0 && newKey >= 0;
+    return item.pkId() < 0 && Keys::isServerKey(newKey);
 }
 
 /// Whether a deleted record goes at once instead of waiting, flagged, for the upload.

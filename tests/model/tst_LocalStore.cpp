@@ -179,6 +179,12 @@ private slots:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("no array") << amf::encode(QString("text"));
         QTest::newRow("other records") << amf::encode(Records<CashVO>{std::make_shared<CashVO>()});
+        for (const double key : {qQNaN(), 0.5, -0x1p53, 0x1p53 + 2, double(NO_KEY)}) {
+            const auto odd = std::make_shared<CustomerVO>();
+            odd->customerId = key;
+            QTest::addRow("key %s", qPrintable(QString::number(key, 'g', QLocale::FloatingPointShortest)))
+                << amf::encode(Records<CustomerVO>{odd});
+        }
     }
 
     void damagedFileIsSetAside()

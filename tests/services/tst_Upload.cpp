@@ -200,6 +200,9 @@ private slots:
             QTest::newRow(name) << int(request) << Reaction::result(answer);
         };
         row("customer -1", FarmVisit::Customer, -1);
+        row("customer 2^60", FarmVisit::Customer, 0x1p60);
+        row("customer 0.5", FarmVisit::Customer, 0.5);
+        row("patient 1e300", FarmVisit::Patient, 1e300);
         row("patient -1", FarmVisit::Patient, -1);
         row("patient text", FarmVisit::Patient, QString("7"));
         row("bundle null", FarmVisit::Bundle, {});
@@ -208,8 +211,10 @@ private slots:
         row("bundle without its positions", FarmVisit::Bundle,
             amf::Array{keyEntry("2", 0, 5), keyEntry("3", 1, 6)});
         row("appointment true", FarmVisit::Appointment, true);
+        row("appointment 2^53 + 2", FarmVisit::Appointment, 0x1p53 + 2);
         row("booking null", FarmVisit::Booking, {});
         row("photo -1", FarmVisit::Photo, -1);
+        row("photo inf", FarmVisit::Photo, qInf());
         row("photo file", FarmVisit::PhotoFile, {});
     }
 
@@ -227,6 +232,36 @@ private slots:
 
         app.restart();
         QCOMPARE(app.pendingEntries(), left);
+        QVERIFY(app.synchronize());
+        app.verifyUploadedOnce();
+    }
+
+    void bundleWithAnOddKeyIsRefused_data()
+    {
+        QTest::addColumn<double>("treatmentKey");
+        QTest::addColumn<double>("positionKey");
+        QTest::newRow("treatment 0.5") << 0.5 << 6.0;
+        QTest::newRow("treatment 1e300") << 1e300 << 6.0;
+        QTest::newRow("position NaN") << 5.0 << qQNaN();
+        QTest::newRow("position 2^60") << 5.0 << 0x1p60;
+    }
+
+    // Answered for the bundle's own records, so that only the odd key can make it fail.
+    void bundleWithAnOddKeyIsRefused()
+    {
+        QFETCH(double, treatmentKey);
+        QFETCH(double, positionKey);
+        FarmVisit app;
+        amf::Array answer{keyEntry("2", app.model->treatments.source().front()->treatmentId, treatmentKey)};
+        for (const auto &position : app.model->treatmentPositions.source())
+            answer.push_back(keyEntry("3", position->positionId, positionKey++));
+        app.server.script().atRequest(FarmVisit::Bundle, Reaction::result(answer));
+
+        QVERIFY(!app.synchronize());
+        QCOMPARE(app.takeAlertTitles(), QStringList{"Synchronisationsfehler"});
+        for (const auto &record : app.model->treatmentPositions.source())
+            QVERIFY(record->positionId < 0 && record->changed);
+        QVERIFY(app.model->treatments.source().front()->treatmentId < 0);
         QVERIFY(app.synchronize());
         app.verifyUploadedOnce();
     }

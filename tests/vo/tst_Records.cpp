@@ -173,6 +173,39 @@ private slots:
         QCOMPARE(qint64(temporaryPkId()), qint64(first) - 2);
     }
 
+    void temporaryKeysStayApartWhateverTheyMeet_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<qint64>("clock");
+        const qint64 now = 1'700'000'000'000;
+        QTest::newRow("-1e300 stored") << -1e300 << now;
+        QTest::newRow("-inf stored") << -qInf() << now;
+        QTest::newRow("-2^53 stored") << -0x1p53 << now;
+        QTest::newRow("NaN stored") << qQNaN() << now;
+        QTest::newRow("lowest temporary key stored") << Keys::lowestTemporaryKey << now;
+        QTest::newRow("-2 stored") << -2.0 << now;
+        QTest::newRow("clock at the end of its range") << double(NO_KEY) << qint64(0x1p52);
+        QTest::newRow("clock at 1970") << -2.0 << qint64(0);
+        QTest::newRow("clock before 1970") << double(NO_KEY) << qint64(-5000);
+        QTest::newRow("clock in the year 300,000") << -(now + 1.0) << qint64(0x1p53) * 2;
+    }
+
+    void temporaryKeysStayApartWhateverTheyMeet()
+    {
+        QFETCH(double, stored);
+        QFETCH(qint64, clock);
+        TemporaryKeys keys;
+        keys.noteUsed(stored);
+        const Instant at = Instant::fromMSecsSinceEpoch(clock);
+        const double first = keys.next(at);
+        const double second = keys.next(at);
+        QVERIFY(std::trunc(first) == first && std::trunc(second) == second);
+        QVERIFY(second < first && first < NO_KEY);
+        QVERIFY(second > -0x1p53); // where doubles still tell neighbours apart
+        if (Keys::isTemporaryKey(stored))
+            QVERIFY(first < stored);
+    }
+
     void photoNamesCannotLeaveTheDataFolder()
     {
         CoreFixture core;

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "vo/AllRecords.h"
+
+#include <array>
+#include <optional>
+
+/// Which numbers can be keys. The device makes its temporary keys itself; every other key comes from the
+/// server or from a data file and is checked before a record that carries it is kept, for a key that is not a
+/// whole number finds no record, and one that equals another record's makes it that record's.
+namespace Keys {
+
+/// Doubles hold every whole number up to 2^53, and no server key goes beyond it.
+inline constexpr double largestServerKey = 0x1p53;
+
+/// The temporary keys that a data file may hold. The device gives out minus the milliseconds since 1970, but
+/// takes them from its clock only down to -2^52 and counts down by one from there where the clock stands
+/// still or was set back; the range leaves room for more keys than it can ever make, and doubles hold every
+/// whole number in it.
+inline constexpr double lowestTemporaryKey = -0x1.8p52;
+inline constexpr double lowestKeyFromClock = -0x1p52;
+inline constexpr double highestTemporaryKey = NO_KEY - 1;
+
+/// Whether the key is a whole number from `lowest` to `highest`, which lie within 2^63. Cheaper than
+/// std::trunc(), which is a library call on plain x86-64, and false for NaN.
+inline bool isWholeWithin(double key, double lowest, double highest)
+{
+    return key >= lowest && key <= highest && double(qint64(key)) == key;
+}
+
+inline bool isServerKey(double key)
+{
+    return isWholeWithin(key, 0, largestServerKey);
+}
+
+inline bool isTemporaryKey(double key)
+{
+    return isWholeWithin(key, lowestTemporaryKey, highestTemporaryKey);
+}
+
+/// -0 is the key 0; it is stored as 0, so that its text and its bits are those of 0 too.
+inline double plain(double key)
+{
+    return key + 0.0;
+}
+
+/// Where a record came from.
+enum class Origin {
+    Server,
+    DataFile, ///< May hold the device's temporary keys as well.
+};
+
+/// The key fields of a kind: its own key, and the references to parents by which records are found.
+template <class T, std::size_t N>
+struct Fields
+{
+    double T::*own;
+    std::array<double T::*, N> references;
+};
+
+using std::type_identity;
+
+// clang-format off
+constexpr Fields<CashVO, 1> fieldsOf(type_identity<CashVO>) { return {&CashVO::cashId, {&CashVO::customerId}}; }
+constexpr Fields<ChargeVO, 1> fieldsOf(type_identity<ChargeVO>) { return {&ChargeVO::chargeId, {&ChargeVO::medicineId}}; }
+constexpr Fields<CompanyVO, 1> fieldsOf(type_identity<CompanyVO>) { return {&CompanyVO::companyId, {&CompanyVO::customerId}}; }
+constexpr Fields<CustomerVO, 0> fieldsOf(type_identity<CustomerVO>) { return {&CustomerVO::customerId, {}}; }
+constexpr Fields<MedicineVO, 0> fieldsOf(type_identity<MedicineVO>) { return {&MedicineVO::medicineId, {}}; }
+constexpr Fields<PatientVO, 1> fieldsOf(type_identity<PatientVO>) { return {&PatientVO::patientId, {&PatientVO::customerId}}; }
+constexpr Fields<ScheduleVO, 0> fieldsOf(type_identity<ScheduleVO>) { return {&ScheduleVO::scheduleId, {}}; }
+constexpr Fields<SpeciesVO, 0> fieldsOf(type_identity<SpeciesVO>) { return {&SpeciesVO::speciesId, {}}; }
+constexpr Fields<TreatmentImageVO, 1> fieldsOf(type_identity<TreatmentImageVO>) { return {&TreatmentImageVO::imageId, {&TreatmentImageVO::treatmentId}}; }
+constexpr Fields<TreatmentPositionVO, 1> fieldsOf(type_identity<TreatmentPositionVO>) { return {&TreatmentPositionVO::positionId, {&TreatmentPositionVO::treatmentId}}; }
+constexpr Fields<TreatmentVO, 2> fieldsOf(type_identity<TreatmentVO>) { return {&TreatmentVO::treatmentId, {&TreatmentVO::customerId, &TreatmentVO::patientId}}; }
+constexpr Fields<WaitingTimeVO, 0> fieldsOf(type_identity<WaitingTimeVO>) { return {&WaitingTimeVO::timeId, {}}; }
+// clang-format on
+
+/// The kinds whose keys are numbers that can be anything; the other kinds have whole-number keys by type.
+template <class T>
+concept Keyed = requires
+{
+    fieldsOf(type_identity<T>());
+};
+
+/// A key that a record cannot keep, and the record's own key.
+struct Flaw
+{
+    std::string_view field;
+    double value;
+    std::string_view ownField;
+    double own;
+
+    bool isInReference() const { return field != ownField; }
+};
+
+/// Checks the keys of a record that the device did not make itself: its own must be a server key, a
+/// reference a server key or NO_KEY, and a data file may hold temporary keys in either where the device
+/// makes records of the kind. Gives the first key that fails; on success, -0 has become 0.
+template <Keyed T>
+std::optional<Flaw> check(T &record, Origin origin)
+{
+    constexpr bool madeOnDevice = std::is_base_of_v<IWendrixUniqueItem<T>, T>;
+    const bool temporaryAllowed = madeOnDevice && origin == Origin::DataFile;
+    const auto allowed = [&](double key) {
+        return isServerKey(key) || (temporaryAllowed && isTemporaryKey(key));
+    };
+    constexpr auto fields = fieldsOf(type_identity<T>());
+    const auto flaw = [&](double T::*field) {
+        return Flaw{RecordFields::nameOf(field), record.*field, RecordFields::nameOf(fields.own),
+                    record.*fields.own};
+    };
+
+    if (!allowed(record.*fields.own))
+        return flaw(fields.own);
+    for (const auto reference : fields.references) {
+        if (record.*reference != NO_KEY && !allowed(record.*reference))
+            return flaw(reference);
+    }
+    record.*fields.own = plain(record.*fields.own);
+    for (const auto reference : fields.references)
+        record.*reference = plain(record.*reference);
+    return std::nullopt;
+}
+
+/// Calls `use` with every key of the record, its own and its references.
+template <Keyed T, class Use>
+void forEachKey(const T &record, Use use)
+{
+    constexpr auto fields = fieldsOf(type_identity<T>());
+    use(record.*fields.own);
+    for (const auto reference : fields.references)
+        use(record.*reference);
+}
+
+} // namespace Keys

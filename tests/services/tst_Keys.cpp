@@ -1,0 +1,272 @@
+#include "amf/Codec.h"
+#include "support/SyncFixture.h"
+#include "utils/Items.h"
+#include "vo/ClassNames.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString customersFile = "Wendrix/customers.ewk";
+
+/// Puts a record with an odd key or reference on the server.
+using Put = std::function<void(SyncFixture &)>;
+
+/// A logged-in device that has synchronised once with a server that holds customer 1 with patient 1 and
+/// treatment 1.
+struct Practice1 : SyncFixture
+{
+    Practice1()
+    {
+        logIn();
+        addOnServer(practice.customers, 1, [](CustomerVO &) {});
+        addOnServer(practice.patients, 1, [](PatientVO &patient) { patient.customerId = 1; });
+        addOnServer(practice.treatments, 1, [](TreatmentVO &treatment) { treatment.customerId = 1; });
+        QVERIFY(synchronize());
+    }
+
+    /// Every record that the device keeps of the kinds that a server's odd key can reach.
+    std::size_t records() const
+    {
+        const Model &m = *model;
+        return m.customers.source().size() + m.patients.source().size() + m.treatments.source().size()
+            + m.treatmentPositions.source().size() + m.treatmentImages.source().size()
+            + m.schedules.source().size() + m.chargeHistory.source().size();
+    }
+
+    /// So that the next download brings all of them again.
+    void touchAll()
+    {
+        const auto touch = [&](auto &list) {
+            for (const auto &record : list)
+                server.touch(*record);
+        };
+        touch(practice.customers), touch(practice.patients), touch(practice.treatments);
+        touch(practice.treatmentPositions), touch(practice.treatmentImages), touch(practice.schedules);
+        touch(practice.chargeHistory);
+    }
+};
+
+/// Closes every alert and gives them as "title: details".
+QStringList takeAlertDetails(SyncFixture &app)
+{
+    QStringList alerts;
+    for (app.run(500ms); const Alert::Entry *alert = app.model->alert.current(); app.run(500ms)) {
+        alerts << alert->title + ": " + alert->details;
+        app.model->alert.closeAlert();
+    }
+    return alerts;
+}
+
+/// A new customer with one treatment, made on the device as the screens make them.
+void visitNewCustomer(Model &model, const QString &name)
+{
+    const auto customer = std::make_shared<CustomerVO>();
+    customer->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
+    customer->name = customer->searchName = name;
+    customer->changed = true;
+    model.customers.add(customer);
+
+    const auto treatment = std::make_shared<TreatmentVO>();
+    treatment->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
+    treatment->customerId = customer->customerId;
+    treatment->treatmentType = name;
+    treatment->treatmentDate = model.clock().now();
+    treatment->changed = true;
+    model.treatments.add(treatment);
+    model.saveAllLocalData();
+}
+
+/// "name: customer name" for each treatment, by the name of its customer.
+template <class Customers, class Treatments>
+QStringList owners(const Customers &customers, const Treatments &treatments)
+{
+    QStringList lines;
+    for (const auto &treatment : treatments) {
+        const auto owner = std::ranges::find_if(
+            customers, [&](const auto &customer) { return customer->customerId == treatment->customerId; });
+        if (!treatment->treatmentType.isEmpty())
+            lines << treatment->treatmentType + " of " + (owner == customers.end() ? "none" : (*owner)->name);
+    }
+    return lines;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Put)
+
+class TestKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newCustomersKeepTheirOwnTreatments_data()
+    {
+        QTest::addColumn<double>("key");
+        QTest::addColumn<bool>("fromServer");
+        const std::pair<const char *, double> keys[] = {
+            {"-1e300", -1e300}, {"-inf", -qInf()}, {"-2^53", -0x1p53}, {"NaN", qQNaN()},
+            {"2^60", 0x1p60},   {"1e300", 1e300},  {"0.5", 0.5},       {"-0", -0.0},
+        };
+        for (const auto &[name, key] : keys) {
+            QTest::addRow("server %s", name) << key << true;
+            QTest::addRow("file %s", name) << key << false;
+        }
+    }
+
+    // A key that the device would take for one of its own, or count down from, must never get in: new
+    // records would share their keys, and the server would file one customer's treatments under another.
+    void newCustomersKeepTheirOwnTreatments()
+    {
+        QFETCH(double, key);
+        QFETCH(bool, fromServer);
+        const bool isZero = key == 0;
+        SyncFixture app;
+        app.logIn();
+        QStringList alerts;
+        if (fromServer) {
+            app.addOnServer(app.practice.customers, key, [](CustomerVO &odd) { odd.name = "Sonderbar"; });
+            QVERIFY(app.synchronize());
+            alerts = app.takeAlertTitles();
+            // The stand-in server would count its next keys on from this one.
+            app.practice.customers.clear();
+        } else {
+            QVERIFY(app.synchronize());
+            const auto odd = std::make_shared<CustomerVO>();
+            odd->customerId = key;
+            odd->name = "Sonderbar";
+            app.device.files.files[customersFile] = amf::encode(Records<CustomerVO>{odd});
+        }
+        app.restart();
+        alerts += app.takeAlertTitles();
+
+        if (isZero) {
+            QCOMPARE(alerts, QStringList());
+            QCOMPARE(app.model->customers.source().size(), 1U);
+            QVERIFY(!std::signbit(app.model->customers.source().front()->customerId));
+        } else {
+            QCOMPARE(alerts, QStringList{fromServer ? "Daten nicht übernommen" : "Zugriffsfehler"});
+            QVERIFY(app.model->customers.source().empty());
+            QCOMPARE(app.device.files.exists(customersFile + ".damaged-1"), !fromServer);
+        }
+
+        visitNewCustomer(*app.model, "Hof Ost");
+        visitNewCustomer(*app.model, "Hof West");
+        app.settle();
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        const QStringList expected{"Hof Ost of Hof Ost", "Hof West of Hof West"};
+        QCOMPARE(owners(app.practice.customers, app.practice.treatments), expected);
+        app.restart();
+        QCOMPARE(owners(app.model->customers.source(), app.model->treatments.source()), expected);
+    }
+
+    void oddRecordIsLeftOutOfEveryDownload_data()
+    {
+        QTest::addColumn<Put>("put");
+        QTest::addColumn<QString>("leftOut");
+        const auto row = [](const char *name, Put put, const QString &leftOut) {
+            QTest::newRow(name) << put << leftOut;
+        };
+        const auto customer = [](double key) {
+            return [=](SyncFixture &app) { app.addOnServer(app.practice.customers, key, [](auto &) {}); };
+        };
+        row("customer NaN", customer(qQNaN()), "Beim Synchronisieren von Kunden: customerId nan");
+        row("customer 2^60", customer(0x1p60),
+            "Beim Synchronisieren von Kunden: customerId 1152921504606847000");
+        row("customer 2^53 + 2", customer(0x1p53 + 2),
+            "Beim Synchronisieren von Kunden: customerId 9007199254740994");
+        row("customer 0.5", customer(0.5), "Beim Synchronisieren von Kunden: customerId 0.5");
+        row("customer -2", customer(-2), "Beim Synchronisieren von Kunden: customerId -2");
+        row(
+            "patient of customer 1e300",
+            [](SyncFixture &app) {
+                app.addOnServer(app.practice.patients, 2,
+                                [](PatientVO &patient) { patient.customerId = 1e300; });
+            },
+            "Beim Synchronisieren von Patienten: patientId 2, customerId 1e+300");
+        row(
+            "patient of a temporary customer",
+            [](SyncFixture &app) {
+                app.addOnServer(app.practice.patients, 2,
+                                [](PatientVO &patient) { patient.customerId = -1.7e12; });
+            },
+            "Beim Synchronisieren von Patienten: patientId 2, customerId -1.7e+12");
+        row(
+            "treatment of patient -inf",
+            [](SyncFixture &app) {
+                app.addOnServer(app.practice.treatments, 2, [](TreatmentVO &treatment) {
+                    treatment.customerId = 1;
+                    treatment.patientId = -qInf();
+                });
+            },
+            "Beim Synchronisieren von Behandlungen: treatmentId 2, patientId -inf");
+        row(
+            "position of treatment NaN",
+            [](SyncFixture &app) {
+                app.addOnServer(app.practice.treatmentPositions, 1,
+                                [](TreatmentPositionVO &position) { position.treatmentId = qQNaN(); });
+            },
+            "Beim Synchronisieren von Behandlungspositionen: positionId 1, treatmentId nan");
+        row(
+            "photo 1e300",
+            [](SyncFixture &app) {
+                app.addOnServer(app.practice.treatmentImages, 1e300, [](TreatmentImageVO &photo) {
+                    photo.treatmentId = 1;
+                    photo.uuid = "odd";
+                });
+            },
+            "Beim Synchronisieren von Bildern: imageId 1e+300");
+        row(
+            "appointment 0.25",
+            [](SyncFixture &app) { app.addOnServer(app.practice.schedules, 0.25, [](ScheduleVO &) {}); },
+            "Beim Synchronisieren von Terminen: scheduleId 0.25");
+        row(
+            "batch of article NaN",
+            [](SyncFixture &app) {
+                const auto batch = app.practice.chargeHistory.emplace_back(std::make_shared<ChargeVO>());
+                batch->chargeId = 1;
+                batch->medicineId = qQNaN();
+            },
+            "Beim Synchronisieren von Chargen: chargeId 1, medicineId nan");
+    }
+
+    // A record that is never found again by its key would be added anew by every download.
+    void oddRecordIsLeftOutOfEveryDownload()
+    {
+        QFETCH(Put, put);
+        QFETCH(QString, leftOut);
+        Practice1 app;
+        QCOMPARE(app.takeAlerts(), QStringList());
+        const std::size_t before = app.records();
+        put(app);
+        for (int round = 1; round <= 3; ++round) {
+            app.touchAll();
+            QVERIFY(app.synchronize());
+            QCOMPARE(takeAlertDetails(app), QStringList{"Daten nicht übernommen: " + leftOut});
+            QCOMPARE(app.records(), before);
+        }
+        app.restart();
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(app.records(), before);
+    }
+
+    void negativeZeroIsTheKeyZero()
+    {
+        Practice1 app;
+        app.addOnServer(app.practice.customers, -0.0, [](CustomerVO &customer) { customer.name = "Null"; });
+        for (int round = 1; round <= 2; ++round) {
+            app.touchAll();
+            QVERIFY(app.synchronize());
+            QCOMPARE(app.takeAlerts(), QStringList());
+            QCOMPARE(app.describe(app.model->customers.source()), "1 0");
+        }
+        const auto zero = app.model->customers.find(0);
+        QVERIFY(zero && !std::signbit(zero->customerId));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKeys)
+#include "tst_Keys.moc"
