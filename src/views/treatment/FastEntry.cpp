@@ -15,6 +15,8 @@ void FastEntry::takeOver(double treatmentId)
     // A record has one home, so it leaves this list before it joins the other.
     model.fastEntryPositions.clear();
     const auto batch = model.treatmentPositions.batch();
+    // The count starts one below the key of this moment, which is taken first and given to no record.
+    WendrixUtils::temporaryPkId();
     for (const auto &position : positions) {
         position->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
         model.treatmentPositions.add(position);

@@ -204,13 +204,14 @@ private slots:
         QVERIFY(!f.model->currentTreatment());
         QCOMPARE(f.dialog.status(), "2 Positionen erfasst");
         const double reserved = f.listedPositions().front()->treatmentId;
+        const double now = double(f.device.clock.now().toMSecsSinceEpoch());
         f.dialog.save();
 
         QCOMPARE(f.model->currentTreatment()->treatmentId, reserved);
         QVERIFY(f.model->fastEntryPositions.source().empty());
         const auto lines = f.listedPositions();
         QCOMPARE(lines.size(), 3U);
-        QVERIFY(lines[0]->positionId < reserved && lines[1]->positionId < lines[0]->positionId);
+        QCOMPARE(QList({lines[0]->positionId, lines[1]->positionId}), QList({-now - 1, -now - 2}));
         QCOMPARE(lines[2]->basePrice, 4.2);
 
         f.settle();
