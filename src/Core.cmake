@@ -3,6 +3,7 @@
 wendrix_add_library(wendrix_core
     SOURCES
         collections/DataCollection.h
+        collections/FoldedTexts.h
         collections/ObservableList.cpp collections/ObservableList.h
         collections/PatientCollection.h
         collections/RecordIndex.h

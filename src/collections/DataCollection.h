@@ -18,6 +18,7 @@ public:
     void setSource(Records<Row> rows)
     {
         m_rows = std::move(rows);
+        m_texts.clear();
         sortAndShowAll();
     }
 
@@ -32,14 +33,18 @@ public:
     void resetFilter() { m_shown.setSource(m_rows); }
 
 protected:
+    /// Shows the rows whose texts, as `textsOf` gives them, pass. The texts of all rows are kept side by side
+    /// until the rows change, so that a keystroke reads no row.
     template <class Predicate>
-    void showOnly(Predicate accepts)
+    void showOnly(QStringList (*textsOf)(const Row &), Predicate accepts)
     {
+        if (std::exchange(m_textsOf, textsOf) != textsOf || !m_texts.isBuilt())
+            m_texts.build(m_rows, textsOf);
         Records<Row> rows;
-        for (const auto &row : m_rows) {
-            if (accepts(*row))
-                rows.push_back(row);
-        }
+        m_texts.forEach([&](std::size_t index, FoldedTexts::Texts texts) {
+            if (accepts(texts))
+                rows.push_back(m_rows[index]);
+        });
         m_shown.setSource(std::move(rows));
     }
 
@@ -50,6 +55,7 @@ private:
             std::stable_sort(m_rows.begin(), m_rows.end(), [this](const auto &a, const auto &b) {
                 return (*a).*m_sortField < (*b).*m_sortField;
             });
+            m_texts.clear();
         }
         resetFilter();
     }
@@ -57,4 +63,6 @@ private:
     QString Row::*m_sortField = nullptr;
     Records<Row> m_rows;
     RecordList<Row> m_shown{BorrowedRecords()};
+    FoldedTexts m_texts;
+    QStringList (*m_textsOf)(const Row &) = nullptr;
 };

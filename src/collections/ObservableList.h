@@ -59,6 +59,7 @@ protected:
 
     /// True inside a batch, which will then bring the view up to date.
     bool leftToBatch();
+    bool isInBatch() const { return m_batches > 0; }
 
 private:
     int m_batches = 0;

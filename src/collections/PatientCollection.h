@@ -11,6 +11,9 @@ public:
     /// Shows the patients whose name contains the text, which must be in lower case.
     void filter(const QString &text) override
     {
-        showOnly([&](const PatientSearchItemVO &row) { return row.searchKey.contains(text); });
+        showOnly(searchKeyOf, [&](FoldedTexts::Texts keys) { return keys[0].contains(text); });
     }
+
+private:
+    static QStringList searchKeyOf(const PatientSearchItemVO &row) { return {row.searchKey}; }
 };

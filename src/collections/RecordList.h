@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collections/FoldedTexts.h"
 #include "collections/ObservableList.h"
 #include "collections/RecordIndex.h"
 
@@ -12,6 +13,12 @@ struct ListFilter
 
     /// Optional: narrows the records to try, in stored order, so that a refresh need not walk them all.
     std::function<Records<T>()> candidates;
+
+    /// Optional, the test of `accepts` made on texts of the record, such as its name in lower case, that
+    /// `textsOf` gives. The list keeps the texts of all its records side by side until one of them changes,
+    /// so that a refresh, a keystroke in a search, reads no record.
+    QStringList (*textsOf)(const T &) = nullptr;
+    std::function<bool(FoldedTexts::Texts)> acceptsTexts;
 };
 
 /// Marks a list that shows records whose home is another list. It does not hear of their changes.
@@ -69,7 +76,11 @@ public:
     bool replace(const T &record, Pointer replacement);
 
     void setFilter(ListFilter<T> filter) { m_filter = std::move(filter); }
-    void setSort(Sort sort) { m_sort = sort; }
+    void setSort(Sort sort)
+    {
+        if (std::exchange(m_sort, sort) != sort)
+            forgetOrder();
+    }
 
 private:
     void rebuildView() override;
@@ -89,6 +100,12 @@ private:
     qsizetype insertIntoView(const Pointer &record);
     void removeFromView(qsizetype index);
 
+    /// Every stored record, in the order of the sort.
+    const Records<T> &ordered() const;
+    void forgetOrder();
+    void reorder(const Pointer &record, bool stays);
+    const FoldedTexts &textsOfOrdered() const;
+
     // A removal leaves a gap, closed at the next source(), so that removing many records is not quadratic.
     mutable Records<T> m_source;
     mutable bool m_hasGaps = false;
@@ -97,6 +114,13 @@ private:
     ListFilter<T> m_filter;
     Sort m_sort = nullptr;
     bool m_isHome = true;
+
+    // What a refresh would sort again and again otherwise: the filtered records of a sorted list are sorted.
+    // Kept in step with every change from the first sorted refresh on.
+    mutable Records<T> m_ordered;
+    mutable bool m_isOrdered = false;
+    mutable FoldedTexts m_texts;
+    mutable QStringList (*m_textsOf)(const T &) = nullptr;
 };
 
 template <class T>
@@ -157,6 +181,7 @@ template <class T>
 void RecordList<T>::setSource(Records<T> records)
 {
     releaseAll();
+    forgetOrder();
     m_source = std::move(records);
     m_hasGaps = false;
     for (auto &index : m_indices)
@@ -172,6 +197,7 @@ void RecordList<T>::add(Pointer record)
     Q_ASSERT(!isHomeOf(*record));
     adopt(*record, m_source.size());
     m_source.push_back(record);
+    reorder(record, true);
     if (!leftToBatch() && accepts(*record))
         emit collectionChanged({Kind::Add, insertIntoView(record), -1, record});
 }
@@ -185,6 +211,7 @@ bool RecordList<T>::remove(const T &record)
     const Pointer removed = std::move(*place);
     m_hasGaps = true;
     release(*removed);
+    reorder(removed, false);
     if (!leftToBatch())
         removeFromView(indexOf(removed.get()));
     return true;
@@ -199,6 +226,7 @@ bool RecordList<T>::replace(const T &record, Pointer replacement)
     const Pointer replaced = std::exchange(*place, replacement);
     release(*replaced);
     adopt(*replacement, std::size_t(place - m_source.data()));
+    forgetOrder();
     if (leftToBatch())
         return true;
 
@@ -215,16 +243,83 @@ bool RecordList<T>::replace(const T &record, Pointer replacement)
 template <class T>
 void RecordList<T>::rebuildView()
 {
-    const Records<T> candidates = m_filter.candidates ? m_filter.candidates() : Records<T>();
     Records<T> shown;
-    for (const Pointer &record : m_filter.candidates ? candidates : source()) {
-        if (accepts(*record))
-            shown.push_back(record);
+    if (m_filter.candidates) {
+        for (const Pointer &record : m_filter.candidates()) {
+            if (accepts(*record))
+                shown.push_back(record);
+        }
+        if (m_sort)
+            std::stable_sort(shown.begin(), shown.end(),
+                             [this](const Pointer &a, const Pointer &b) { return m_sort(*a, *b); });
+    } else if (!m_filter.accepts) {
+        shown = ordered();
+    } else if (m_filter.textsOf && m_filter.acceptsTexts) {
+        if (std::exchange(m_textsOf, m_filter.textsOf) != m_filter.textsOf)
+            m_texts.clear();
+        const Records<T> &records = ordered();
+        textsOfOrdered().forEach([&](std::size_t index, FoldedTexts::Texts texts) {
+            if (m_filter.acceptsTexts(texts))
+                shown.push_back(records[index]);
+        });
+    } else {
+        for (const Pointer &record : ordered()) {
+            if (accepts(*record))
+                shown.push_back(record);
+        }
     }
-    if (m_sort)
-        std::stable_sort(shown.begin(), shown.end(),
-                         [this](const Pointer &a, const Pointer &b) { return m_sort(*a, *b); });
     m_view = std::move(shown);
+}
+
+template <class T>
+auto RecordList<T>::ordered() const -> const Records<T> &
+{
+    if (!m_sort)
+        return source();
+    if (!m_isOrdered) {
+        m_ordered = source();
+        std::stable_sort(m_ordered.begin(), m_ordered.end(),
+                         [this](const Pointer &a, const Pointer &b) { return m_sort(*a, *b); });
+        m_isOrdered = true;
+        m_texts.clear();
+    }
+    return m_ordered;
+}
+
+template <class T>
+void RecordList<T>::forgetOrder()
+{
+    m_ordered.clear();
+    m_isOrdered = false;
+    m_texts.clear();
+}
+
+/// Takes the record out of the order and, when it stays in the list, puts it back where the sort now wants it.
+template <class T>
+void RecordList<T>::reorder(const Pointer &record, bool stays)
+{
+    m_texts.clear();
+    if (!m_isOrdered)
+        return;
+    // A batch of many changes sorts once at its end instead.
+    if (isInBatch())
+        return forgetOrder();
+    if (const auto found = std::find(m_ordered.begin(), m_ordered.end(), record); found != m_ordered.end())
+        m_ordered.erase(found);
+    if (stays) {
+        const auto place =
+            std::upper_bound(m_ordered.begin(), m_ordered.end(), record,
+                             [this](const Pointer &a, const Pointer &b) { return precedesInView(*a, *b); });
+        m_ordered.insert(place, record);
+    }
+}
+
+template <class T>
+const FoldedTexts &RecordList<T>::textsOfOrdered() const
+{
+    if (!m_texts.isBuilt() || m_texts.records() != ordered().size())
+        m_texts.build(ordered(), m_textsOf);
+    return m_texts;
 }
 
 template <class T>
@@ -237,6 +332,7 @@ void RecordList<T>::recordChanged(Record &changed, const FieldChange &change)
             index.insert(*record);
         }
     }
+    reorder(record, true);
     if (leftToBatch())
         return;
 

@@ -29,9 +29,15 @@ ListFilter<CustomerVO> filterCustomers(const QString &searchText)
 {
     if (searchText.isEmpty())
         return {};
-    return {[text = searchText.toLower()](const CustomerVO &customer) {
-        return customer.lowerSearchName().startsWith(text) || customer.lowerName().contains(text);
-    }};
+    // The search name and the name, both in lower case.
+    const auto passes = [text = searchText.toLower()](QStringView searchName, QStringView name) {
+        return searchName.startsWith(text) || name.contains(text);
+    };
+    return {
+        .accepts = [=](const CustomerVO &customer) { return passes(customer.lowerSearchName(), customer.lowerName()); },
+        .textsOf = [](const CustomerVO &customer) { return QStringList{customer.lowerSearchName(), customer.lowerName()}; },
+        .acceptsTexts = [=](FoldedTexts::Texts texts) { return passes(texts[0], texts[1]); },
+    };
 }
 
 bool filterMedics(const MedicVO &medic)

@@ -10,6 +10,7 @@ wendrix_add_qml_module(wendrix_controls
         controls/InfoMode.h
         controls/InfoScope.cpp controls/InfoScope.h
         controls/InputBlocker.h
+        controls/PointerSet.h
         controls/PressTracker.cpp controls/PressTracker.h
         controls/RecordModel.h
         controls/RowModel.h

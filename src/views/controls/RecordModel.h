@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collections/RecordList.h"
+#include "views/controls/PointerSet.h"
 #include "views/controls/RowModel.h"
 
 /// How a kind of record is shown in a row. views/renderer/Rows.h has one for each renderer.
@@ -123,17 +124,6 @@ private:
             emit this->dataChanged(this->index(row), this->index(row));
     }
 
-    void show(Records<T> records)
-    {
-        // The same rows again keep the list where the user has scrolled it.
-        if (records == m_rows)
-            return refill();
-        this->beginResetModel();
-        m_rows = std::move(records);
-        this->endResetModel();
-        reportRows();
-    }
-
     void reportRows()
     {
         emit this->countChanged();
@@ -174,6 +164,79 @@ private:
             reportRows();
         else
             show(view);
+    }
+
+    /// Goes over to the rows by removing and inserting the rows that differ, so that the rows on screen stay
+    /// as they are, when that takes few steps; as when only a filter has changed, which keeps the order.
+    /// Otherwise a reset.
+    void show(Records<T> records)
+    {
+        // The same rows again keep the list where the user has scrolled it.
+        if (records == m_rows)
+            return refill();
+        if (!moveTo(records)) {
+            this->beginResetModel();
+            m_rows = std::move(records);
+            this->endResetModel();
+        }
+        reportRows();
+    }
+
+    bool moveTo(const Records<T> &records)
+    {
+        // More steps than these cost the list more than building its few visible rows anew.
+        constexpr std::size_t mostSteps = 32;
+
+        const PointerSet kept(records);
+        std::vector<std::pair<int, int>> removals; // Runs of rows, first and last.
+        for (int row = 0; row < rowCount(); ++row) {
+            if (kept.contains(m_rows[row].get()))
+                continue;
+            if (!removals.empty() && removals.back().second == row - 1)
+                removals.back().second = row;
+            else if (removals.size() == mostSteps)
+                return false;
+            else
+                removals.emplace_back(row, row);
+        }
+
+        // The rows that stay must keep their order.
+        const PointerSet old(m_rows);
+        std::vector<std::pair<int, int>> insertions;
+        std::size_t staying = 0;
+        const auto isRemoved = [&](std::size_t row) {
+            return std::any_of(removals.begin(), removals.end(), [&](const auto &run) {
+                return int(row) >= run.first && int(row) <= run.second;
+            });
+        };
+        for (int row = 0; row < int(records.size()); ++row) {
+            if (old.contains(records[row].get())) {
+                while (staying < m_rows.size() && isRemoved(staying))
+                    ++staying;
+                if (staying == m_rows.size() || m_rows[staying] != records[row])
+                    return false;
+                ++staying;
+            } else if (!insertions.empty() && insertions.back().second == row - 1) {
+                insertions.back().second = row;
+            } else if (removals.size() + insertions.size() == mostSteps) {
+                return false;
+            } else {
+                insertions.emplace_back(row, row);
+            }
+        }
+
+        for (auto run = removals.rbegin(); run != removals.rend(); ++run) {
+            this->beginRemoveRows({}, run->first, run->second);
+            m_rows.erase(m_rows.begin() + run->first, m_rows.begin() + run->second + 1);
+            this->endRemoveRows();
+        }
+        for (const auto &[first, last] : insertions) {
+            this->beginInsertRows({}, first, last);
+            m_rows.insert(m_rows.begin() + first, records.begin() + first, records.begin() + last + 1);
+            this->endInsertRows();
+        }
+        Q_ASSERT(m_rows == records);
+        return true;
     }
 
     RowFormat<T> m_format;
