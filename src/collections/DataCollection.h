@@ -18,7 +18,6 @@ public:
     void setSource(Records<Row> rows)
     {
         m_rows = std::move(rows);
-        m_texts.clear();
         sortAndShowAll();
     }
 
@@ -33,13 +32,19 @@ public:
     void resetFilter() { m_shown.setSource(m_rows); }
 
 protected:
-    /// Shows the rows whose texts, as `textsOf` gives them, pass. The texts of all rows are kept side by side
-    /// until the rows change, so that a keystroke reads no row.
-    template <class Predicate>
-    void showOnly(QStringList (*textsOf)(const Row &), Predicate accepts)
+    /// The texts that showOnly() tests. Those of all rows are kept side by side, made when the rows are given,
+    /// so that a keystroke reads no row.
+    void setTexts(QStringList (*textsOf)(const Row &))
     {
-        if (std::exchange(m_textsOf, textsOf) != textsOf || !m_texts.isBuilt())
-            m_texts.build(m_rows, textsOf);
+        m_textsOf = textsOf;
+        m_texts.build(m_rows, textsOf);
+    }
+
+    /// Shows the rows whose texts pass.
+    template <class Predicate>
+    void showOnly(Predicate accepts)
+    {
+        Q_ASSERT(m_textsOf);
         Records<Row> rows;
         m_texts.forEach([&](std::size_t index, FoldedTexts::Texts texts) {
             if (accepts(texts))
@@ -55,8 +60,9 @@ private:
             std::stable_sort(m_rows.begin(), m_rows.end(), [this](const auto &a, const auto &b) {
                 return (*a).*m_sortField < (*b).*m_sortField;
             });
-            m_texts.clear();
         }
+        if (m_textsOf)
+            m_texts.build(m_rows, m_textsOf);
         resetFilter();
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <span>
@@ -19,51 +20,105 @@ public:
     void build(const Range &records, TextsOf textsOf)
     {
         clear();
-        for (const auto &record : records) {
-            const auto texts = textsOf(*record);
-            const auto count = std::size_t(texts.size());
-            Q_ASSERT(count <= maxPerRecord && (m_ends.empty() || m_perRecord == count));
-            m_perRecord = count;
-            for (const auto &text : texts) {
-                m_text += text;
-                m_ends.push_back(m_text.size());
-            }
-        }
-        m_records = m_perRecord ? m_ends.size() / m_perRecord : std::size(records);
+        m_spans.reserve(std::size(records) * 2);
+        for (const auto &record : records)
+            insert(m_records, textsOf(*record));
         m_built = true;
     }
 
     void clear()
     {
         m_text.clear();
-        m_ends.clear();
+        m_spans.clear();
         m_records = 0;
+        m_unused = 0;
         m_built = false;
     }
 
     bool isBuilt() const { return m_built; }
     std::size_t records() const { return m_records; }
 
-    /// Calls `visit(index, texts)` for every record, in the order they were built in.
+    /// Gives the record at this place these texts; those after it move up one place.
+    void insert(std::size_t record, const QStringList &texts)
+    {
+        const auto count = std::size_t(texts.size());
+        Q_ASSERT(count <= maxPerRecord && (m_records == 0 || count == m_perRecord));
+        m_perRecord = count;
+        std::array<Span, maxPerRecord> spans;
+        for (std::size_t part = 0; part < count; ++part) {
+            spans[part] = {m_text.size(), texts[part].size()};
+            m_text += texts[part];
+        }
+        m_spans.insert(m_spans.begin() + qsizetype(record * count), spans.begin(), spans.begin() + count);
+        ++m_records;
+    }
+
+    void erase(std::size_t record)
+    {
+        const auto first = m_spans.begin() + qsizetype(record * m_perRecord);
+        for (auto span = first; span != first + qsizetype(m_perRecord); ++span)
+            m_unused += span->length;
+        m_spans.erase(first, first + qsizetype(m_perRecord));
+        --m_records;
+        if (m_unused > 4096 && m_unused > m_text.size() / 2)
+            compact();
+    }
+
+    /// Calls `visit(index, texts)` for every record, in their order.
     template <class Visit>
     void forEach(Visit visit) const
     {
         std::array<QStringView, maxPerRecord> texts;
-        qsizetype start = 0;
-        std::size_t end = 0;
+        const QStringView all(m_text);
+        auto span = m_spans.begin();
         for (std::size_t record = 0; record < m_records; ++record) {
-            for (std::size_t part = 0; part < m_perRecord; ++part, ++end) {
-                texts[part] = QStringView(m_text).sliced(start, m_ends[end] - start);
-                start = m_ends[end];
-            }
+            for (std::size_t part = 0; part < m_perRecord; ++part, ++span)
+                texts[part] = all.sliced(span->start, span->length);
             visit(record, Texts(texts.data(), m_perRecord));
         }
     }
 
+    /// QStringView::contains(), for the short texts of names: looks for the first character alone, which
+    /// is a fast scan, and compares the rest only there. Qt's general search sets up more for each text.
+    static bool contains(QStringView text, QStringView part)
+    {
+        if (part.isEmpty())
+            return true;
+        const QStringView rest = part.sliced(1);
+        const qsizetype last = text.size() - part.size();
+        for (qsizetype at = last < 0 ? -1 : text.indexOf(part.front()); at >= 0 && at <= last;
+             at = text.indexOf(part.front(), at + 1)) {
+            if (text.sliced(at + 1, rest.size()) == rest)
+                return true;
+        }
+        return false;
+    }
+
 private:
+    struct Span
+    {
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+
+    /// Drops the texts of records that have gone or changed, and puts the rest back in their order.
+    void compact()
+    {
+        QString text;
+        text.reserve(m_text.size() - m_unused);
+        for (Span &span : m_spans) {
+            const qsizetype start = text.size();
+            text += QStringView(m_text).sliced(span.start, span.length);
+            span.start = start;
+        }
+        m_text = std::move(text);
+        m_unused = 0;
+    }
+
     QString m_text;
-    std::vector<qsizetype> m_ends;
+    std::vector<Span> m_spans;
     std::size_t m_perRecord = 0;
     std::size_t m_records = 0;
+    qsizetype m_unused = 0;
     bool m_built = false;
 };

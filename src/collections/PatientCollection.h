@@ -6,12 +6,16 @@
 class PatientCollection : public DataCollection<PatientSearchItemVO>
 {
 public:
-    using DataCollection::DataCollection;
+    explicit PatientCollection(Records<PatientSearchItemVO> rows = {})
+        : DataCollection(std::move(rows))
+    {
+        setTexts(searchKeyOf);
+    }
 
     /// Shows the patients whose name contains the text, which must be in lower case.
     void filter(const QString &text) override
     {
-        showOnly(searchKeyOf, [&](FoldedTexts::Texts keys) { return keys[0].contains(text); });
+        showOnly([&](FoldedTexts::Texts keys) { return FoldedTexts::contains(keys[0], text); });
     }
 
 private:

@@ -14,10 +14,9 @@ struct ListFilter
     /// Optional: narrows the records to try, in stored order, so that a refresh need not walk them all.
     std::function<Records<T>()> candidates;
 
-    /// Optional, the test of `accepts` made on texts of the record, such as its name in lower case, that
-    /// `textsOf` gives. The list keeps the texts of all its records side by side until one of them changes,
-    /// so that a refresh, a keystroke in a search, reads no record.
-    QStringList (*textsOf)(const T &) = nullptr;
+    /// Optional, the test of `accepts` made on the record's search texts, as the list's setTexts() gives them.
+    /// The list keeps those of all its records side by side, so that a refresh, such as a keystroke in a
+    /// search, reads no record.
     std::function<bool(FoldedTexts::Texts)> acceptsTexts;
 };
 
@@ -76,6 +75,13 @@ public:
     bool replace(const T &record, Pointer replacement);
 
     void setFilter(ListFilter<T> filter) { m_filter = std::move(filter); }
+
+    /// The texts by which filters search the records, such as names in lower case. Given once, for good.
+    void setTexts(QStringList (*textsOf)(const T &))
+    {
+        m_textsOf = textsOf;
+        m_texts.clear();
+    }
     void setSort(Sort sort)
     {
         if (std::exchange(m_sort, sort) != sort)
@@ -254,9 +260,7 @@ void RecordList<T>::rebuildView()
                              [this](const Pointer &a, const Pointer &b) { return m_sort(*a, *b); });
     } else if (!m_filter.accepts) {
         shown = ordered();
-    } else if (m_filter.textsOf && m_filter.acceptsTexts) {
-        if (std::exchange(m_textsOf, m_filter.textsOf) != m_filter.textsOf)
-            m_texts.clear();
+    } else if (m_textsOf && m_filter.acceptsTexts) {
         const Records<T> &records = ordered();
         textsOfOrdered().forEach([&](std::size_t index, FoldedTexts::Texts texts) {
             if (m_filter.acceptsTexts(texts))
@@ -281,7 +285,9 @@ auto RecordList<T>::ordered() const -> const Records<T> &
         std::stable_sort(m_ordered.begin(), m_ordered.end(),
                          [this](const Pointer &a, const Pointer &b) { return m_sort(*a, *b); });
         m_isOrdered = true;
-        m_texts.clear();
+        // Now, rather than at the next keystroke.
+        if (m_textsOf)
+            m_texts.build(m_ordered, m_textsOf);
     }
     return m_ordered;
 }
@@ -298,18 +304,23 @@ void RecordList<T>::forgetOrder()
 template <class T>
 void RecordList<T>::reorder(const Pointer &record, bool stays)
 {
-    m_texts.clear();
-    if (!m_isOrdered)
-        return;
     // A batch of many changes sorts once at its end instead.
-    if (isInBatch())
-        return forgetOrder();
-    if (const auto found = std::find(m_ordered.begin(), m_ordered.end(), record); found != m_ordered.end())
+    if (!m_isOrdered || isInBatch()) {
+        forgetOrder();
+        return;
+    }
+    const bool hasTexts = m_texts.isBuilt();
+    if (const auto found = std::find(m_ordered.begin(), m_ordered.end(), record); found != m_ordered.end()) {
+        if (hasTexts)
+            m_texts.erase(std::size_t(found - m_ordered.begin()));
         m_ordered.erase(found);
+    }
     if (stays) {
         const auto place =
             std::upper_bound(m_ordered.begin(), m_ordered.end(), record,
                              [this](const Pointer &a, const Pointer &b) { return precedesInView(*a, *b); });
+        if (hasTexts)
+            m_texts.insert(std::size_t(place - m_ordered.begin()), m_textsOf(*record));
         m_ordered.insert(place, record);
     }
 }

@@ -43,6 +43,7 @@ Collections::Collections()
     , synchronizeData{BorrowedRecords()}
     , rendererImageCollection{BorrowedRecords()}
 {
+    customers.setTexts(CustomerVO::searchTexts);
 }
 
 Collections::~Collections() = default;

@@ -29,13 +29,12 @@ ListFilter<CustomerVO> filterCustomers(const QString &searchText)
 {
     if (searchText.isEmpty())
         return {};
-    // The search name and the name, both in lower case.
+    // The search name and the name, both in lower case, as in CustomerVO::searchTexts().
     const auto passes = [text = searchText.toLower()](QStringView searchName, QStringView name) {
-        return searchName.startsWith(text) || name.contains(text);
+        return searchName.startsWith(text) || FoldedTexts::contains(name, text);
     };
     return {
         .accepts = [=](const CustomerVO &customer) { return passes(customer.lowerSearchName(), customer.lowerName()); },
-        .textsOf = [](const CustomerVO &customer) { return QStringList{customer.lowerSearchName(), customer.lowerName()}; },
         .acceptsTexts = [=](FoldedTexts::Texts texts) { return passes(texts[0], texts[1]); },
     };
 }

@@ -54,6 +54,11 @@ public:
     const QCollatorSortKey &sortKey() const { return m_sortKey.of(searchName); }
     const QString &lowerName() const { return m_lowerName.of(name); }
     const QString &lowerSearchName() const { return m_lowerSearchName.of(searchName); }
+    /// What the customer search reads: the search name and the name, in lower case.
+    static QStringList searchTexts(const CustomerVO &customer)
+    {
+        return {customer.lowerSearchName(), customer.lowerName()};
+    }
 
     template <class Visitor>
     static void fields(Visitor &field)

@@ -105,22 +105,36 @@ double timeDeletingATreatment(Screens &screens)
     return time;
 }
 
-/// Of the slowest text. "e" lets most names through, and the empty text all.
+struct SearchTimes
+{
+    double median = 0; ///< Of the slowest text.
+    double slowest = 0; ///< Of all runs of all texts.
+};
+
+/// "e" lets most names through, and the empty text all.
 template <class View>
-double timeSearching(Screens &screens, View &view, FieldText &field)
+SearchTimes timeSearching(Screens &screens, View &view, FieldText &field)
 {
     const auto search = [&](const char *text) {
         field.setText(text);
         return screens.timeFrame([&] { view.search(); });
     };
-    double slowest = 0;
+    SearchTimes times;
     for (const char *text : {"e", "an", "mü", ""}) {
-        slowest = std::max(slowest, Bench::median(runs, [&] {
-                               search("nobody");
-                               return search(text);
-                           }));
+        times.median = std::max(times.median, Bench::median(runs, [&] {
+                                    search("nobody");
+                                    const double time = search(text);
+                                    times.slowest = std::max(times.slowest, time);
+                                    return time;
+                                }));
     }
-    return slowest;
+    return times;
+}
+
+void reportSearching(const char *name, const char *nameOfSlowest, SearchTimes times)
+{
+    Bench::report(name, times.median, "ms");
+    Bench::report(nameOfSlowest, times.slowest, "ms");
 }
 
 double timeTurningAMonth(Screens &screens)
@@ -196,11 +210,10 @@ void measureScreens(Bench &bench)
                   "ms");
 
     auto &customers = screens.open<CustomerView>(Model::CUSTOMER_VIEW, "customerView");
-    Bench::report("search_customers",
-                  timeSearching(screens, customers, *customers.property("searchText").value<FieldText *>()),
-                  "ms");
+    reportSearching("search_customers", "search_customers_max",
+                    timeSearching(screens, customers, *customers.property("searchText").value<FieldText *>()));
     auto &patients = screens.open<PatientSearchView>(Model::PATIENT_SEARCH_VIEW, "patientSearchView");
-    Bench::report("search_patients", timeSearching(screens, patients, *patients.tiSearch), "ms");
+    reportSearching("search_patients", "search_patients_max", timeSearching(screens, patients, *patients.tiSearch));
 
     Bench::report("calendar_page", timeTurningAMonth(screens), "ms");
 
