@@ -32,8 +32,8 @@ public:
     void resetFilter() { m_shown.setSource(m_rows); }
 
 protected:
-    /// The texts that showOnly() tests. Those of all rows are kept side by side, made when the rows are given,
-    /// so that a keystroke reads no row.
+    /// The texts that showOnly() tests. Those of all rows are kept side by side, made when the rows are
+    /// given, so that a keystroke reads no row.
     void setTexts(QStringList (*textsOf)(const Row &))
     {
         m_textsOf = textsOf;

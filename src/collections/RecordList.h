@@ -14,9 +14,9 @@ struct ListFilter
     /// Optional: narrows the records to try, in stored order, so that a refresh need not walk them all.
     std::function<Records<T>()> candidates;
 
-    /// Optional, the test of `accepts` made on the record's search texts, as the list's setTexts() gives them.
-    /// The list keeps those of all its records side by side, so that a refresh, such as a keystroke in a
-    /// search, reads no record.
+    /// Optional, the test of `accepts` made on the record's search texts, as the list's setTexts() gives
+    /// them. The list keeps those of all its records side by side, so that a refresh, such as a keystroke in
+    /// a search, reads no record.
     std::function<bool(FoldedTexts::Texts)> acceptsTexts;
 };
 
@@ -300,7 +300,8 @@ void RecordList<T>::forgetOrder()
     m_texts.clear();
 }
 
-/// Takes the record out of the order and, when it stays in the list, puts it back where the sort now wants it.
+/// Takes the record out of the order and, when it stays in the list, puts it back where the sort now wants
+/// it.
 template <class T>
 void RecordList<T>::reorder(const Pointer &record, bool stays)
 {

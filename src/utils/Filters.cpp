@@ -34,7 +34,10 @@ ListFilter<CustomerVO> filterCustomers(const QString &searchText)
         return searchName.startsWith(text) || FoldedTexts::contains(name, text);
     };
     return {
-        .accepts = [=](const CustomerVO &customer) { return passes(customer.lowerSearchName(), customer.lowerName()); },
+        .accepts =
+            [=](const CustomerVO &customer) {
+                return passes(customer.lowerSearchName(), customer.lowerName());
+            },
         .acceptsTexts = [=](FoldedTexts::Texts texts) { return passes(texts[0], texts[1]); },
     };
 }

@@ -1,5 +1,6 @@
 #include "collections/PatientCollection.h"
 #include "support/CoreFixture.h"
+#include "utils/Filters.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -135,6 +136,95 @@ private slots:
             if (step % 7 == 0)
                 QCOMPARE(list.source(), stored);
         }
+    }
+
+    /// A refresh filters the order and the search texts that the list keeps from change to change; after any
+    /// mix of changes, in and out of batches, it must list what filtering and sorting the records anew lists.
+    void keptOrderAndSearchTextsFollowEveryChange()
+    {
+        const CoreFixture core;
+        RecordList<CustomerVO> list{&CustomerVO::customerId};
+        list.setTexts(CustomerVO::searchTexts);
+        list.setSort(Model::customerSort);
+        const QStringList names{"Müller", "MÜHLE", "mueller", "Anger", "anna", "Bär", "Ötzi", " an", "Zorn"};
+        const QStringList searches{"", "m", "mü", "an", " ", "ö", "ER", "x"};
+        Records<CustomerVO> stored;
+
+        QRandomGenerator random(11);
+        const auto name = [&] { return names[random.bounded(int(names.size()))]; };
+        for (int step = 0; step < 1500; ++step) {
+            const auto fresh = std::make_shared<CustomerVO>();
+            fresh->customerId = step;
+            fresh->name = name();
+            fresh->searchName = name();
+            const auto chosen = stored.begin() + (stored.empty() ? 0 : random.bounded(int(stored.size())));
+            switch (stored.size() < 8 ? 0 : random.bounded(6)) {
+            case 0:
+                list.add(stored.emplace_back(fresh));
+                break;
+            case 1:
+                QVERIFY(list.remove(**chosen));
+                stored.erase(chosen);
+                break;
+            case 2:
+                QVERIFY(list.replace(**chosen, fresh));
+                *chosen = fresh;
+                break;
+            case 3:
+                (*chosen)->set(&CustomerVO::searchName, name());
+                break;
+            case 4:
+                (*chosen)->set(&CustomerVO::name, name());
+                break;
+            default: {
+                const auto batch = list.batch();
+                for (int change = 0; change < 3; ++change)
+                    stored[random.bounded(int(stored.size()))]->set(&CustomerVO::searchName, name());
+                list.add(stored.emplace_back(fresh));
+            }
+            }
+
+            const QString search = searches[random.bounded(int(searches.size()))];
+            const auto filter = WendrixUtils::filterCustomers(search);
+            list.setFilter(filter);
+            list.refresh();
+
+            Records<CustomerVO> shown = stored;
+            std::stable_sort(shown.begin(), shown.end(),
+                             [](auto a, auto b) { return Model::customerSort(*a, *b); });
+            if (filter.accepts)
+                std::erase_if(shown, [&](const auto &customer) { return !filter.accepts(*customer); });
+            QVERIFY2(list.view() == shown,
+                     qPrintable(QString("step %1, search \"%2\"").arg(step).arg(search)));
+        }
+    }
+
+    void foldedTextsFindWhatQtFinds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("part");
+        for (const auto &[text, part] :
+             std::initializer_list<std::pair<const char *, const char *>>{{"müller", "mü"},
+                                                                          {"müller", "er"},
+                                                                          {"müller", "ller"},
+                                                                          {"müller", "müllerin"},
+                                                                          {"aab", "ab"},
+                                                                          {"abab", "bab"},
+                                                                          {"anna", "a"},
+                                                                          {"", "a"},
+                                                                          {"hof", ""},
+                                                                          {"hof meyer", " "},
+                                                                          {"hof", "hof"},
+                                                                          {"ho", "of"}}) {
+            QTest::addRow("\"%s\" in \"%s\"", part, text) << QString(text) << QString(part);
+        }
+    }
+
+    void foldedTextsFindWhatQtFinds()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, part);
+        QCOMPARE(FoldedTexts::contains(text, part), text.contains(part));
     }
 
     void patientCollectionSortsByCharacterCodeAndFilters()

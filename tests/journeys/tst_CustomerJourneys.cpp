@@ -2,7 +2,9 @@
 #include "support/Named.h"
 #include "utils/Items.h"
 #include "views/cash/CashRules.h"
+#include "views/renderer/Rows.h"
 
+#include <QCollator>
 #include <QTest>
 
 using namespace WendrixUtils;
@@ -66,6 +68,40 @@ void treat(Model &model)
     position->changed = true;
     model.treatmentPositions.add(position);
     model.saveLocalTreatmentPositions();
+}
+
+/// Types the text into the screen's search field a letter at a time, pausing after each as a user does, and
+/// after each compares the keys of the rows listed with those that `expected` gives for the text typed so
+/// far. Then deletes it again letter by letter.
+template <class T>
+void typeLetterByLetter(AppDriver &app, const QString &list, const RowFormat<T> &format, double T::*key,
+                        const QString &text, const std::function<QList<double>(const QString &)> &expected)
+{
+    const auto &rows = dynamic_cast<RecordModel<T> &>(*app.property(list, "rows").value<RowModel *>());
+    app.tap(list.section('/', 0, 0) + "/tiSearch");
+    QString typed;
+    const auto check = [&] {
+        app.wait();
+        QList<double> listed;
+        for (const auto &row : rows.records())
+            listed << (*row).*key;
+        const QList<double> wanted = expected(typed);
+        QCOMPARE(listed.size(), wanted.size());
+        QVERIFY2(listed == wanted, qPrintable(typed));
+        // The rows on screen follow.
+        if (!wanted.empty())
+            QCOMPARE(app.texts(list + "/row0").value(0), format.roles.front().value(*rows.at(0)).toString());
+    };
+    for (const QChar letter : text) {
+        app.type(letter);
+        typed += letter;
+        check();
+    }
+    while (!typed.isEmpty()) {
+        app.key(Qt::Key_Backspace);
+        typed.chop(1);
+        check();
+    }
 }
 
 } // namespace
@@ -134,6 +170,49 @@ private slots:
         entries.sort();
         QCOMPARE(entries, (QStringList{"E 46.17", "X 1.43"}));
         QVERIFY(app.model().cash.source().empty());
+    }
+
+    /// On a practice of 2,000 customers and 4,000 patients, each letter lists what the rules say, in their
+    /// order.
+    void searchesFollowEveryLetter()
+    {
+        AppDriver app({.practice = Practice::Size::Small});
+        const Model &model = app.model();
+        QCollator german(QLocale(QLocale::German, QLocale::Germany));
+        german.setCaseSensitivity(Qt::CaseInsensitive);
+
+        typeLetterByLetter(app, "customerView/liCustomers", Rows::customer(), &CustomerVO::customerId, "Mühl",
+                           [&](const QString &typed) {
+                               const QString text = typed.toLower();
+                               Records<CustomerVO> found;
+                               for (const auto &customer : model.customers.source()) {
+                                   if (customer->searchName.toLower().startsWith(text)
+                                       || customer->name.toLower().contains(text))
+                                       found.push_back(customer);
+                               }
+                               std::stable_sort(found.begin(), found.end(), [&](auto a, auto b) {
+                                   return german.compare(a->searchName, b->searchName) < 0;
+                               });
+                               QList<double> keys;
+                               for (const auto &customer : found)
+                                   keys << customer->customerId;
+                               return keys;
+                           });
+
+        app.navigate("btnPatientSearch");
+        Records<PatientVO> named = model.patients.source();
+        std::erase_if(named, [](const auto &patient) { return patient->name.trimmed().isEmpty(); });
+        std::stable_sort(named.begin(), named.end(), [](auto a, auto b) { return a->name < b->name; });
+        typeLetterByLetter(app, "patientSearchView/liPatients", Rows::patientSearch(),
+                           &PatientSearchItemVO::patientId, "Sau 1", [&](const QString &typed) {
+                               QList<double> keys;
+                               for (const auto &patient : named) {
+                                   if (typed.trimmed().isEmpty()
+                                       || patient->name.toLower().contains(typed.toLower()))
+                                       keys << patient->patientId;
+                               }
+                               return keys;
+                           });
     }
 
     void patientIsFoundAndItsOwnerCalled_data() { AppSetup::addDevices(); }

@@ -45,7 +45,7 @@ AppSetup AppSetup::ofThisRow()
 }
 
 AppDriver::AppDriver(const AppSetup &setup)
-    : m_server(m_device.clock, Practice::generate(Practice::Size::Demo, m_device.clock.now()))
+    : m_server(m_device.clock, Practice::generate(setup.practice, m_device.clock.now()))
 {
     m_device.device.resolution = setup.screen;
     m_device.device.density = setup.density;

@@ -28,6 +28,7 @@ struct AppSetup
     int density = 160;
     int fontSize = Model::CONST_FONT_SIZE_SMALL;
     double windowScale = 1; ///< As on a desktop smaller than the screen.
+    Practice::Size practice = Practice::Size::Demo;
 };
 
 /// The real app with its real forms, on a temporary data folder, a fake clock and the stand-in server.

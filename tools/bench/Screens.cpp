@@ -107,7 +107,7 @@ double timeDeletingATreatment(Screens &screens)
 
 struct SearchTimes
 {
-    double median = 0; ///< Of the slowest text.
+    double median = 0;  ///< Of the slowest text.
     double slowest = 0; ///< Of all runs of all texts.
 };
 
@@ -210,10 +210,12 @@ void measureScreens(Bench &bench)
                   "ms");
 
     auto &customers = screens.open<CustomerView>(Model::CUSTOMER_VIEW, "customerView");
-    reportSearching("search_customers", "search_customers_max",
-                    timeSearching(screens, customers, *customers.property("searchText").value<FieldText *>()));
+    reportSearching(
+        "search_customers", "search_customers_max",
+        timeSearching(screens, customers, *customers.property("searchText").value<FieldText *>()));
     auto &patients = screens.open<PatientSearchView>(Model::PATIENT_SEARCH_VIEW, "patientSearchView");
-    reportSearching("search_patients", "search_patients_max", timeSearching(screens, patients, *patients.tiSearch));
+    reportSearching("search_patients", "search_patients_max",
+                    timeSearching(screens, patients, *patients.tiSearch));
 
     Bench::report("calendar_page", timeTurningAMonth(screens), "ms");
 

@@ -1,4 +1,5 @@
 #include "support/QmlScene.h"
+#include "utils/Filters.h"
 #include "views/renderer/Rows.h"
 
 #include <QAbstractItemModelTester>
@@ -242,6 +243,66 @@ private slots:
 
         list.add(customer(5, u"C"_s));
         QCOMPARE(rows.records(), list.view());
+    }
+
+    void aSearchChangesOnlyTheRowsThatDiffer_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("resets");
+        QTest::newRow("narrowed to the top") << ""
+                                             << "a0" << false;
+        QTest::newRow("widened again") << "a0"
+                                       << "" << false;
+        QTest::newRow("a few gaps") << ""
+                                    << "grün" << false;
+        QTest::newRow("gaps everywhere") << ""
+                                         << "rot" << true;
+        QTest::newRow("from nothing") << "nobody"
+                                      << "blau" << false;
+    }
+
+    /// A row that stays keeps its item, so that typing a letter builds only the rows that come into view.
+    void aSearchChangesOnlyTheRowsThatDiffer()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, resets);
+        QmlScene scene;
+        auto &list = scene.model.customers;
+        Records<CustomerVO> customers;
+        for (int key = 0; key < 100; ++key) {
+            customers.push_back(customer(key, key % 10 == 5 ? u"grün"_s : key % 2 ? u"blau"_s : u"rot"_s));
+            customers.back()->searchName = u"A%1"_s.arg(key, 2, 10, QChar(u'0'));
+        }
+        list.setSource(customers);
+        RecordModel<CustomerVO> rows(Rows::customer());
+        const QAbstractItemModelTester tester(&rows);
+        rows.setList(list);
+        loadList(scene, rows, "CustomerRenderer");
+        const auto search = [&](const QString &text) {
+            list.setFilter(WendrixUtils::filterCustomers(text));
+            scene.model.refreshCustomerCollection();
+            scene.ui.settle();
+        };
+        const auto itemOf = [&](const std::shared_ptr<CustomerVO> &record) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(&scene.root(), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item),
+                                      Q_ARG(int, rows.indexOf(record)));
+            return item;
+        };
+
+        search(from);
+        const auto first = rows.at(0);
+        QQuickItem *const firstItem = itemOf(first);
+        const QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+        search(to);
+        QCOMPARE(rows.records(), list.view());
+        QCOMPARE(reset.size(), int(resets));
+        if (!resets && first && rows.indexOf(first) >= 0)
+            QCOMPARE(itemOf(first), firstItem);
+        QCOMPARE(scene.ui.texts(u"row0"_s).value(0), rows.at(0)->name);
+        scene.unload();
     }
 
     void aLongListReusesItsRows()
