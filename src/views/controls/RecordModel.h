@@ -182,10 +182,25 @@ private:
         reportRows();
     }
 
-    bool moveTo(const Records<T> &records)
+    /// The last step takes the rows over instead of copying them, since each copy of a record's pointer is a
+    /// write to the record's memory.
+    bool moveTo(Records<T> &records)
     {
         // More steps than these cost the list more than building its few visible rows anew.
         constexpr std::size_t mostSteps = 32;
+
+        if (m_rows.empty()) {
+            this->beginInsertRows({}, 0, int(records.size()) - 1);
+            m_rows = std::move(records);
+            this->endInsertRows();
+            return true;
+        }
+        if (records.empty()) {
+            this->beginRemoveRows({}, 0, rowCount() - 1);
+            m_rows.clear();
+            this->endRemoveRows();
+            return true;
+        }
 
         const PointerSet kept(records);
         std::vector<std::pair<int, int>> removals; // Runs of rows, first and last.
@@ -232,10 +247,12 @@ private:
         }
         for (const auto &[first, last] : insertions) {
             this->beginInsertRows({}, first, last);
-            m_rows.insert(m_rows.begin() + first, records.begin() + first, records.begin() + last + 1);
+            if (last == insertions.back().second)
+                m_rows = std::move(records);
+            else
+                m_rows.insert(m_rows.begin() + first, records.begin() + first, records.begin() + last + 1);
             this->endInsertRows();
         }
-        Q_ASSERT(m_rows == records);
         return true;
     }
 
