@@ -10,8 +10,8 @@ namespace AmountTransfer {
 
 namespace {
 
-/// A deleted line leaves the bill, and the VSum line is worked out again from the "V" lines: an amount moved onto
-/// either, or taken from it, would be lost or counted twice.
+/// A deleted line leaves the bill, and the VSum line is worked out again from the "V" lines: an amount moved
+/// onto either, or taken from it, would be lost or counted twice.
 bool carriesAmount(const TreatmentPositionVO &position)
 {
     return !position.deleted && position.lineNo != Model::CONST_VSUM_LINE_NO && position.type != TYPE_T;
