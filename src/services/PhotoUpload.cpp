@@ -26,12 +26,12 @@ PhotoUpload::PhotoUpload(Model &model)
 {
 }
 
-void PhotoUpload::post(const TreatmentImageVO &photo, const std::function<void(Outcome)> &done)
+void PhotoUpload::post(const TreatmentImageVO &photo, const Done &done)
 {
     const auto path = WendrixUtils::photoPath(photo);
     const auto content = path ? m_model.platform.files.read(*path) : std::nullopt;
     if (!content) {
-        done(Outcome::Failed);
+        done(Outcome::Failed, {});
         return;
     }
 
@@ -40,8 +40,10 @@ void PhotoUpload::post(const TreatmentImageVO &photo, const std::function<void(O
     m_http.post(QUrl(m_model.uploadURL), "multipart/form-data; boundary=" + boundary,
                 multipartBody(boundary, photo.fileName(), *content), [done](const HttpReply &response) {
                     if (response.ending == HttpReply::Ending::Aborted)
-                        done(Outcome::Aborted);
+                        done(Outcome::Aborted, {});
+                    else if (response.ending == HttpReply::Ending::Insecure)
+                        done(Outcome::Insecure, response.errorText);
                     else
-                        done(response.isSuccess() ? Outcome::Stored : Outcome::Failed);
+                        done(response.isSuccess() ? Outcome::Stored : Outcome::Failed, {});
                 });
 }

@@ -9,11 +9,14 @@ class TreatmentImageVO;
 class PhotoUpload
 {
 public:
-    enum class Outcome { Stored, Failed, Aborted };
+    /// Insecure: the server's certificate was refused, and nothing was sent.
+    enum class Outcome { Stored, Failed, Insecure, Aborted };
+    /// `why` names the refused certificate, where one was.
+    using Done = std::function<void(Outcome, const QString &why)>;
 
     explicit PhotoUpload(Model &model);
 
-    void post(const TreatmentImageVO &photo, const std::function<void(Outcome)> &done);
+    void post(const TreatmentImageVO &photo, const Done &done);
     void abort() { m_http.abortAll(); }
 
     bool isIdle() const { return m_http.isIdle(); }

@@ -2,6 +2,7 @@
 
 #include "model/Model.h"
 #include "services/DownloadChain.h"
+#include "services/FaultMessages.h"
 #include "services/UploadAnswers.h"
 #include "utils/PendingChanges.h"
 #include "utils/PhotoFiles.h"
@@ -165,9 +166,13 @@ void UploadRun::uploadFile(const std::shared_ptr<TreatmentImageVO> &photo, const
         return;
     }
 
-    m_photoUpload.post(*photo, [this, photo, key](PhotoUpload::Outcome outcome) {
+    m_photoUpload.post(*photo, [this, photo, key](PhotoUpload::Outcome outcome, const QString &why) {
         if (outcome == PhotoUpload::Outcome::Stored) {
             finishHead(*photo, UploadAnswers::apply(m_model, *photo, key));
+        } else if (outcome == PhotoUpload::Outcome::Insecure) {
+            FaultMessages::showFaultMessage(u"Beim Synchronisieren von lokalen Bildern"_s,
+                                            {.message = why, .certificateRefused = true});
+            stop();
         } else if (outcome == PhotoUpload::Outcome::Failed) {
             stopWith(
                 u"Synchronisationsfehler"_s,

@@ -1,4 +1,5 @@
 #include "services/PhotoDownload.h"
+#include "services/PhotoUpload.h"
 #include "support/SyncFixture.h"
 #include "utils/PhotoFiles.h"
 
@@ -121,6 +122,26 @@ private slots:
         QVERIFY(alert);
         QCOMPARE(alert->title, u"Berechtigungsfehler"_s);
         QVERIFY2(alert->details.contains("Es ist selbst ausgestellt."_L1), qPrintable(alert->details));
+    }
+
+    void photoUploadNamesTheRefusedCertificate()
+    {
+        SecureFixture app(u"self-signed.pem"_s);
+        TreatmentImageVO photo;
+        photo.uuid = u"klaue"_s;
+        QVERIFY(app.model->platform.files.write(*WendrixUtils::photoPath(photo), SyncFixture::jpeg()));
+        PhotoUpload upload(*app.model);
+        std::optional<PhotoUpload::Outcome> outcome;
+        QString why;
+        upload.post(photo, [&](PhotoUpload::Outcome result, const QString &reason) {
+            outcome = result;
+            why = reason;
+        });
+        SyncFixture::waitUntil([&] { return outcome.has_value(); });
+
+        QCOMPARE(*outcome, PhotoUpload::Outcome::Insecure);
+        QVERIFY2(why.contains("Es ist selbst ausgestellt."_L1), qPrintable(why));
+        QVERIFY(app.server.received().isEmpty());
     }
 };
 
