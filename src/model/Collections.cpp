@@ -57,7 +57,7 @@ bool Collections::treatmentSort(const TreatmentVO &a, const TreatmentVO &b)
 {
     if (a.treatmentDate != b.treatmentDate)
         return a.treatmentDate > b.treatmentDate;
-    return a.sortKey() < b.sortKey();
+    return a.treatmentType < b.treatmentType; // Case-sensitive: by character codes, unlike the other lists.
 }
 
 bool Collections::treatmentPositionSort(const TreatmentPositionVO &a, const TreatmentPositionVO &b)

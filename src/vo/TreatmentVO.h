@@ -1,6 +1,5 @@
 #pragma once
 
-#include "vo/TextKey.h"
 #include "vo/WendrixItem.h"
 
 /// The head of a billing document; its lines are TreatmentPositionVOs.
@@ -45,9 +44,6 @@ public:
     bool isClosed() const { return !aabNoRange.isEmpty(); }
     bool isBilled() const { return settlementDate.isValid(); }
     bool isOpen() const { return !isClosed() && !isBilled(); }
-
-    /// Orders the treatments of one date by their type, in the app's one order of texts.
-    const QCollatorSortKey &sortKey() const { return m_sortKey.of(treatmentType); }
 
     /// Keeps the key.
     void setProperties(const TreatmentVO &other);
@@ -95,7 +91,4 @@ public:
         field("lastChanged", &TreatmentVO::lastChanged);
         field.alias("pkId", &TreatmentVO::treatmentId);
     }
-
-private:
-    CollationKey m_sortKey;
 };

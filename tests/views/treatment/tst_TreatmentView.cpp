@@ -71,7 +71,7 @@ private slots:
         QVERIFY(f.listedPositions().empty());
     }
 
-    void treatmentsOfOneDateFollowTheirTypeInGermanOrder()
+    void treatmentsOfOneDateFollowTheirTypeCaseSensitively()
     {
         Fixture f;
         const Instant day = f.device.clock.now() + 24h;
@@ -82,7 +82,7 @@ private slots:
             treatment->set(&TreatmentVO::treatmentDate, day);
         }
         f.view.activate();
-        QCOMPARE(f.listedTreatments(), "24 22 23 21 12 11 10");
+        QCOMPARE(f.listedTreatments(), "24 21 22 23 12 11 10");
     }
 
     void searches_data()
