@@ -199,6 +199,51 @@ private slots:
         }
     }
 
+    void customerSearchKeepsWhatItsRuleKeeps_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("every customer") << ""
+                                        << "1 2 3 4 5 6 7";
+        QTest::newRow("search name begins in any case") << "mü"
+                                                        << "1 2 6";
+        QTest::newRow("name contains") << "eier"
+                                       << "5";
+        QTest::newRow("full stop is plain text") << "."
+                                                 << "4";
+        QTest::newRow("one blank, not trimmed") << " "
+                                                << "3 5 6";
+        QTest::newRow("sharp s") << "ß"
+                                 << "7";
+        QTest::newRow("upper case search") << "MÜ"
+                                           << "1 2 6";
+        QTest::newRow("brackets are plain text") << "("
+                                                 << "";
+    }
+    void customerSearchKeepsWhatItsRuleKeeps()
+    {
+        QFETCH(QString, search);
+        CoreFixture core;
+        // Search name, name; number 6 is deleted and passes like any other.
+        const QList<std::pair<const char *, const char *>> customers{
+            {"Müller", "Hof Müller"}, {"MÜHLE", "Mühlenhof"}, {" Anger", "Anger"}, {".Punkt", "Punkt"},
+            {"Xaver", "Hof Meier"},   {"mürz", "Mürz Alm"},   {"Strauß", "Strauß"}};
+        for (qsizetype index = 0; index < customers.size(); ++index) {
+            core.add(core.model->customers, double(index + 1), [&](CustomerVO &customer) {
+                customer.searchName = QString::fromUtf8(customers[index].first);
+                customer.name = QString::fromUtf8(customers[index].second);
+                customer.deleted = index == 5;
+            });
+        }
+        core.model->customers.setFilter(WendrixUtils::filterCustomers(search));
+        core.model->refreshCustomerCollection();
+        QStringList keys;
+        for (const auto &customer : core.model->customers.view())
+            keys << QString::number(customer->customerId);
+        keys.sort();
+        QTEST(keys.join(' '), "listed");
+    }
+
     void foldedTextsFindWhatQtFinds_data()
     {
         QTest::addColumn<QString>("text");
