@@ -212,7 +212,7 @@ private slots:
         QTest::newRow("full stop is plain text") << "."
                                                  << "4";
         QTest::newRow("one blank, not trimmed") << " "
-                                                << "3 5 6";
+                                                << "1 3 5 6";
         QTest::newRow("sharp s") << "ß"
                                  << "7";
         QTest::newRow("upper case search") << "MÜ"
