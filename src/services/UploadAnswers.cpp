@@ -6,6 +6,8 @@
 #include "utils/PhotoFiles.h"
 #include "vo/Keys.h"
 
+#include <functional>
+
 using WendrixUtils::updateCollection;
 
 namespace UploadAnswers {
@@ -20,7 +22,14 @@ struct KeyEntry
         , oldId(entry[u"oldId"].to(NaN))
         , newId(Keys::plain(entry[u"newId"].to(NaN)))
         , treatmentId(Keys::plain(entry[u"treatmentId"].to(NaN)))
+        , treatmentIdGiven(!entry[u"treatmentId"].isNull())
     {
+    }
+
+    /// An entry with an odd key shows that the whole answer cannot be trusted, whichever record it is for.
+    bool hasValidKeys() const
+    {
+        return Keys::isServerKey(newId) && (!treatmentIdGiven || Keys::isServerKey(treatmentId));
     }
 
     bool isFor(const TreatmentVO &) const { return type == Model::CONST_TREATMENT; }
@@ -33,6 +42,7 @@ struct KeyEntry
     double oldId;
     double newId;
     double treatmentId;
+    bool treatmentIdGiven;
 };
 
 /// Any answer confirms a deletion; everything else needs a key.
@@ -141,7 +151,8 @@ bool apply(Model &model, TreatmentAndPositionsVO &bundle, const amf::Value &answ
         return bundle.isDeleted() && !answer.isNull();
 
     const std::vector<KeyEntry> entries(list->begin(), list->end());
-    if (!leavesNoTemporaryKey(bundle, entries))
+    const bool keysValid = std::all_of(entries.begin(), entries.end(), std::mem_fn(&KeyEntry::hasValidKeys));
+    if (!keysValid || !leavesNoTemporaryKey(bundle, entries))
         return false;
     applyEntries(model, bundle, entries);
     return true;

@@ -240,28 +240,64 @@ private slots:
     {
         QTest::addColumn<double>("treatmentKey");
         QTest::addColumn<double>("positionKey");
-        QTest::newRow("treatment 0.5") << 0.5 << 6.0;
-        QTest::newRow("treatment 1e300") << 1e300 << 6.0;
-        QTest::newRow("position NaN") << 5.0 << qQNaN();
-        QTest::newRow("position 2^60") << 5.0 << 0x1p60;
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("alsoAGoodKey");
+        QTest::newRow("treatment 0.5") << 0.5 << 6.0 << false << false;
+        QTest::newRow("treatment 1e300") << 1e300 << 6.0 << false << false;
+        QTest::newRow("position NaN") << 5.0 << qQNaN() << false << false;
+        QTest::newRow("position 2^60") << 5.0 << 0x1p60 << false << false;
+        QTest::newRow("treatment NaN beside 5") << qQNaN() << 6.0 << false << true;
+        QTest::newRow("edited treatment NaN") << qQNaN() << 6.0 << true << false;
+        QTest::newRow("edited treatment -5") << -5.0 << 6.0 << true << false;
+        QTest::newRow("edited position 0.5") << 1.0 << 0.5 << true << false;
+        QTest::newRow("edited position 1e300") << 1.0 << 1e300 << true << false;
     }
 
-    // Answered for the bundle's own records, so that only the odd key can make it fail.
+    // Answered for the bundle's own records, so that only the odd key can make it fail. A treatment that the
+    // server knows already would keep its key anyway, but must not count as sent on such an answer.
     void bundleWithAnOddKeyIsRefused()
     {
         QFETCH(double, treatmentKey);
         QFETCH(double, positionKey);
+        QFETCH(bool, edited);
+        QFETCH(bool, alsoAGoodKey);
         FarmVisit app;
-        amf::Array answer{keyEntry("2", app.model->treatments.source().front()->treatmentId, treatmentKey)};
-        for (const auto &position : app.model->treatmentPositions.source())
+        int request = FarmVisit::Bundle;
+        if (edited) {
+            QVERIFY(app.synchronize());
+            for (const auto &position : app.model->treatmentPositions.source())
+                position->changed = true;
+            app.model->treatments.source().front()->changed = true;
+            app.model->saveAllLocalData();
+            request = FarmVisit::Customer;
+        }
+        const auto treatment = app.model->treatments.source().front();
+        const auto positions = app.model->treatmentPositions.source();
+        const auto keysBefore = [&] {
+            QList<double> keys{treatment->treatmentId};
+            for (const auto &position : positions)
+                keys << position->positionId;
+            return keys;
+        }();
+        amf::Array answer;
+        if (alsoAGoodKey)
+            answer.push_back(keyEntry("2", treatment->treatmentId, 5));
+        answer.push_back(keyEntry("2", treatment->treatmentId, treatmentKey));
+        for (const auto &position : positions)
             answer.push_back(keyEntry("3", position->positionId, positionKey++));
-        app.server.script().atRequest(FarmVisit::Bundle, Reaction::result(answer));
+        app.server.script().atRequest(request, Reaction::result(answer));
 
         QVERIFY(!app.synchronize());
         QCOMPARE(app.takeAlertTitles(), QStringList{"Synchronisationsfehler"});
-        for (const auto &record : app.model->treatmentPositions.source())
-            QVERIFY(record->positionId < 0 && record->changed);
-        QVERIFY(app.model->treatments.source().front()->treatmentId < 0);
+        QVERIFY(treatment->changed);
+        QList<double> keysAfter{treatment->treatmentId};
+        for (const auto &position : positions) {
+            QVERIFY(position->changed);
+            keysAfter << position->positionId;
+        }
+        QCOMPARE(keysAfter, keysBefore);
+        app.restart();
+        QCOMPARE(app.pendingEntries(), edited ? 1 : FarmVisit::PhotoFile - FarmVisit::Bundle);
         QVERIFY(app.synchronize());
         app.verifyUploadedOnce();
     }
