@@ -175,35 +175,42 @@ private slots:
 
     void temporaryKeysStayApartWhateverTheyMeet_data()
     {
-        QTest::addColumn<double>("stored");
+        QTest::addColumn<QList<double>>("stored");
         QTest::addColumn<qint64>("clock");
         const qint64 now = 1'700'000'000'000;
-        QTest::newRow("-1e300 stored") << -1e300 << now;
-        QTest::newRow("-inf stored") << -qInf() << now;
-        QTest::newRow("-2^53 stored") << -0x1p53 << now;
-        QTest::newRow("NaN stored") << qQNaN() << now;
-        QTest::newRow("lowest temporary key stored") << Keys::lowestTemporaryKey << now;
-        QTest::newRow("-2 stored") << -2.0 << now;
-        QTest::newRow("clock at the end of its range") << double(NO_KEY) << qint64(0x1p52);
-        QTest::newRow("clock at 1970") << -2.0 << qint64(0);
-        QTest::newRow("clock before 1970") << double(NO_KEY) << qint64(-5000);
-        QTest::newRow("clock in the year 300,000") << -(now + 1.0) << qint64(0x1p53) * 2;
+        const double lowest = Keys::lowestTemporaryKey;
+        QTest::newRow("-1e300 stored") << QList{-1e300} << now;
+        QTest::newRow("-inf stored") << QList{-qInf()} << now;
+        QTest::newRow("-2^53 stored") << QList{-0x1p53} << now;
+        QTest::newRow("NaN stored") << QList{qQNaN()} << now;
+        QTest::newRow("lowest temporary key stored") << QList{lowest} << now;
+        QTest::newRow("one above the lowest stored") << QList{lowest + 1} << now;
+        QTest::newRow("both ends of the range stored") << QList{-2.0, lowest, -3.0, -5.0} << now;
+        QTest::newRow("-2 stored") << QList{-2.0} << now;
+        QTest::newRow("clock at the end of its range") << QList{double(NO_KEY)} << qint64(0x1p52);
+        QTest::newRow("clock at 1970") << QList{-2.0} << qint64(0);
+        QTest::newRow("clock before 1970") << QList{double(NO_KEY)} << qint64(-5000);
+        QTest::newRow("clock in the year 300,000") << QList{-(now + 1.0)} << qint64(0x1p53) * 2;
     }
 
     void temporaryKeysStayApartWhateverTheyMeet()
     {
-        QFETCH(double, stored);
+        QFETCH(QList<double>, stored);
         QFETCH(qint64, clock);
         TemporaryKeys keys;
-        keys.noteUsed(stored);
+        for (const double key : stored)
+            keys.noteUsed(key);
         const Instant at = Instant::fromMSecsSinceEpoch(clock);
-        const double first = keys.next(at);
-        const double second = keys.next(at);
-        QVERIFY(std::trunc(first) == first && std::trunc(second) == second);
-        QVERIFY(second < first && first < NO_KEY);
-        QVERIFY(second > -0x1p53); // where doubles still tell neighbours apart
-        if (Keys::isTemporaryKey(stored))
-            QVERIFY(first < stored);
+        QList<double> given;
+        for (int i = 0; i < 3; ++i)
+            given << keys.next(at);
+        for (const double key : given) {
+            QVERIFY2(Keys::isTemporaryKey(key), qPrintable(QString::number(key, 'g', 17)));
+            QVERIFY(!stored.contains(key));
+        }
+        QVERIFY(given[0] != given[1] && given[1] != given[2] && given[0] != given[2]);
+        if (stored.size() == 1 && Keys::isTemporaryKey(stored.front() - 3))
+            QVERIFY(given[2] < given[1] && given[1] < given[0] && given[0] < stored.front());
     }
 
     void photoNamesCannotLeaveTheDataFolder()
