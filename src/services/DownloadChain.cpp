@@ -137,13 +137,26 @@ void DownloadChain::take(Records<T> answer)
     finishStep();
 }
 
-// A key that is no server key would find no record or the wrong one, so its record is not stored. The others
-// are: they do not depend on it, and a dependant that refers to it fails the same test.
+// A key that is no server key would find no record or the wrong one, so its record is not stored, and neither
+// are the records that depend on it: they would belong to none. Parents come first, so their keys are known.
 template <class T>
 void DownloadChain::leaveOutBadKeys(Records<T> &answer)
 {
-    std::erase_if(answer, [this](const std::shared_ptr<T> &entry) {
-        const auto flaw = Keys::check(*entry, Keys::Origin::Server);
+    constexpr auto fields = Keys::fieldsOf(std::type_identity<T>());
+    auto &leftOutKeys = m_run->leftOutKeys;
+    const auto leftOutParent = [&](const T &entry) -> std::optional<Keys::Flaw> {
+        for (const auto reference : fields.references) {
+            const auto parents = leftOutKeys.find(RecordFields::nameOf(reference));
+            if (parents != leftOutKeys.end() && parents->second.contains(entry.*reference))
+                return Keys::Flaw{RecordFields::nameOf(reference), entry.*reference,
+                                  RecordFields::nameOf(fields.own), entry.*fields.own};
+        }
+        return std::nullopt;
+    };
+    std::erase_if(answer, [&](const std::shared_ptr<T> &entry) {
+        auto flaw = Keys::check(*entry, Keys::Origin::Server);
+        if (!flaw && !leftOutKeys.empty())
+            flaw = leftOutParent(*entry);
         if (!flaw)
             return false;
         const auto key = [](std::string_view field, double value) {
@@ -153,6 +166,8 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer)
         if (flaw->isInReference())
             line += u", "_s + key(flaw->field, flaw->value);
         m_run->leftOut << line;
+        if (Keys::isServerKey(flaw->own))
+            leftOutKeys[flaw->ownField].insert(Keys::plain(flaw->own));
         return true;
     });
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
 #include "model/BusyState.h"
 #include "model/LocalStore.h"
 #include "services/PhotoDownload.h"
@@ -32,6 +36,8 @@ private:
         bool withPhotos;
         bool hasAllPhotos = false;
         QStringList leftOut; ///< The records whose keys could not be taken, one line each.
+        /// The keys of the records left out, by the name of their key field, for their dependants.
+        std::unordered_map<std::string_view, std::unordered_set<double>> leftOutKeys;
     };
 
     void runStep();

@@ -204,6 +204,24 @@ private slots:
             },
             "Beim Synchronisieren von Behandlungen: treatmentId 2, patientId -inf");
         row(
+            "treatment of patient -inf, with a position and a photo",
+            [](SyncFixture &app) {
+                app.addOnServer(app.practice.treatments, 7, [](TreatmentVO &treatment) {
+                    treatment.customerId = 1;
+                    treatment.patientId = -qInf();
+                });
+                app.addOnServer(app.practice.treatmentPositions, 3,
+                                [](TreatmentPositionVO &position) { position.treatmentId = 7; });
+                app.addOnServer(app.practice.treatmentImages, 4, [](TreatmentImageVO &photo) {
+                    photo.treatmentId = 7;
+                    photo.uuid = "seven";
+                });
+                app.practice.photoFiles.insert("seven.jpg", "jpeg");
+            },
+            "Beim Synchronisieren von Behandlungen: treatmentId 7, patientId -inf\n"
+            "Beim Synchronisieren von Behandlungspositionen: positionId 3, treatmentId 7\n"
+            "Beim Synchronisieren von Bildern: imageId 4, treatmentId 7");
+        row(
             "position of treatment NaN",
             [](SyncFixture &app) {
                 app.addOnServer(app.practice.treatmentPositions, 1,
@@ -248,6 +266,7 @@ private slots:
             QCOMPARE(takeAlertDetails(app), QStringList{"Daten nicht übernommen: " + leftOut});
             QCOMPARE(app.records(), before);
         }
+        QVERIFY(!app.device.files.files.contains("Wendrix/seven.jpg"));
         app.restart();
         QCOMPARE(app.takeAlerts(), QStringList());
         QCOMPARE(app.records(), before);
