@@ -16,7 +16,7 @@ bool decodeInto(RecordList<T> &list, TemporaryKeys &keys, QByteArrayView bytes)
     auto records = amf::decode<Records<T>>(bytes);
     if (!records)
         return false;
-    if constexpr (Keys::Keyed<T>) {
+    if constexpr (Keys::Checked<T>) {
         // A key that cannot be ours or the server's tells of a damaged file. Having noted the keys of one
         // only moves the next temporary keys further down.
         for (const auto &record : *records) {

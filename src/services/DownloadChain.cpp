@@ -129,7 +129,7 @@ void DownloadChain::fetchList()
 template <class T>
 void DownloadChain::take(Records<T> answer)
 {
-    if constexpr (Keys::Keyed<T>)
+    if constexpr (Keys::Checked<T>)
         leaveOutBadKeys(answer);
     if constexpr (std::is_same_v<T, TreatmentImageVO>)
         m_imagesToLoad = answer;
@@ -142,14 +142,16 @@ void DownloadChain::take(Records<T> answer)
 template <class T>
 void DownloadChain::leaveOutBadKeys(Records<T> &answer)
 {
-    constexpr auto fields = Keys::fieldsOf(std::type_identity<T>());
     auto &leftOutKeys = m_run->leftOutKeys;
     const auto leftOutParent = [&](const T &entry) -> std::optional<Keys::Flaw> {
-        for (const auto reference : fields.references) {
-            const auto parents = leftOutKeys.find(RecordFields::nameOf(reference));
-            if (parents != leftOutKeys.end() && parents->second.contains(entry.*reference))
-                return Keys::Flaw{RecordFields::nameOf(reference), entry.*reference,
-                                  RecordFields::nameOf(fields.own), entry.*fields.own};
+        if constexpr (Keys::Keyed<T>) {
+            constexpr auto fields = Keys::fieldsOf(std::type_identity<T>());
+            for (const auto reference : fields.references) {
+                const auto parents = leftOutKeys.find(RecordFields::nameOf(reference));
+                if (parents != leftOutKeys.end() && parents->second.contains(entry.*reference))
+                    return Keys::Flaw{RecordFields::nameOf(reference), entry.*reference,
+                                      RecordFields::nameOf(fields.own), entry.*fields.own};
+            }
         }
         return std::nullopt;
     };

@@ -61,7 +61,7 @@ struct Fields
 using std::type_identity;
 
 // clang-format off
-constexpr Fields<CashVO, 1> fieldsOf(type_identity<CashVO>) { return {&CashVO::cashId, {&CashVO::customerId}}; }
+constexpr Fields<CashVO, 2> fieldsOf(type_identity<CashVO>) { return {&CashVO::cashId, {&CashVO::customerId, &CashVO::officeId}}; }
 constexpr Fields<ChargeVO, 1> fieldsOf(type_identity<ChargeVO>) { return {&ChargeVO::chargeId, {&ChargeVO::medicineId}}; }
 constexpr Fields<CompanyVO, 1> fieldsOf(type_identity<CompanyVO>) { return {&CompanyVO::companyId, {&CompanyVO::customerId}}; }
 constexpr Fields<CustomerVO, 0> fieldsOf(type_identity<CustomerVO>) { return {&CustomerVO::customerId, {}}; }
@@ -71,7 +71,7 @@ constexpr Fields<ScheduleVO, 0> fieldsOf(type_identity<ScheduleVO>) { return {&S
 constexpr Fields<SpeciesVO, 0> fieldsOf(type_identity<SpeciesVO>) { return {&SpeciesVO::speciesId, {}}; }
 constexpr Fields<TreatmentImageVO, 1> fieldsOf(type_identity<TreatmentImageVO>) { return {&TreatmentImageVO::imageId, {&TreatmentImageVO::treatmentId}}; }
 constexpr Fields<TreatmentPositionVO, 1> fieldsOf(type_identity<TreatmentPositionVO>) { return {&TreatmentPositionVO::positionId, {&TreatmentPositionVO::treatmentId}}; }
-constexpr Fields<TreatmentVO, 2> fieldsOf(type_identity<TreatmentVO>) { return {&TreatmentVO::treatmentId, {&TreatmentVO::customerId, &TreatmentVO::patientId}}; }
+constexpr Fields<TreatmentVO, 4> fieldsOf(type_identity<TreatmentVO>) { return {&TreatmentVO::treatmentId, {&TreatmentVO::customerId, &TreatmentVO::patientId, &TreatmentVO::medicId, &TreatmentVO::companyId}}; }
 constexpr Fields<WaitingTimeVO, 0> fieldsOf(type_identity<WaitingTimeVO>) { return {&WaitingTimeVO::timeId, {}}; }
 // clang-format on
 
@@ -81,6 +81,10 @@ concept Keyed = requires
 {
     fieldsOf(type_identity<T>());
 };
+
+/// The kinds whose records hold keys that can be anything, in their own fields or in their parts.
+template <class T>
+concept Checked = Keyed<T> || std::is_same_v<T, ScaleVO>;
 
 /// A key that a record cannot keep, and the record's own key.
 struct Flaw
@@ -122,6 +126,22 @@ std::optional<Flaw> check(T &record, Origin origin)
     return std::nullopt;
 }
 
+/// A service package has no key of its own; its lines refer to an article and a waiting time, or to none.
+inline std::optional<Flaw> check(ScaleVO &scale, Origin)
+{
+    for (const auto &line : scale.positions) {
+        for (const auto reference : {&ScalePositionVO::medicineId, &ScalePositionVO::waitingTimeId}) {
+            const double key = (*line).*reference;
+            if (key != NO_KEY && !isServerKey(key)) {
+                const auto field = RecordFields::nameOf(reference);
+                return Flaw{field, key, field, key};
+            }
+            (*line).*reference = plain(key);
+        }
+    }
+    return std::nullopt;
+}
+
 /// Calls `use` with every key of the record, its own and its references.
 template <Keyed T, class Use>
 void forEachKey(const T &record, Use use)
@@ -130,6 +150,12 @@ void forEachKey(const T &record, Use use)
     use(record.*fields.own);
     for (const auto reference : fields.references)
         use(record.*reference);
+}
+
+/// The keys of a service package are all the server's.
+template <class Use>
+void forEachKey(const ScaleVO &, Use)
+{
 }
 
 } // namespace Keys

@@ -33,7 +33,7 @@ struct Practice1 : SyncFixture
         const Model &m = *model;
         return m.customers.source().size() + m.patients.source().size() + m.treatments.source().size()
             + m.treatmentPositions.source().size() + m.treatmentImages.source().size()
-            + m.schedules.source().size() + m.chargeHistory.source().size();
+            + m.schedules.source().size() + m.chargeHistory.source().size() + m.scales.source().size();
     }
 
     /// So that the next download brings all of them again.
@@ -221,6 +221,36 @@ private slots:
             "Beim Synchronisieren von Behandlungen: treatmentId 7, patientId -inf\n"
             "Beim Synchronisieren von Behandlungspositionen: positionId 3, treatmentId 7\n"
             "Beim Synchronisieren von Bildern: imageId 4, treatmentId 7");
+        row(
+            "treatment by veterinarian 0.5",
+            [](SyncFixture &app) {
+                app.addOnServer(app.practice.treatments, 2, [](TreatmentVO &treatment) {
+                    treatment.customerId = treatment.patientId = 1;
+                    treatment.medicId = 0.5;
+                });
+            },
+            "Beim Synchronisieren von Behandlungen: treatmentId 2, medicId 0.5");
+        row(
+            "treatment on holding NaN",
+            [](SyncFixture &app) {
+                app.addOnServer(app.practice.treatments, 2, [](TreatmentVO &treatment) {
+                    treatment.customerId = 1;
+                    treatment.companyId = qQNaN();
+                });
+            },
+            "Beim Synchronisieren von Behandlungen: treatmentId 2, companyId nan");
+        const auto package = [](double medicineId, double waitingTimeId) {
+            return [=](SyncFixture &app) {
+                const auto scale = app.practice.scales.emplace_back(std::make_shared<ScaleVO>());
+                const auto line = scale->positions.emplace_back(std::make_shared<ScalePositionVO>());
+                line->medicineId = medicineId;
+                line->waitingTimeId = waitingTimeId;
+            };
+        };
+        row("package line of article 1e300", package(1e300, NO_KEY),
+            "Beim Synchronisieren von Staffeln: medicineId 1e+300");
+        row("package line with waiting time -inf", package(NO_KEY, -qInf()),
+            "Beim Synchronisieren von Staffeln: waitingTimeId -inf");
         row(
             "position of treatment NaN",
             [](SyncFixture &app) {
