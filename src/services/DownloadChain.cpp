@@ -142,6 +142,9 @@ void DownloadChain::take(Records<T> answer)
 template <class T>
 void DownloadChain::leaveOutBadKeys(Records<T> &answer)
 {
+    // A server that sends nothing but odd records must not make the alert's text grow without bound.
+    constexpr qsizetype namedPerKind = 50;
+    qsizetype leftOut = 0;
     auto &leftOutKeys = m_run->leftOutKeys;
     const auto leftOutParent = [&](const T &entry) -> std::optional<Keys::Flaw> {
         if constexpr (Keys::Keyed<T>) {
@@ -161,17 +164,23 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer)
             flaw = leftOutParent(*entry);
         if (!flaw)
             return false;
-        const auto key = [](std::string_view field, double value) {
-            return QLatin1StringView(field) + u' ' + keyText(value);
-        };
-        QString line = m_run->step->faultPrefix.toString() + u": "_s + key(flaw->ownField, flaw->own);
-        if (flaw->isInReference())
-            line += u", "_s + key(flaw->field, flaw->value);
-        m_run->leftOut << line;
+        if (++leftOut <= namedPerKind) {
+            const auto key = [](std::string_view field, double value) {
+                return QLatin1StringView(field) + u' ' + keyText(value);
+            };
+            QString line = m_run->step->faultPrefix.toString() + u": "_s + key(flaw->ownField, flaw->own);
+            if (flaw->isInReference())
+                line += u", "_s + key(flaw->field, flaw->value);
+            m_run->leftOut << line;
+        }
         if (Keys::isServerKey(flaw->own))
             leftOutKeys[flaw->ownField].insert(Keys::plain(flaw->own));
         return true;
     });
+    if (leftOut > namedPerKind) {
+        m_run->leftOut << m_run->step->faultPrefix.toString() + u": … und "_s
+                + QString::number(leftOut - namedPerKind) + u" weitere"_s;
+    }
 }
 
 void DownloadChain::reportLeftOut()

@@ -180,6 +180,16 @@ private slots:
             "Beim Synchronisieren von Kunden: customerId 9007199254740994");
         row("customer 0.5", customer(0.5), "Beim Synchronisieren von Kunden: customerId 0.5");
         row("customer -2", customer(-2), "Beim Synchronisieren von Kunden: customerId -2");
+        QStringList named;
+        for (int n = 0; n < 50; ++n)
+            named << QString("Beim Synchronisieren von Kunden: customerId %1.5").arg(n);
+        row(
+            "61 customers n + 0.5",
+            [](SyncFixture &app) {
+                for (int n = 0; n <= 60; ++n)
+                    app.addOnServer(app.practice.customers, n + 0.5, [](auto &) {});
+            },
+            named.join('\n') + "\nBeim Synchronisieren von Kunden: … und 11 weitere");
         row(
             "patient of customer 1e300",
             [](SyncFixture &app) {
