@@ -44,6 +44,7 @@ PhotoCapture::PhotoCapture(Model &model)
     : m_model(model)
     , m_camera(model.platform.camera)
 {
+    m_decoder.setMaxThreadCount(1);
     connect(&m_camera, &Camera::permissionAnswered, this, &PhotoCapture::onPermissionAnswered);
     connect(&m_camera, &Camera::pictureDelivered, this, &PhotoCapture::onPictureDelivered);
     connect(&m_camera, &Camera::failed, this, &PhotoCapture::onCameraFailed);
@@ -136,7 +137,7 @@ void PhotoCapture::onPictureDelivered(const QByteArray &content)
         watcher->deleteLater();
         onPictureLoaded(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(workingPicture, content));
+    watcher->setFuture(QtConcurrent::run(&m_decoder, workingPicture, content));
 }
 
 void PhotoCapture::onPictureLoaded(const QImage &picture)

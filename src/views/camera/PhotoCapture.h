@@ -4,6 +4,7 @@
 #include "views/controls/FieldText.h"
 
 #include <QFutureWatcher>
+#include <QThreadPool>
 
 class Camera;
 class Model;
@@ -71,4 +72,6 @@ private:
 
     /// Only the picture being loaded has a watcher; one that is dropped goes with its result.
     QFutureWatcher<QImage> *m_loading = nullptr;
+    /// The screen's own worker, which it waits for when it goes, so that no decoding outlives it.
+    QThreadPool m_decoder;
 };

@@ -4,7 +4,6 @@
 #include "views/camera/ThumbnailDialog.h"
 
 #include <QTest>
-#include <QThreadPool>
 
 namespace {
 
@@ -160,7 +159,6 @@ private slots:
         deliver({2000, 3000});
         f.capture.abort();
         deliver({40, 20});
-        QThreadPool::globalInstance()->waitForDone();
         QTRY_VERIFY(!f.capture.isLoading());
         QCoreApplication::processEvents();
         QCOMPARE(f.capture.picture().value<QImage>().size(), QSize(40, 20));
