@@ -65,6 +65,19 @@ function(wendrix_add_qml_module target)
         RESOURCES ${arg_RESOURCES})
 endfunction()
 
+# Under the leak checker a program waits at exit until Qt's detached threads have ended (SettledExit.cpp).
+if(WENDRIX_SANITIZE MATCHES "address")
+    add_library(wendrix_settled_exit OBJECT ${PROJECT_SOURCE_DIR}/tests/support/SettledExit.cpp)
+    set_target_properties(wendrix_settled_exit PROPERTIES AUTOMOC OFF)
+endif()
+
+# wendrix_settle_exit(<target>), for a program that the tests run.
+function(wendrix_settle_exit target)
+    if(TARGET wendrix_settled_exit)
+        target_link_libraries(${target} PRIVATE wendrix_settled_exit)
+    endif()
+endfunction()
+
 # wendrix_add_test(<file> LABEL <area> LINK <library>...)
 # One program and one CTest test, both named after the file.
 function(wendrix_add_test file)
@@ -73,6 +86,7 @@ function(wendrix_add_test file)
     add_executable(${name} ${file})
     target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LINK})
     wendrix_precompile(${name})
+    wendrix_settle_exit(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin/tests)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
