@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -109,6 +110,10 @@ class TestGVCalendarMobile : public QObject
     Q_OBJECT
 
 private slots:
+    // The calendar's own styles take the application's font, which the app sets; the system's default
+    // differs from machine to machine.
+    void initTestCase() { QGuiApplication::setFont(QFont("Open Sans")); }
+
     void cutLabelsEndInAnEllipsis_data()
     {
         QTest::addColumn<QString>("text");

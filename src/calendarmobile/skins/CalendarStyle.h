@@ -30,7 +30,7 @@ struct TextStyle
 {
     bool operator==(const TextStyle &) const = default;
 
-    QString fontFamily;
+    QString fontFamily; ///< None is the application's font.
     int fontSize = 16;
     QColor color;
     bool bold = false;

@@ -1,6 +1,7 @@
 #include "calendarmobile/skins/Label.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 
@@ -64,7 +65,8 @@ qreal Label::leastLineHeight(const TextStyle &style)
 
 QFont Label::fontOf(const TextStyle &style)
 {
-    QFont font(style.fontFamily);
+    // No family is the application's font, not the system's.
+    QFont font(style.fontFamily.isEmpty() ? QGuiApplication::font().family() : style.fontFamily);
     font.setPixelSize(style.fontSize);
     font.setBold(style.bold);
     return font;
