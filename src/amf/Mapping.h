@@ -5,6 +5,7 @@
 #include "amf/Writer.h"
 
 #include <memory>
+#include <string_view>
 
 namespace amf {
 
@@ -118,6 +119,12 @@ void readMember(Reader &reader, void *member)
     Mapping<Member>::read(reader, *static_cast<Member *>(member));
 }
 
+/// The int fields whose names end in "Id" are keys: the ones of lookup lists and the references to them.
+inline void readIntKeyMember(Reader &reader, void *member)
+{
+    *static_cast<int *>(member) = reader.readIntKey();
+}
+
 template <class Member>
 void writeMember(Writer &writer, const void *member)
 {
@@ -141,7 +148,12 @@ public:
     template <class Member, class Owner>
     void operator()(const char *name, Member Owner::*member)
     {
-        m_schema.add(name, offsetOf(&(m_sample.*member)), readMember<Member>, writeMember<Member>);
+        auto read = readMember<Member>;
+        if constexpr (std::is_same_v<Member, int>) {
+            if (std::string_view(name).ends_with("Id"))
+                read = readIntKeyMember;
+        }
+        m_schema.add(name, offsetOf(&(m_sample.*member)), read, writeMember<Member>);
     }
 
     template <class Getter, class Setter>

@@ -113,6 +113,14 @@ int Reader::readInt()
     return std::isnan(number) ? 0 : int(std::clamp<double>(number, Limits::min(), Limits::max()));
 }
 
+int Reader::readIntKey()
+{
+    using Limits = std::numeric_limits<int>;
+    const double number = readNumber();
+    const bool isInt = number >= Limits::min() && number <= Limits::max() && double(int(number)) == number;
+    return isInt ? int(number) : notAnIntKey;
+}
+
 QString Reader::readString()
 {
     if (readMarker() != Marker::String)

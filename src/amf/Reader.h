@@ -6,9 +6,14 @@
 #include "amf/Value.h"
 
 #include <deque>
+#include <limits>
 #include <map>
 
 namespace amf {
+
+/// What an int key field holds when the number sent for it is no whole int (NaN, a fraction, too large):
+/// a value that no key check takes, where cutting and clamping would make it another record's key.
+inline constexpr int notAnIntKey = std::numeric_limits<int>::min();
 
 /// Reads one AMF 3 value, and throws an Error for bytes that are damaged or hold another kind of value.
 ///
@@ -32,6 +37,8 @@ public:
     bool readBool();
     double readNumber();
     int readInt(); ///< Cuts toward zero and clamps; NaN is 0.
+    /// A key must be found again by its value: any number that is no whole int is `notAnIntKey`.
+    int readIntKey();
     QString readString();
     std::optional<qint64> readDate(); ///< Milliseconds since the epoch; none for an invalid date.
 

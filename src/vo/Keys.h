@@ -1,5 +1,6 @@
 #pragma once
 
+#include "amf/Reader.h"
 #include "vo/AllRecords.h"
 
 #include <array>
@@ -36,6 +37,13 @@ inline bool isServerKey(double key)
 inline bool isTemporaryKey(double key)
 {
     return isWholeWithin(key, lowestTemporaryKey, highestTemporaryKey);
+}
+
+/// The keys of lookup lists and the references to them are ints. The codec reads a number that is no whole
+/// int as amf::notAnIntKey, which is negative like every other int that no key can be.
+inline bool isServerIntKey(int key)
+{
+    return key >= 0;
 }
 
 /// -0 is the key 0; it is stored as 0, so that its text and its bits are those of 0 too.
@@ -75,16 +83,50 @@ constexpr Fields<TreatmentVO, 4> fieldsOf(type_identity<TreatmentVO>) { return {
 constexpr Fields<WaitingTimeVO, 0> fieldsOf(type_identity<WaitingTimeVO>) { return {&WaitingTimeVO::timeId, {}}; }
 // clang-format on
 
-/// The kinds whose keys are numbers that can be anything; the other kinds have whole-number keys by type.
+/// The int keys of lookup lists.
+// clang-format off
+constexpr auto intKeyOf(type_identity<CountryVO>) { return &CountryVO::countryId; }
+constexpr auto intKeyOf(type_identity<MedicVO>) { return &MedicVO::medicId; }
+constexpr auto intKeyOf(type_identity<QSAmountUnitVO>) { return &QSAmountUnitVO::unitId; }
+constexpr auto intKeyOf(type_identity<QSApplicationVO>) { return &QSApplicationVO::applicationId; }
+constexpr auto intKeyOf(type_identity<QSIndicationVO>) { return &QSIndicationVO::indicationId; }
+constexpr auto intKeyOf(type_identity<ScheduleTypeVO>) { return &ScheduleTypeVO::typeId; }
+
+/// The references to lookup lists.
+template <class T>
+constexpr std::array<int T::*, 0> intReferencesOf(type_identity<T>) { return {}; }
+constexpr std::array<int CustomerVO::*, 1> intReferencesOf(type_identity<CustomerVO>) { return {&CustomerVO::countryId}; }
+constexpr std::array<int MedicineVO::*, 3> intReferencesOf(type_identity<MedicineVO>) { return {&MedicineVO::qsApplicationId, &MedicineVO::qsAmountUnitId, &MedicineVO::qsIndicationId}; }
+constexpr std::array<int ScheduleVO::*, 2> intReferencesOf(type_identity<ScheduleVO>) { return {&ScheduleVO::medicId, &ScheduleVO::typeId}; }
+constexpr std::array<int TreatmentImageVO::*, 1> intReferencesOf(type_identity<TreatmentImageVO>) { return {&TreatmentImageVO::officeId}; }
+constexpr std::array<int TreatmentPositionVO::*, 2> intReferencesOf(type_identity<TreatmentPositionVO>) { return {&TreatmentPositionVO::qsApplicationId, &TreatmentPositionVO::qsAmountUnitId}; }
+constexpr std::array<int TreatmentVO::*, 1> intReferencesOf(type_identity<TreatmentVO>) { return {&TreatmentVO::qsIndicationId}; }
+constexpr std::array<int WaitingTimeVO::*, 3> intReferencesOf(type_identity<WaitingTimeVO>) { return {&WaitingTimeVO::qsApplicationId, &WaitingTimeVO::qsAmountUnitId, &WaitingTimeVO::qsIndicationId}; }
+// clang-format on
+
+/// The kinds whose keys are numbers that can be anything.
 template <class T>
 concept Keyed = requires
 {
     fieldsOf(type_identity<T>());
 };
 
-/// The kinds whose records hold keys that can be anything, in their own fields or in their parts.
+/// The lookup lists, whose keys are ints.
 template <class T>
-concept Checked = Keyed<T> || std::is_same_v<T, ScaleVO>;
+concept IntKeyed = requires
+{
+    intKeyOf(type_identity<T>());
+};
+
+/// The kinds whose records hold keys that can be wrong, in their own fields or in their parts.
+template <class T>
+concept Checked = Keyed<T> || IntKeyed<T> || std::is_same_v<T, ScaleVO>;
+
+/// An int key as an alert names it: one that was no whole int is no number.
+inline double shownIntKey(int key)
+{
+    return key == amf::notAnIntKey ? NaN : key;
+}
 
 /// A key that a record cannot keep, and the record's own key.
 struct Flaw
@@ -120,10 +162,27 @@ std::optional<Flaw> check(T &record, Origin origin)
         if (record.*reference != NO_KEY && !allowed(record.*reference))
             return flaw(reference);
     }
+    for (const auto reference : intReferencesOf(type_identity<T>())) {
+        if (record.*reference != NO_KEY && !isServerIntKey(record.*reference)) {
+            return Flaw{RecordFields::nameOf(reference), shownIntKey(record.*reference),
+                        RecordFields::nameOf(fields.own), record.*fields.own};
+        }
+    }
     record.*fields.own = plain(record.*fields.own);
     for (const auto reference : fields.references)
         record.*reference = plain(record.*reference);
     return std::nullopt;
+}
+
+/// A lookup list's own key must be one of the server's.
+template <IntKeyed T>
+std::optional<Flaw> check(T &record, Origin)
+{
+    constexpr auto own = intKeyOf(type_identity<T>());
+    if (isServerIntKey(record.*own))
+        return std::nullopt;
+    const std::string_view field = RecordFields::nameOf(own);
+    return Flaw{field, shownIntKey(record.*own), field, shownIntKey(record.*own)};
 }
 
 /// A service package has no key of its own; its lines refer to an article and a waiting time, or to none.
@@ -152,9 +211,12 @@ void forEachKey(const T &record, Use use)
         use(record.*reference);
 }
 
-/// The keys of a service package are all the server's.
-template <class Use>
-void forEachKey(const ScaleVO &, Use)
+/// The kinds whose keys are all the server's: service packages and lookup lists.
+template <class T>
+concept ServerKeyed = IntKeyed<T> || std::is_same_v<T, ScaleVO>;
+
+template <ServerKeyed T, class Use>
+void forEachKey(const T &, Use)
 {
 }
 

@@ -185,6 +185,13 @@ private slots:
             QTest::addRow("key %s", qPrintable(QString::number(key, 'g', QLocale::FloatingPointShortest)))
                 << amf::encode(Records<CustomerVO>{odd});
         }
+        const auto customer = std::make_shared<CustomerVO>();
+        customer->customerId = 1;
+        customer->countryId = -5;
+        QTest::newRow("country -5") << amf::encode(Records<CustomerVO>{customer});
+        auto customerWithNaN = *amf::convert<amf::Value>(*customer)->get<amf::Object>();
+        std::ranges::find(customerWithNaN.members, "countryId", &amf::Member::name)->value = qQNaN();
+        QTest::newRow("country NaN") << amf::encode(amf::Array{customerWithNaN});
     }
 
     void damagedFileIsSetAside()

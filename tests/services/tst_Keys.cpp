@@ -93,9 +93,33 @@ QStringList owners(const Customers &customers, const Treatments &treatments)
     return lines;
 }
 
+/// The server's answer of the records, with the number in place of the field of the last one: a server can
+/// send any number where the device keeps an int.
+template <class T>
+Reaction withNumber(const Records<T> &records, const QString &field, double number)
+{
+    amf::Array answer;
+    for (const auto &record : records)
+        answer.push_back(*amf::convert<amf::Value>(*record));
+    auto last = *answer.back().get<amf::Object>();
+    std::ranges::find(last.members, field, &amf::Member::name)->value = number;
+    answer.back() = last;
+    return Reaction::result(amf::Value(answer));
+}
+
+/// A server that sends a lookup list or a record with an odd int key, and how many records the device keeps
+/// of the kind.
+struct OddIntKey
+{
+    QString operation;
+    std::function<Reaction(SyncFixture &)> answer;
+    std::function<std::size_t(const Model &)> count;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Put)
+Q_DECLARE_METATYPE(OddIntKey)
 
 class TestKeys : public QObject
 {
@@ -310,6 +334,71 @@ private slots:
         app.restart();
         QCOMPARE(app.takeAlerts(), QStringList());
         QCOMPARE(app.records(), before);
+    }
+
+    void oddIntKeyIsLeftOut_data()
+    {
+        QTest::addColumn<OddIntKey>("odd");
+        QTest::addColumn<QString>("leftOut");
+        const auto medic = [](double key) {
+            return OddIntKey{"getMedics",
+                             [=](SyncFixture &app) {
+                                 auto medics = app.practice.medics;
+                                 medics.push_back(std::make_shared<MedicVO>());
+                                 return withNumber(medics, "medicId", key);
+                             },
+                             [](const Model &model) { return model.medics.source().size(); }};
+        };
+        QTest::newRow("veterinarian NaN") << medic(qQNaN()) << "Beim Synchronisieren von Ärzten: medicId nan";
+        QTest::newRow("veterinarian 0.5") << medic(0.5) << "Beim Synchronisieren von Ärzten: medicId nan";
+        QTest::newRow("veterinarian 2^31") << medic(0x1p31) << "Beim Synchronisieren von Ärzten: medicId nan";
+        QTest::newRow("veterinarian -5") << medic(-5) << "Beim Synchronisieren von Ärzten: medicId -5";
+        QTest::newRow("QS indication 1e300")
+            << OddIntKey{"getQSIndications",
+                         [](SyncFixture &) {
+                             return withNumber(Records<QSIndicationVO>{std::make_shared<QSIndicationVO>()},
+                                               "indicationId", 1e300);
+                         },
+                         [](const Model &model) { return model.qsIndications.source().size(); }}
+            << "Beim Synchronisieren von QS-Indikationen: indicationId nan";
+        QTest::newRow("customer of country 2.5")
+            << OddIntKey{"getCustomers",
+                         [](SyncFixture &app) {
+                             auto customers = app.practice.customers;
+                             customers.push_back(std::make_shared<CustomerVO>());
+                             customers.back()->customerId = 2;
+                             return withNumber(customers, "countryId", 2.5);
+                         },
+                         [](const Model &model) { return model.customers.source().size(); }}
+            << "Beim Synchronisieren von Kunden: customerId 2, countryId nan";
+        QTest::newRow("appointment of colour -3")
+            << OddIntKey{"getSchedules",
+                         [](SyncFixture &) {
+                             const auto appointment = std::make_shared<ScheduleVO>();
+                             appointment->scheduleId = 2;
+                             return withNumber(Records<ScheduleVO>{appointment}, "typeId", -3);
+                         },
+                         [](const Model &model) { return model.schedules.source().size(); }}
+            << "Beim Synchronisieren von Terminen: scheduleId 2, typeId -3";
+    }
+
+    // Cut or clamped, an odd number would become a whole key, perhaps another record's.
+    void oddIntKeyIsLeftOut()
+    {
+        QFETCH(OddIntKey, odd);
+        QFETCH(QString, leftOut);
+        Practice1 app;
+        QCOMPARE(app.takeAlerts(), QStringList());
+        const std::size_t before = odd.count(*app.model);
+        app.server.script().always(odd.operation, odd.answer(app));
+        for (int round = 1; round <= 2; ++round) {
+            QVERIFY(app.synchronize());
+            QCOMPARE(takeAlertDetails(app), QStringList{"Daten nicht übernommen: " + leftOut});
+            QCOMPARE(odd.count(*app.model), before);
+        }
+        app.restart();
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(odd.count(*app.model), before);
     }
 
     void negativeZeroIsTheKeyZero()
