@@ -2,11 +2,13 @@
 
 #include "amf/Envelope.h"
 #include "amf/Zlib.h"
+#include "collections/RecordIndex.h"
 #include "model/Model.h"
 #include "services/HttpClient.h"
 #include "services/PhotoDownload.h"
 #include "services/RemotingClient.h"
 #include "utils/PhotoFiles.h"
+#include "vo/TreatmentPositionVO.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -97,6 +99,23 @@ double peakOfFloodRun(const char *kind, qint64 bytes)
     return run.readAllStandardOutput().toDouble();
 }
 
+/// Indexes 40,000 positions by their own keys, which count up by `step` from `first`.
+double indexMilliseconds(double first, double step)
+{
+    constexpr int count = 40'000;
+    std::vector<TreatmentPositionVO> positions(count);
+    for (int i = 0; i < count; ++i)
+        positions[std::size_t(i)].positionId = first + i * step;
+    return Bench::median(5, [&] {
+        RecordIndex<TreatmentPositionVO> index(&TreatmentPositionVO::positionId);
+        return Bench::millisecondsOf([&] {
+            index.reset(positions.size());
+            for (TreatmentPositionVO &position : positions)
+                index.insert(position);
+        });
+    });
+}
+
 } // namespace
 
 void measureLimits(Bench &bench)
@@ -105,6 +124,10 @@ void measureLimits(Bench &bench)
     Bench::report("answer_limit", double(amf::largestAnswer) / mebibyte, "MiB");
     Bench::report("largest_photo", largestPhotoKilobytes(), "KiB");
     Bench::report("photo_limit", double(WendrixUtils::largestPhotoFile) / 1024, "KiB");
+    // Keys from 1e18 on are whole numbers that lie 128 apart; those from 1e300 on are no 64-bit number.
+    Bench::report("index_keys", indexMilliseconds(1, 1), "ms");
+    Bench::report("index_keys_from_1e18", indexMilliseconds(1e18, 256), "ms");
+    Bench::report("index_keys_from_1e300", indexMilliseconds(1e300, 1e285), "ms");
     constexpr int runs = 5;
     Bench::report("peak_500mib_photo",
                   Bench::median(runs, [] { return peakOfFloodRun("photo", 500LL << 20); }), "MB");
