@@ -78,16 +78,16 @@ public:
         }
     }
 
-    /// QStringView::contains(), for the short texts of names: looks for the first character alone, which
-    /// is a fast scan, and compares the rest only there. Qt's general search sets up more for each text.
+    /// QStringView::contains(), for the short texts of names: looks for the first character alone, and
+    /// compares the rest only there. Qt's general search sets up more for each text.
     static bool contains(QStringView text, QStringView part)
     {
         if (part.isEmpty())
             return true;
+        const char16_t first = part.front().unicode();
         const QStringView rest = part.sliced(1);
         const qsizetype last = text.size() - part.size();
-        for (qsizetype at = last < 0 ? -1 : text.indexOf(part.front()); at >= 0 && at <= last;
-             at = text.indexOf(part.front(), at + 1)) {
+        for (qsizetype at = indexOf(text, first, 0, last); at >= 0; at = indexOf(text, first, at + 1, last)) {
             if (text.sliced(at + 1, rest.size()) == rest)
                 return true;
         }
@@ -95,6 +95,22 @@ public:
     }
 
 private:
+    /// Where the character first stands from `from` to `last`, or -1. A name is a few letters long, for
+    /// which a plain loop beats the library's vector scan and its call; a long text takes the scan.
+    static qsizetype indexOf(QStringView text, char16_t character, qsizetype from, qsizetype last)
+    {
+        if (last - from >= 32) {
+            const qsizetype at = text.indexOf(QChar(character), from);
+            return at <= last ? at : -1;
+        }
+        const char16_t *letters = text.utf16();
+        for (qsizetype at = from; at <= last; ++at) {
+            if (letters[at] == character)
+                return at;
+        }
+        return -1;
+    }
+
     struct Span
     {
         qsizetype start = 0;

@@ -248,19 +248,25 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("part");
-        for (const auto &[text, part] :
-             std::initializer_list<std::pair<const char *, const char *>>{{"müller", "mü"},
-                                                                          {"müller", "er"},
-                                                                          {"müller", "ller"},
-                                                                          {"müller", "müllerin"},
-                                                                          {"aab", "ab"},
-                                                                          {"abab", "bab"},
-                                                                          {"anna", "a"},
-                                                                          {"", "a"},
-                                                                          {"hof", ""},
-                                                                          {"hof meyer", " "},
-                                                                          {"hof", "hof"},
-                                                                          {"ho", "of"}}) {
+        for (const auto &[text, part] : std::initializer_list<std::pair<const char *, const char *>>{
+                 {"müller", "mü"},
+                 {"müller", "er"},
+                 {"müller", "ller"},
+                 {"müller", "müllerin"},
+                 {"aab", "ab"},
+                 {"abab", "bab"},
+                 {"anna", "a"},
+                 {"", "a"},
+                 {"hof", ""},
+                 {"hof meyer", " "},
+                 {"hof", "hof"},
+                 {"ho", "of"},
+                 // Long enough for the library's scan.
+                 {"landwirtschaftlicher betrieb am waldrand", "rand"},
+                 {"landwirtschaftlicher betrieb am waldrand", "randa"},
+                 {"landwirtschaftlicher betrieb am waldrand", "d"},
+                 {"landwirtschaftlicher betrieb am waldrand", "ß"},
+                 {"bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbba", "ab"}}) {
             QTest::addRow("\"%s\" in \"%s\"", part, text) << QString(text) << QString(part);
         }
     }
