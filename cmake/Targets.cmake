@@ -69,6 +69,7 @@ endfunction()
 if(WENDRIX_SANITIZE MATCHES "address")
     add_library(wendrix_settled_exit OBJECT ${PROJECT_SOURCE_DIR}/tests/support/SettledExit.cpp)
     set_target_properties(wendrix_settled_exit PROPERTIES AUTOMOC OFF)
+    target_link_libraries(wendrix_settled_exit PRIVATE Qt6::Core)
 endif()
 
 # wendrix_settle_exit(<target>), for a program that the tests run.

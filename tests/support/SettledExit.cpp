@@ -1,10 +1,17 @@
 // Linked into every program that the sanitizer build runs.
 //
 // Qt's threads are detached: a pool or a QThread that waits for its threads returns once their work is done,
-// while the threads themselves still unwind their thread-local storage. When the leak checker starts at exit
-// and stops such a thread in the middle of that, its tracer crashes and fails a run that had no fault. The
-// checker's own handler was registered before any of ours, so it runs last: this one, registered before
-// main, runs after every static destructor and waits until no other thread of the process is running.
+// while the threads themselves still unwind their thread-local storage. Two things go wrong when such a
+// thread is still ending as the process exits:
+// - When the leak checker starts and stops the thread in the middle of that, its tracer crashes and fails a
+//   run that had no fault. The checker's own handler was registered before any of ours, so it runs last: the
+//   handler below, registered before main, runs after every static destructor and waits until no other
+//   thread of the process is running.
+// - OpenSSL frees a thread's error state when the thread ends, unless its own exit handler, registered when
+//   the first connection was made, has already run. A network thread that ends after it leaves its state
+//   behind as a leak. So the application's end waits for the threads too, before any exit handler runs.
+
+#include <QCoreApplication>
 
 #include <chrono>
 #include <cstdlib>
@@ -18,8 +25,8 @@
 
 namespace {
 
-/// Whether a thread of this process other than the calling one is running or waiting for the disk. Qt's
-/// statics have gone by now, so this reads the process's threads with the system's calls alone.
+/// Whether a thread of this process other than the calling one is running or waiting for the disk. At exit
+/// Qt's statics have gone, so this reads the process's threads with the system's calls alone.
 bool othersRunning()
 {
     DIR *tasks = opendir("/proc/self/task");
@@ -62,4 +69,11 @@ void waitForThreads()
 
 [[maybe_unused]] const int registered = std::atexit(waitForThreads);
 
+void waitAtTheApplicationsEnd()
+{
+    qAddPostRoutine(waitForThreads);
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(waitAtTheApplicationsEnd)
