@@ -6,6 +6,7 @@
 #include "services/LoginMessages.h"
 #include "services/RemotingClient.h"
 #include "utils/Filters.h"
+#include "vo/Keys.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -31,7 +32,8 @@ void AccountCalls::registerOffice(const QString &guid)
     }
 
     const auto answered = [this, busy = m_model.busy.begin()](std::shared_ptr<OfficeVO> office) {
-        if (!office) {
+        // Every call names the practice by its key: one that is no key would name none, or another.
+        if (!office || !Keys::isServerIntKey(office->officeId)) {
             m_model.alert.addHelpAlert(
                 u"Sicherheitsabfrage fehlerhaft"_s,
                 u"Die Sicherheitsabfrage war fehlerhaft. Bitte geben Sie eine korrekte Datenbank-ID ein."_s);

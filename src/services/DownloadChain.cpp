@@ -103,7 +103,7 @@ void DownloadChain::runStep()
 void DownloadChain::fetchOffice()
 {
     const auto answered = [this](std::shared_ptr<OfficeVO> office) {
-        if (!office)
+        if (!office || !Keys::isServerIntKey(office->officeId))
             return stopOnMissingAnswer();
         m_model.office = std::move(office);
         finishStep();

@@ -1,3 +1,4 @@
+#include "amf/Codec.h"
 #include "services/RemotingClient.h"
 #include "support/SyncFixture.h"
 #include "vo/ClassNames.h"
@@ -34,6 +35,28 @@ private slots:
         app.restart();
         QCOMPARE(app.model->configuration->guid, "DEMO");
         QCOMPARE(app.model->office->name, app.practice.office->name);
+    }
+
+    // Every call names the practice by this key.
+    void registrationRefusesAnOddPracticeKey_data()
+    {
+        QTest::addColumn<double>("key");
+        QTest::newRow("-5") << -5.0;
+        QTest::newRow("NaN") << qQNaN();
+        QTest::newRow("0.5") << 0.5;
+    }
+
+    void registrationRefusesAnOddPracticeKey()
+    {
+        QFETCH(double, key);
+        SyncFixture app;
+        auto office = *amf::convert<amf::Value>(*app.practice.office)->get<amf::Object>();
+        std::ranges::find(office.members, "officeId", &amf::Member::name)->value = key;
+        app.server.script().once("registerOffice", Reaction::result(amf::Value(office)));
+        app.services->registerOffice("DEMO");
+        QCOMPARE(app.takeAlertTitles(), QStringList{"Sicherheitsabfrage fehlerhaft"});
+        QVERIFY(!app.model->office);
+        QVERIFY(app.device.settings.values.isEmpty());
     }
 
     void loginKeepsTheCredentialsAndRebuildsTheReminders()

@@ -1,6 +1,8 @@
+#include "amf/Codec.h"
 #include "amf/Zlib.h"
 #include "support/SyncFixture.h"
 #include "utils/PhotoFiles.h"
+#include "vo/ClassNames.h"
 
 #include <QTest>
 
@@ -144,6 +146,26 @@ private slots:
         app.restart();
         QVERIFY(app.model->treatments.find(1));
         QVERIFY(!app.model->configuration->synchronizeDate.isValid());
+    }
+
+    // Every call names the practice by its key, so an odd one ends the run and the practice stays as it was.
+    void oddPracticeKeyEndsTheRun()
+    {
+        PhotoPractice app;
+        QVERIFY(app.synchronize());
+        const int key = app.model->office->officeId;
+        auto office = *amf::convert<amf::Value>(*app.practice.office)->get<amf::Object>();
+        std::ranges::find(office.members, "officeId", &amf::Member::name)->value = qQNaN();
+        app.server.script().once("getOffice", Reaction::result(amf::Value(office)));
+        QVERIFY(!app.synchronize());
+        const QStringList alerts = app.takeAlerts();
+        QCOMPARE(alerts.size(), 1);
+        QVERIFY2(alerts.first().startsWith("Verbindungsfehler: Beim Synchronisieren"),
+                 qPrintable(alerts.first()));
+        QCOMPARE(app.server.receivedOperations().last(), "getOffice");
+        QCOMPARE(app.model->office->officeId, key);
+        app.restart();
+        QCOMPARE(app.model->office->officeId, key);
     }
 
     void oversizedAnswerChangesNothing_data()
