@@ -1,5 +1,6 @@
 #include "amf/Codec.h"
 #include "support/CoreFixture.h"
+#include "support/OddNumbers.h"
 #include "utils/Items.h"
 #include "vo/ClassNames.h"
 
@@ -189,9 +190,7 @@ private slots:
         customer->customerId = 1;
         customer->countryId = -5;
         QTest::newRow("country -5") << amf::encode(Records<CustomerVO>{customer});
-        auto customerWithNaN = *amf::convert<amf::Value>(*customer)->get<amf::Object>();
-        std::ranges::find(customerWithNaN.members, "countryId", &amf::Member::name)->value = qQNaN();
-        QTest::newRow("country NaN") << amf::encode(amf::Array{customerWithNaN});
+        QTest::newRow("country NaN") << amf::encode(amf::Array{withNumber(*customer, u"countryId", qQNaN())});
     }
 
     void damagedFileIsSetAside()

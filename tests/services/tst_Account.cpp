@@ -1,5 +1,5 @@
-#include "amf/Codec.h"
 #include "services/RemotingClient.h"
+#include "support/OddNumbers.h"
 #include "support/SyncFixture.h"
 #include "vo/ClassNames.h"
 
@@ -50,9 +50,8 @@ private slots:
     {
         QFETCH(double, key);
         SyncFixture app;
-        auto office = *amf::convert<amf::Value>(*app.practice.office)->get<amf::Object>();
-        std::ranges::find(office.members, "officeId", &amf::Member::name)->value = key;
-        app.server.script().once("registerOffice", Reaction::result(amf::Value(office)));
+        app.server.script().once("registerOffice",
+                                 Reaction::result(withNumber(*app.practice.office, u"officeId", key)));
         app.services->registerOffice("DEMO");
         QCOMPARE(app.takeAlertTitles(), QStringList{"Sicherheitsabfrage fehlerhaft"});
         QVERIFY(!app.model->office);

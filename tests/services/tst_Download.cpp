@@ -1,8 +1,7 @@
-#include "amf/Codec.h"
 #include "amf/Zlib.h"
+#include "support/OddNumbers.h"
 #include "support/SyncFixture.h"
 #include "utils/PhotoFiles.h"
-#include "vo/ClassNames.h"
 
 #include <QTest>
 
@@ -154,9 +153,8 @@ private slots:
         PhotoPractice app;
         QVERIFY(app.synchronize());
         const int key = app.model->office->officeId;
-        auto office = *amf::convert<amf::Value>(*app.practice.office)->get<amf::Object>();
-        std::ranges::find(office.members, "officeId", &amf::Member::name)->value = qQNaN();
-        app.server.script().once("getOffice", Reaction::result(amf::Value(office)));
+        app.server.script().once("getOffice",
+                                 Reaction::result(withNumber(*app.practice.office, u"officeId", qQNaN())));
         QVERIFY(!app.synchronize());
         const QStringList alerts = app.takeAlerts();
         QCOMPARE(alerts.size(), 1);

@@ -1,4 +1,5 @@
 #include "amf/Codec.h"
+#include "support/OddNumbers.h"
 #include "support/SyncFixture.h"
 #include "utils/Items.h"
 #include "vo/ClassNames.h"
@@ -93,17 +94,14 @@ QStringList owners(const Customers &customers, const Treatments &treatments)
     return lines;
 }
 
-/// The server's answer of the records, with the number in place of the field of the last one: a server can
-/// send any number where the device keeps an int.
+/// The server's answer of the records, with the number in place of the field of the last one.
 template <class T>
-Reaction withNumber(const Records<T> &records, const QString &field, double number)
+Reaction answerWithNumber(const Records<T> &records, QStringView field, double number)
 {
     amf::Array answer;
     for (const auto &record : records)
         answer.push_back(*amf::convert<amf::Value>(*record));
-    auto last = *answer.back().get<amf::Object>();
-    std::ranges::find(last.members, field, &amf::Member::name)->value = number;
-    answer.back() = last;
+    answer.back() = withNumber(*records.back(), field, number);
     return Reaction::result(amf::Value(answer));
 }
 
@@ -345,7 +343,7 @@ private slots:
                              [=](SyncFixture &app) {
                                  auto medics = app.practice.medics;
                                  medics.push_back(std::make_shared<MedicVO>());
-                                 return withNumber(medics, "medicId", key);
+                                 return answerWithNumber(medics, u"medicId", key);
                              },
                              [](const Model &model) { return model.medics.source().size(); }};
         };
@@ -353,21 +351,21 @@ private slots:
         QTest::newRow("veterinarian 0.5") << medic(0.5) << "Beim Synchronisieren von Ärzten: medicId nan";
         QTest::newRow("veterinarian 2^31") << medic(0x1p31) << "Beim Synchronisieren von Ärzten: medicId nan";
         QTest::newRow("veterinarian -5") << medic(-5) << "Beim Synchronisieren von Ärzten: medicId -5";
-        QTest::newRow("QS indication 1e300")
-            << OddIntKey{"getQSIndications",
-                         [](SyncFixture &) {
-                             return withNumber(Records<QSIndicationVO>{std::make_shared<QSIndicationVO>()},
-                                               "indicationId", 1e300);
-                         },
-                         [](const Model &model) { return model.qsIndications.source().size(); }}
-            << "Beim Synchronisieren von QS-Indikationen: indicationId nan";
+        QTest::newRow("QS indication 1e300") << OddIntKey{
+            "getQSIndications",
+            [](SyncFixture &) {
+                return answerWithNumber(Records<QSIndicationVO>{std::make_shared<QSIndicationVO>()},
+                                        u"indicationId", 1e300);
+            },
+            [](const Model &model) { return model.qsIndications.source().size(); }}
+                                             << "Beim Synchronisieren von QS-Indikationen: indicationId nan";
         QTest::newRow("customer of country 2.5")
             << OddIntKey{"getCustomers",
                          [](SyncFixture &app) {
                              auto customers = app.practice.customers;
                              customers.push_back(std::make_shared<CustomerVO>());
                              customers.back()->customerId = 2;
-                             return withNumber(customers, "countryId", 2.5);
+                             return answerWithNumber(customers, u"countryId", 2.5);
                          },
                          [](const Model &model) { return model.customers.source().size(); }}
             << "Beim Synchronisieren von Kunden: customerId 2, countryId nan";
@@ -376,7 +374,7 @@ private slots:
                          [](SyncFixture &) {
                              const auto appointment = std::make_shared<ScheduleVO>();
                              appointment->scheduleId = 2;
-                             return withNumber(Records<ScheduleVO>{appointment}, "typeId", -3);
+                             return answerWithNumber(Records<ScheduleVO>{appointment}, u"typeId", -3);
                          },
                          [](const Model &model) { return model.schedules.source().size(); }}
             << "Beim Synchronisieren von Terminen: scheduleId 2, typeId -3";
