@@ -1,8 +1,12 @@
 #pragma once
 
-#include "collections/RecordList.h"
+#include "collections/FoldedTexts.h"
+#include "collections/ShownRows.h"
 
 /// Rows that a screen builds for itself: the full list, and a shown list with all or some of them.
+///
+/// The full list is an array that is never changed once given, only replaced, so that the shown list, and
+/// the list on screen with it, can show it as it is: listing all rows copies none of them.
 template <class Row>
 class DataCollection
 {
@@ -10,26 +14,22 @@ public:
     explicit DataCollection(Records<Row> rows = {}) { setSource(std::move(rows)); }
     virtual ~DataCollection() = default;
 
-    RecordList<Row> &dataCollection() { return m_shown; }
+    ShownRows<Row> &dataCollection() { return m_shown; }
 
     /// The rows that are shown.
-    const Records<Row> &source() const { return m_shown.source(); }
+    const Records<Row> &source() const { return m_shown.view(); }
 
-    void setSource(Records<Row> rows)
-    {
-        m_rows = std::move(rows);
-        sortAndShowAll();
-    }
+    void setSource(Records<Row> rows) { sortAndShowAll(std::move(rows)); }
 
     /// Orders the rows, and later ones, by the character codes of a field. Drops a filter in force.
     void sort(QString Row::*field)
     {
         m_sortField = field;
-        sortAndShowAll();
+        sortAndShowAll(*m_rows);
     }
 
     virtual void filter(const QString & /*text*/) { }
-    void resetFilter() { m_shown.setSource(m_rows); }
+    void resetFilter() { m_shown.show(m_rows); }
 
 protected:
     /// The texts that showOnly() tests. Those of all rows are kept side by side, made when the rows are
@@ -37,7 +37,7 @@ protected:
     void setTexts(QStringList (*textsOf)(const Row &))
     {
         m_textsOf = textsOf;
-        m_texts.build(m_rows, textsOf);
+        m_texts.build(*m_rows, textsOf);
     }
 
     /// Shows the rows whose texts pass.
@@ -45,30 +45,32 @@ protected:
     void showOnly(Predicate accepts)
     {
         Q_ASSERT(m_textsOf);
-        Records<Row> rows;
+        const Records<Row> &all = *m_rows;
+        auto rows = std::make_shared<Records<Row>>();
         m_texts.forEach([&](std::size_t index, FoldedTexts::Texts texts) {
             if (accepts(texts))
-                rows.push_back(m_rows[index]);
+                rows->push_back(all[index]);
         });
-        m_shown.setSource(std::move(rows));
+        m_shown.show(std::move(rows));
     }
 
 private:
-    void sortAndShowAll()
+    void sortAndShowAll(Records<Row> rows)
     {
         if (m_sortField) {
-            std::stable_sort(m_rows.begin(), m_rows.end(), [this](const auto &a, const auto &b) {
+            std::stable_sort(rows.begin(), rows.end(), [this](const auto &a, const auto &b) {
                 return (*a).*m_sortField < (*b).*m_sortField;
             });
         }
         if (m_textsOf)
-            m_texts.build(m_rows, m_textsOf);
+            m_texts.build(rows, m_textsOf);
+        m_rows = std::make_shared<const Records<Row>>(std::move(rows));
         resetFilter();
     }
 
     QString Row::*m_sortField = nullptr;
-    Records<Row> m_rows;
-    RecordList<Row> m_shown{BorrowedRecords()};
+    std::shared_ptr<const Records<Row>> m_rows = std::make_shared<const Records<Row>>();
+    ShownRows<Row> m_shown;
     FoldedTexts m_texts;
     QStringList (*m_textsOf)(const Row &) = nullptr;
 };

@@ -22,6 +22,9 @@ struct RowFormat
 
 /// The rows of a list on screen: the view of a RecordList, which it follows, or a plain vector of anything.
 /// Besides the format's roles every row has `current`.
+///
+/// A list that hands out its view as a shared array that it never changes (`sharedView()`) is followed by
+/// sharing that array, since copying each row's pointer is a write to each record's memory.
 template <class T, class Base = RowModel>
 class RecordModel : public Base
 {
@@ -38,10 +41,17 @@ public:
     template <class List>
     void setList(List &list)
     {
-        setRecords(list.view());
-        m_following =
-            QObject::connect(&list, &ObservableList::collectionChanged, this,
-                             [this, &list](const CollectionChange &change) { follow(change, list.view()); });
+        if constexpr (requires { list.sharedView(); }) {
+            QObject::disconnect(m_following);
+            show(list.sharedView());
+            m_following = QObject::connect(&list, &ObservableList::collectionChanged, this,
+                                           [this, &list] { show(list.sharedView()); });
+        } else {
+            setRecords(list.view());
+            m_following = QObject::connect(
+                &list, &ObservableList::collectionChanged, this,
+                [this, &list](const CollectionChange &change) { follow(change, list.view()); });
+        }
     }
 
     /// Shows these records, and no longer follows a list.
@@ -51,12 +61,13 @@ public:
         show(std::move(records));
     }
 
-    const Records<T> &records() const { return m_rows; }
-    Pointer at(int row) const { return row >= 0 && row < rowCount() ? m_rows[row] : nullptr; }
+    const Records<T> &records() const { return m_shared ? *m_shared : m_own; }
+    Pointer at(int row) const { return row >= 0 && row < rowCount() ? records()[row] : nullptr; }
     int indexOf(const Pointer &record) const
     {
-        const auto found = record ? std::find(m_rows.begin(), m_rows.end(), record) : m_rows.end();
-        return found == m_rows.end() ? -1 : int(found - m_rows.begin());
+        const Records<T> &rows = records();
+        const auto found = record ? std::find(rows.begin(), rows.end(), record) : rows.end();
+        return found == rows.end() ? -1 : int(found - rows.begin());
     }
 
     /// The highlighted record. It stays the current one while a filter hides it.
@@ -72,7 +83,7 @@ public:
     /// Fills every row anew, after a change that no list reports.
     void refill()
     {
-        if (!m_rows.empty())
+        if (!records().empty())
             emit this->dataChanged(this->index(0), this->index(rowCount() - 1));
     }
 
@@ -94,7 +105,7 @@ public:
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
-        return parent.isValid() ? 0 : int(m_rows.size());
+        return parent.isValid() ? 0 : int(records().size());
     }
 
     QVariant data(const QModelIndex &index, int role) const override
@@ -116,7 +127,28 @@ public:
     }
 
 private:
+    using SharedRecords = std::shared_ptr<const Records<T>>;
+
     static constexpr int currentRole = Qt::UserRole;
+
+    /// The rows to change one by one. Shared ones are copied first, as their list may still show them.
+    Records<T> &ownRecords()
+    {
+        if (m_shared)
+            m_own = *std::exchange(m_shared, nullptr);
+        return m_own;
+    }
+
+    void adopt(Records<T> &records)
+    {
+        m_shared = nullptr;
+        m_own = std::move(records);
+    }
+    void adopt(SharedRecords &records)
+    {
+        m_own.clear();
+        m_shared = std::move(records);
+    }
 
     void refillRow(int row)
     {
@@ -137,30 +169,33 @@ private:
         using enum CollectionChange::Kind;
         const int row = int(change.index);
         const int oldRow = int(change.oldIndex);
-        const qsizetype growth = std::ssize(view) - std::ssize(m_rows);
+        const qsizetype growth = std::ssize(view) - rowCount();
 
         if (change.kind == Update && growth == 0 && at(row) == change.record)
             return refillRow(row);
 
         if (change.kind == Add && growth == 1 && row <= rowCount()) {
             this->beginInsertRows({}, row, row);
-            m_rows.insert(m_rows.begin() + row, view[row]);
+            Records<T> &rows = ownRecords();
+            rows.insert(rows.begin() + row, view[row]);
             this->endInsertRows();
         } else if (change.kind == Remove && growth == -1 && at(row)) {
             this->beginRemoveRows({}, row, row);
-            m_rows.erase(m_rows.begin() + row);
+            Records<T> &rows = ownRecords();
+            rows.erase(rows.begin() + row);
             this->endRemoveRows();
         } else if (change.kind == Move && at(row) && at(oldRow) == change.record) {
             this->beginMoveRows({}, oldRow, oldRow, {}, row > oldRow ? row + 1 : row);
-            const Pointer moved = m_rows[oldRow];
-            m_rows.erase(m_rows.begin() + oldRow);
-            m_rows.insert(m_rows.begin() + row, moved);
+            Records<T> &rows = ownRecords();
+            const Pointer moved = rows[oldRow];
+            rows.erase(rows.begin() + oldRow);
+            rows.insert(rows.begin() + row, moved);
             this->endMoveRows();
         } else {
             return show(view);
         }
 
-        if (m_rows == view)
+        if (records() == view)
             reportRows();
         else
             show(view);
@@ -169,43 +204,53 @@ private:
     /// Goes over to the rows by removing and inserting the rows that differ, so that the rows on screen stay
     /// as they are, when that takes few steps; as when only a filter has changed, which keeps the order.
     /// Otherwise a reset.
-    void show(Records<T> records)
+    template <class Given>
+    void show(Given given)
     {
+        const Records<T> &records = rowsOf(given);
         // The same rows again keep the list where the user has scrolled it.
-        if (records == m_rows)
+        if (records == this->records()) {
+            adopt(given);
             return refill();
-        if (!moveTo(records)) {
+        }
+        if (!moveTo(given)) {
             this->beginResetModel();
-            m_rows = std::move(records);
+            adopt(given);
             this->endResetModel();
         }
         reportRows();
     }
 
+    static const Records<T> &rowsOf(const Records<T> &records) { return records; }
+    static const Records<T> &rowsOf(const SharedRecords &records) { return *records; }
+
     /// The last step takes the rows over instead of copying them, since each copy of a record's pointer is a
     /// write to the record's memory.
-    bool moveTo(Records<T> &records)
+    template <class Given>
+    bool moveTo(Given &given)
     {
         // More steps than these cost the list more than building its few visible rows anew.
         constexpr std::size_t mostSteps = 32;
 
-        if (m_rows.empty()) {
+        const Records<T> &records = rowsOf(given);
+        if (this->records().empty()) {
             this->beginInsertRows({}, 0, int(records.size()) - 1);
-            m_rows = std::move(records);
+            adopt(given);
             this->endInsertRows();
             return true;
         }
         if (records.empty()) {
             this->beginRemoveRows({}, 0, rowCount() - 1);
-            m_rows.clear();
+            adopt(given);
             this->endRemoveRows();
             return true;
         }
 
+        const Records<T> &shown = this->records();
         const PointerSet kept(records);
         std::vector<std::pair<int, int>> removals; // Runs of rows, first and last.
         for (int row = 0; row < rowCount(); ++row) {
-            if (kept.contains(m_rows[row].get()))
+            if (kept.contains(shown[row].get()))
                 continue;
             if (!removals.empty() && removals.back().second == row - 1)
                 removals.back().second = row;
@@ -216,7 +261,7 @@ private:
         }
 
         // The rows that stay must keep their order.
-        const PointerSet old(m_rows);
+        const PointerSet old(shown);
         std::vector<std::pair<int, int>> insertions;
         std::size_t staying = 0;
         const auto isRemoved = [&](std::size_t row) {
@@ -226,9 +271,9 @@ private:
         };
         for (int row = 0; row < int(records.size()); ++row) {
             if (old.contains(records[row].get())) {
-                while (staying < m_rows.size() && isRemoved(staying))
+                while (staying < shown.size() && isRemoved(staying))
                     ++staying;
-                if (staying == m_rows.size() || m_rows[staying] != records[row])
+                if (staying == shown.size() || shown[staying] != records[row])
                     return false;
                 ++staying;
             } else if (!insertions.empty() && insertions.back().second == row - 1) {
@@ -240,24 +285,34 @@ private:
             }
         }
 
+        if (insertions.empty() && removals.empty())
+            adopt(given); // The same rows, which show() has already ruled out.
         for (auto run = removals.rbegin(); run != removals.rend(); ++run) {
             this->beginRemoveRows({}, run->first, run->second);
-            m_rows.erase(m_rows.begin() + run->first, m_rows.begin() + run->second + 1);
+            if (insertions.empty() && run + 1 == removals.rend()) {
+                adopt(given);
+            } else {
+                Records<T> &rows = ownRecords();
+                rows.erase(rows.begin() + run->first, rows.begin() + run->second + 1);
+            }
             this->endRemoveRows();
         }
         for (const auto &[first, last] : insertions) {
             this->beginInsertRows({}, first, last);
-            if (last == insertions.back().second)
-                m_rows = std::move(records);
-            else
-                m_rows.insert(m_rows.begin() + first, records.begin() + first, records.begin() + last + 1);
+            if (last == insertions.back().second) {
+                adopt(given);
+            } else {
+                Records<T> &rows = ownRecords();
+                rows.insert(rows.begin() + first, records.begin() + first, records.begin() + last + 1);
+            }
             this->endInsertRows();
         }
         return true;
     }
 
     RowFormat<T> m_format;
-    Records<T> m_rows;
+    Records<T> m_own;
+    SharedRecords m_shared; ///< When set, the rows, which m_own then does not hold.
     Pointer m_current;
     QMetaObject::Connection m_following;
 };

@@ -31,10 +31,17 @@ void PatientSearchView::onHidden()
 
 void PatientSearchView::prepare()
 {
+    // All rows in one block, which each row's pointer keeps alive: a search copies the pointers of the rows
+    // it lists, and with one count for all of them that touches one place in memory rather than one for
+    // each of 40,000 rows.
+    const Records<PatientVO> &patients = m_model.patients.source();
+    auto block = std::make_shared<std::vector<PatientSearchItemVO>>();
+    block->reserve(patients.size());
     Records<PatientSearchItemVO> rows;
-    for (const auto &patient : m_model.patients.source()) {
+    rows.reserve(patients.size());
+    for (const auto &patient : patients) {
         if (!QStringView(patient->name).trimmed().isEmpty())
-            rows.push_back(std::make_shared<PatientSearchItemVO>(*patient));
+            rows.emplace_back(block, &block->emplace_back(*patient));
     }
     m_rows.setSource(std::move(rows));
     m_prepared = true;

@@ -1,3 +1,4 @@
+#include "collections/PatientCollection.h"
 #include "support/QmlScene.h"
 #include "utils/Filters.h"
 #include "views/renderer/Rows.h"
@@ -303,6 +304,62 @@ private slots:
             QCOMPARE(itemOf(first), firstItem);
         QCOMPARE(scene.ui.texts(u"row0"_s).value(0), rows.at(0)->name);
         scene.unload();
+    }
+
+    void theSearchListSharesTheShownRows_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("resets");
+        QTest::newRow("all to a few gaps") << "" << "grün" << false;
+        QTest::newRow("gaps everywhere") << "" << "rot" << true;
+        QTest::newRow("a few in") << "blau" << "u" << false;
+        QTest::newRow("some out, others in") << "grün" << "tier 1" << false;
+        QTest::newRow("one run out, one in") << "tier 1" << "tier 2" << false;
+        QTest::newRow("from nothing") << "nobody" << "rot" << false;
+        QTest::newRow("to nothing") << "rot" << "nobody" << false;
+        QTest::newRow("the same rows") << "rot" << "ro" << false;
+    }
+
+    /// The search's list on screen shows the shown rows' own array instead of a copy, and still goes over
+    /// to new rows by the few steps that leave the others alone.
+    void theSearchListSharesTheShownRows()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, resets);
+        Records<PatientSearchItemVO> all;
+        for (int key = 0; key < 100; ++key) {
+            PatientVO patient;
+            patient.patientId = key;
+            patient.name = u"Tier %1 %2"_s.arg(key, 2, 10, QChar(u'0'))
+                               .arg(key % 10 == 5 ? u"Grün"_s : key % 2 ? u"Blau"_s : u"Rot"_s);
+            all.push_back(std::make_shared<PatientSearchItemVO>(patient));
+        }
+        PatientCollection patients;
+        patients.sort(&PatientSearchItemVO::patient);
+        patients.setSource(all);
+        RecordModel<PatientSearchItemVO> rows(Rows::patientSearch());
+        const QAbstractItemModelTester tester(&rows);
+        rows.setList(patients.dataCollection());
+        const auto search = [&](const QString &text) {
+            if (text.isEmpty())
+                patients.resetFilter();
+            else
+                patients.filter(text);
+        };
+
+        search(from);
+        QCOMPARE(&rows.records(), &patients.source());
+        const QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+        search(to);
+        QCOMPARE(&rows.records(), &patients.source());
+        QCOMPARE(reset.size(), int(resets));
+        for (const auto &row : patients.source())
+            QVERIFY2(row->searchKey.contains(to) || to.isEmpty(), qPrintable(row->patient));
+        QCOMPARE(rows.rowCount(), qsizetype(std::count_if(all.begin(), all.end(), [&](const auto &row) {
+                     return row->searchKey.contains(to);
+                 })));
     }
 
     void aLongListReusesItsRows()
