@@ -311,14 +311,22 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("resets");
-        QTest::newRow("all to a few gaps") << "" << "grün" << false;
-        QTest::newRow("gaps everywhere") << "" << "rot" << true;
-        QTest::newRow("a few in") << "blau" << "u" << false;
-        QTest::newRow("some out, others in") << "grün" << "tier 1" << false;
-        QTest::newRow("one run out, one in") << "tier 1" << "tier 2" << false;
-        QTest::newRow("from nothing") << "nobody" << "rot" << false;
-        QTest::newRow("to nothing") << "rot" << "nobody" << false;
-        QTest::newRow("the same rows") << "rot" << "ro" << false;
+        QTest::newRow("all to a few gaps") << ""
+                                           << "grün" << false;
+        QTest::newRow("gaps everywhere") << ""
+                                         << "rot" << true;
+        QTest::newRow("a few in") << "blau"
+                                  << "u" << false;
+        QTest::newRow("some out, others in") << "grün"
+                                             << "tier 1" << false;
+        QTest::newRow("one run out, one in") << "tier 1"
+                                             << "tier 2" << false;
+        QTest::newRow("from nothing") << "nobody"
+                                      << "rot" << false;
+        QTest::newRow("to nothing") << "rot"
+                                    << "nobody" << false;
+        QTest::newRow("the same rows") << "rot"
+                                       << "ro" << false;
     }
 
     /// The search's list on screen shows the shown rows' own array instead of a copy, and still goes over
@@ -333,7 +341,9 @@ private slots:
             PatientVO patient;
             patient.patientId = key;
             patient.name = u"Tier %1 %2"_s.arg(key, 2, 10, QChar(u'0'))
-                               .arg(key % 10 == 5 ? u"Grün"_s : key % 2 ? u"Blau"_s : u"Rot"_s);
+                               .arg(key % 10 == 5 ? u"Grün"_s
+                                        : key % 2 ? u"Blau"_s
+                                                  : u"Rot"_s);
             all.push_back(std::make_shared<PatientSearchItemVO>(patient));
         }
         PatientCollection patients;
