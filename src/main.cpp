@@ -1,6 +1,7 @@
 #include "Options.h"
 #include "WendrixMobile3.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/DiskFileStorage.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -38,7 +39,9 @@ int main(int argc, char *argv[])
 
     // Two instances on one folder would overwrite each other's files.
     QDir().mkpath(options.dataDir);
-    QLockFile lock(options.dataDir + "/wendrix.lock"_L1);
+    const QString lockFile = options.dataDir + "/wendrix.lock"_L1;
+    DiskFileStorage::setAsideUnlessFile(lockFile);
+    QLockFile lock(lockFile);
     lock.setStaleLockTime(0);
     if (!lock.tryLock()) {
         const bool inUse = lock.error() == QLockFile::LockFailedError;

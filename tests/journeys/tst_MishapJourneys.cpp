@@ -4,10 +4,13 @@
 #include "utils/Items.h"
 #include "utils/PendingChanges.h"
 #include "vo/ClassNames.h"
-#include <QDir>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -241,6 +244,29 @@ private slots:
         QVERIFY(app.alertTitle() != "Zugriffsfehler");
         QCOMPARE(app.model().customers.source().size(), customers);
         QCOMPARE(app.model().treatments.source().size(), treatments - (name == "treatments"));
+    }
+
+    /// A pipe in a data file's place is set aside like a damaged file, and the start does not wait for it.
+    void pipeInADataFilesPlaceIsSetAside()
+    {
+        const QString file = "Wendrix/patients.ewk";
+        AppDriver app;
+        recordVisit(app);
+        app.restart([&] {
+            QVERIFY(app.files().remove(file));
+            QCOMPARE(::mkfifo(QFile::encodeName(app.files().absolutePath(file)).constData(), 0600), 0);
+        });
+        QVERIFY2(app.alertText().contains("beschädigt"), qPrintable(app.alertText()));
+        app.answer("Zugriffsfehler");
+        QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
+        QCOMPARE(visitOnServer(app.server().practice()),
+                 "Hof Berg: Unbekannter Patient, Klauenpflege, 12.34, photo, paid 14.68");
+        const QFileInfo aside(app.files().absolutePath(file + ".damaged-1"));
+        QVERIFY(aside.exists() && !aside.isFile());
+
+        app.restart();
+        QVERIFY(app.alertTitle() != "Zugriffsfehler");
+        QVERIFY(QFileInfo(app.files().absolutePath(file)).isFile());
     }
 
     void rubbishFromTheServerChangesNothing()

@@ -1,7 +1,10 @@
 #include "support/AppDriver.h"
 #include "utils/PendingChanges.h"
+#include "utils/PhotoFiles.h"
 
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -185,6 +188,26 @@ private slots:
 
         app.navigate("btnTreatment");
         QVERIFY(app.isShown("liTreatments/row0/cameraIcon"));
+    }
+
+    /// A photo whose file a pipe has replaced shows the placeholder. Nothing waits for the pipe.
+    void photoReplacedByAPipeShowsThePlaceholder()
+    {
+        AppDriver app;
+        openTreatmentsOfFarm(app);
+        app.takePhoto("Lahmt hinten links");
+        app.tap("cameraView/btnSave");
+        app.navigate("btnTreatment");
+        const auto photo = app.model().treatmentImages.source().back();
+        const QString file = app.files().absolutePath(*WendrixUtils::photoPath(*photo));
+        QVERIFY(QFile::remove(file));
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+
+        app.navigate("cameraButton");
+        QVERIFY(app.isShown("liImages/row0/noImage"));
+        app.tapRow("liImages", "Lahmt hinten links");
+        QVERIFY(app.property("thumb", "picture").value<QImage>().isNull());
+        app.tap("thumbnailDialog/btnClose");
     }
 
     void builtInCameraGetsAViewfinderAndAShutter()

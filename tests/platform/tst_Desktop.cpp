@@ -174,6 +174,41 @@ private slots:
             QCOMPARE(DiskFileStorage(files.absolutePath(draft)).read("keep").value(), "kept");
     }
 
+    void onlyAFileIsRead_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("link to a file") << "link" << true;
+        QTest::newRow("dangling link") << "dangling link" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("pipe") << "pipe" << false;
+        QTest::newRow("link to a pipe") << "link to a pipe" << false;
+        QTest::newRow("link to an endless device") << "link to /dev/zero" << false;
+    }
+
+    /// What stands at a data file's or a photo's name is read only when it is a file: a pipe would hold the
+    /// app at its start until something wrote into it, and a device may never end.
+    void onlyAFileIsRead()
+    {
+        QFETCH(QString, planted);
+        QFETCH(bool, read);
+        const QTemporaryDir folder;
+        DiskFileStorage files(folder.path());
+        QVERIFY(files.replace("victim", "not yours"));
+        QVERIFY(QDir().mkdir(folder.filePath("Wendrix")));
+        const QString path = files.absolutePath("Wendrix/customers.ewk");
+        if (planted == "link to a pipe") {
+            plant("pipe", folder.filePath("pipe"), {});
+            QVERIFY(QFile::link(folder.filePath("pipe"), path));
+        } else if (planted == "link to /dev/zero") {
+            QVERIFY(QFile::link("/dev/zero", path));
+        } else {
+            plant(planted, path, folder.filePath("victim"));
+        }
+        QCOMPARE(files.read("Wendrix/customers.ewk"),
+                 read ? std::optional<QByteArray>("not yours") : std::nullopt);
+    }
+
     void windowShrinksToFitTheDesktop_data()
     {
         QTest::addColumn<QSize>("screen");
@@ -202,6 +237,44 @@ private slots:
         QVERIFY(!settings.value("fontSize").isValid());
         settings.setValue("fontSize", 3);
         QVERIFY(DiskFileStorage(folder.path()).read("new/wendrix3").value().contains("fontSize=3"));
+    }
+
+    void onlyAFileIsKeptAtAFixedName_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("setAside");
+        QTest::newRow("nothing") << "" << false;
+        QTest::newRow("file") << "file" << false;
+        QTest::newRow("link to a file") << "link" << false;
+        QTest::newRow("dangling link") << "dangling link" << false;
+        QTest::newRow("pipe") << "pipe" << true;
+        QTest::newRow("folder") << "full folder" << true;
+    }
+
+    /// The settings file and the lock of the data folder are opened by Qt, which would wait at a pipe for
+    /// something to write into it. Whatever is no file is moved aside first, and the settings start empty.
+    void onlyAFileIsKeptAtAFixedName()
+    {
+        QFETCH(QString, planted);
+        QFETCH(bool, setAside);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("wendrix3");
+        QVERIFY(DiskFileStorage(folder.path()).replace("victim", "[General]\nfontSize=2\n"));
+        if (planted == "file")
+            QVERIFY(QFile::copy(folder.filePath("victim"), path));
+        else if (!planted.isEmpty())
+            plant(planted, path, folder.filePath("victim"));
+        if (setAside)
+            QVERIFY(DiskFileStorage(folder.path()).replace("wendrix3.damaged-1", "taken"));
+
+        SettingsStore settings(folder.path());
+        const bool kept = planted == "file" || planted == "link";
+        QCOMPARE(settings.value("fontSize").toInt(), kept ? 2 : 0);
+        settings.setValue("fontSize", 3);
+        QCOMPARE(SettingsStore(folder.path()).value("fontSize").toInt(), 3);
+        const QFileInfo aside(folder.filePath("wendrix3.damaged-2"));
+        QCOMPARE(aside.exists(), setAside);
+        QCOMPARE(DiskFileStorage(folder.path()).read("wendrix3.damaged-1").has_value(), setAside);
     }
 
     void withoutAKeychainThePasswordLastsForTheRun()

@@ -66,9 +66,19 @@ bool DiskFileStorage::exists(const QString &path) const
 
 std::optional<QByteArray> DiskFileStorage::read(const QString &path) const
 {
-    QFile file(absolutePath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a file is read. A pipe at the name would hold the app until something writes into it, were it
+    // opened waiting, and a device such as /dev/zero never ends.
+    const int handle =
+        ::open(QFile::encodeName(absolutePath(path)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
         return std::nullopt;
+    struct stat status = {};
+    QFile file;
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)
+        || !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return std::nullopt;
+    }
     const QByteArray content = file.readAll();
     return file.error() == QFile::NoError ? std::optional(content) : std::nullopt;
 }
@@ -109,6 +119,19 @@ bool DiskFileStorage::rename(const QString &from, const QString &to)
 bool DiskFileStorage::remove(const QString &path)
 {
     return QFile::remove(absolutePath(path)) || !exists(path);
+}
+
+bool DiskFileStorage::setAsideUnlessFile(const QString &path)
+{
+    // exists() and isFile() follow a link: one to a file is kept, and a dangling one stands for nothing.
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return true;
+    QString aside;
+    for (int number = 1; aside.isEmpty() || QFileInfo(aside).exists() || QFileInfo(aside).isSymLink();
+         ++number)
+        aside = QStringLiteral("%1.damaged-%2").arg(path).arg(number);
+    return std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0;
 }
 
 bool DiskFileStorage::syncFolder(const QString &folder)

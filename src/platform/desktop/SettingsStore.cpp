@@ -1,11 +1,24 @@
 #include "platform/desktop/SettingsStore.h"
 
+#include "platform/desktop/DiskFileStorage.h"
+
 #include <QDir>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QString settingsFile(const QString &dataFolder)
+{
+    const QString path = QDir(dataFolder).absoluteFilePath(u"wendrix3"_s);
+    DiskFileStorage::setAsideUnlessFile(path);
+    return path;
+}
+
+} // namespace
+
 SettingsStore::SettingsStore(const QString &dataFolder)
-    : m_settings(QDir(dataFolder).absoluteFilePath(u"wendrix3"_s), QSettings::IniFormat)
+    : m_settings(settingsFile(dataFolder), QSettings::IniFormat)
 {
 }
 

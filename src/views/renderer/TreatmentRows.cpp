@@ -5,6 +5,7 @@
 #include "views/renderer/RowTexts.h"
 #include "views/renderer/Rows.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 using namespace Qt::StringLiterals;
@@ -69,13 +70,16 @@ QString descriptionLine(const TreatmentPositionVO &position)
     return joined({getNumberString(position.quantity), position.description}, u" * ");
 }
 
-/// Empty for a file that is missing or no picture, so that the row shows its placeholder.
+/// Empty for a file that is missing or no picture, so that the row shows its placeholder. Only a file is
+/// looked into: a pipe in its place would hold the screen until something wrote into it.
 QUrl photoUrl(const TreatmentImageVO &photo)
 {
     const auto path = photoPath(photo);
     if (!path)
         return {};
     const QString file = Model::getInstance()->platform.files.absolutePath(*path);
+    if (!QFileInfo(file).isFile())
+        return {};
     return QImageReader::imageFormat(file).isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
 }
 
