@@ -146,7 +146,7 @@ private:
     }
     void adopt(SharedRecords &records)
     {
-        m_own.clear();
+        m_own = {};
         m_shared = std::move(records);
     }
 
@@ -285,8 +285,9 @@ private:
             }
         }
 
+        // Rows that differ by no step differ by a doubled one: a reset covers that.
         if (insertions.empty() && removals.empty())
-            adopt(given); // The same rows, which show() has already ruled out.
+            return false;
         for (auto run = removals.rbegin(); run != removals.rend(); ++run) {
             this->beginRemoveRows({}, run->first, run->second);
             if (insertions.empty() && run + 1 == removals.rend()) {

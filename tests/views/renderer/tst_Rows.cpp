@@ -362,8 +362,16 @@ private slots:
         search(from);
         QCOMPARE(&rows.records(), &patients.source());
         const QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+        // The rows that the notices announce, as a view counts them.
+        int announced = rows.rowCount();
+        connect(&rows, &QAbstractItemModel::rowsInserted, &rows,
+                [&](const QModelIndex &, int first, int last) { announced += last - first + 1; });
+        connect(&rows, &QAbstractItemModel::rowsRemoved, &rows,
+                [&](const QModelIndex &, int first, int last) { announced -= last - first + 1; });
+        connect(&rows, &QAbstractItemModel::modelReset, &rows, [&] { announced = rows.rowCount(); });
         search(to);
         QCOMPARE(&rows.records(), &patients.source());
+        QCOMPARE(announced, rows.rowCount());
         QCOMPARE(reset.size(), int(resets));
         for (const auto &row : patients.source())
             QVERIFY2(row->searchKey.contains(to) || to.isEmpty(), qPrintable(row->patient));
