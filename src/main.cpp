@@ -39,9 +39,9 @@ int main(int argc, char *argv[])
 
     // Two instances on one folder would overwrite each other's files.
     QDir().mkpath(options.dataDir);
-    const QString lockFile = options.dataDir + "/wendrix.lock"_L1;
-    DiskFileStorage::setAsideUnlessFile(lockFile);
-    QLockFile lock(lockFile);
+    DiskFileStorage dataFolder(options.dataDir);
+    dataFolder.setAsideUnlessFile(u"wendrix.lock"_s);
+    QLockFile lock(dataFolder.absolutePath(u"wendrix.lock"_s));
     lock.setStaleLockTime(0);
     if (!lock.tryLock()) {
         const bool inUse = lock.error() == QLockFile::LockFailedError;

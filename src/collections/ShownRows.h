@@ -16,7 +16,8 @@ public:
 
     void show(SharedRecords rows)
     {
-        m_rows = rows ? std::move(rows) : std::make_shared<const Records<Row>>();
+        Q_ASSERT(rows);
+        m_rows = std::move(rows);
         rebuild(CollectionChange::Kind::Reset);
     }
 

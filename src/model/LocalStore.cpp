@@ -151,11 +151,7 @@ bool LocalStore::setAsideIfDamaged(const DataFileRow &row)
 {
     if (!m_damaged[bit(row.file)])
         return true;
-    FileStorage &files = m_model.platform.files;
-    QString aside;
-    for (int number = 1; aside.isEmpty() || files.exists(aside); ++number)
-        aside = u"%1.damaged-%2"_s.arg(row.path()).arg(number);
-    m_damaged[bit(row.file)] = !files.rename(m_fileSet.validPath(row.path()), aside);
+    m_damaged[bit(row.file)] = !m_model.platform.files.setAside(m_fileSet.validPath(row.path()));
     return !m_damaged[bit(row.file)];
 }
 

@@ -10,3 +10,11 @@ bool FileStorage::replace(const QString &path, const QByteArray &content)
     remove(draft);
     return false;
 }
+
+bool FileStorage::setAside(const QString &path)
+{
+    QString aside;
+    for (int number = 1; aside.isEmpty() || exists(aside); ++number)
+        aside = u"%1.damaged-%2"_s.arg(path).arg(number);
+    return rename(path, aside);
+}

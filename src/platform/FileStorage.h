@@ -37,4 +37,7 @@ public:
 
     /// Gives the file this content completely or not at all.
     [[nodiscard]] bool replace(const QString &path, const QByteArray &content);
+
+    /// Moves what stands at the path to the first free name "<path>.damaged-<n>", so that nothing is lost.
+    [[nodiscard]] bool setAside(const QString &path);
 };

@@ -124,14 +124,8 @@ bool DiskFileStorage::remove(const QString &path)
 bool DiskFileStorage::setAsideUnlessFile(const QString &path)
 {
     // exists() and isFile() follow a link: one to a file is kept, and a dangling one stands for nothing.
-    const QFileInfo info(path);
-    if (!info.exists() || info.isFile())
-        return true;
-    QString aside;
-    for (int number = 1; aside.isEmpty() || QFileInfo(aside).exists() || QFileInfo(aside).isSymLink();
-         ++number)
-        aside = QStringLiteral("%1.damaged-%2").arg(path).arg(number);
-    return std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0;
+    const QFileInfo info(absolutePath(path));
+    return !info.exists() || info.isFile() || setAside(path);
 }
 
 bool DiskFileStorage::syncFolder(const QString &folder)

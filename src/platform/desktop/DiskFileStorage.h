@@ -19,10 +19,9 @@ public:
     bool remove(const QString &path) override;
     bool syncFolder(const QString &folder) override;
 
-    /// Moves what stands at the path to "<path>.damaged-<n>" unless it is a file or nothing. A pipe there
-    /// would hold whoever opens the name, such as QSettings or QLockFile, until something wrote into it.
-    /// False when it stays.
-    static bool setAsideUnlessFile(const QString &path);
+    /// Sets aside what stands at the path unless it is a file or nothing. A pipe there would hold whoever
+    /// opens the name, such as QSettings or QLockFile, until something wrote into it. False when it stays.
+    bool setAsideUnlessFile(const QString &path);
 
 private:
     QDir m_root;

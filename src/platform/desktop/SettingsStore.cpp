@@ -2,17 +2,15 @@
 
 #include "platform/desktop/DiskFileStorage.h"
 
-#include <QDir>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 QString settingsFile(const QString &dataFolder)
 {
-    const QString path = QDir(dataFolder).absoluteFilePath(u"wendrix3"_s);
-    DiskFileStorage::setAsideUnlessFile(path);
-    return path;
+    DiskFileStorage folder(dataFolder);
+    folder.setAsideUnlessFile(u"wendrix3"_s);
+    return folder.absolutePath(u"wendrix3"_s);
 }
 
 } // namespace
