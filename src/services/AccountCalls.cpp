@@ -72,10 +72,9 @@ void AccountCalls::loginMedic(const QString &user, const QString &password, bool
         finish();
     };
     const auto failed = [finish](const RemoteFault &fault) {
-        // An outdated app goes no further than the alert that asks for the new version: the start waits under
-        // it.
-        if (fault.cause == RemoteFault::Cause::OutdatedVersion)
-            return;
+        // The caller goes on with the stored state, as after any fault. An outdated app has shown its alert
+        // already: the start must still open the app beneath it, or nobody could read the alert, nor reach
+        // the data on the device.
         finish();
         FaultMessages::showFaultMessage(u"Beim Login"_s, fault);
     };

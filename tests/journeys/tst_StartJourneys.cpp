@@ -154,13 +154,43 @@ private slots:
         QVERIFY(app.isShown("welcomeView"));
     }
 
-    void outdatedVersionHoldsTheStartUnderItsAlert()
+    /// The server refuses every call of this version. The app still opens on what the device holds, beneath
+    /// the alert that asks for the new one, and each refused call asks again.
+    void outdatedVersionOpensTheAppBeneathItsAlert_data() { AppSetup::addDevices(); }
+    void outdatedVersionOpensTheAppBeneathItsAlert()
     {
-        AppDriver app;
+        const QString title = "Veraltete App Version";
+        const QString text =
+            "Bitte installieren Sie jetzt die Version 2.0.0 der Wendrix App aus dem Google Play "
+            "Store.\n\nNeue Programmversionen enhalten häufig elementare Erweiterungen und "
+            "Fehlerbehebungen, um eine produktive und fehlerfreie Arbeit zu gewährleisten.";
+        AppDriver app(AppSetup::ofThisRow());
         app.server().settings().minimumVersion = 200;
+        app.server().settings().currentAppVersion = "2.0.0";
         app.restart();
-        app.answer("Veraltete App Version");
-        QVERIFY(!app.isShown("customerView") && !app.isShown("welcomeView"));
+
+        QVERIFY(!app.isShown("startScreen"));
+        QVERIFY(app.isShown("customerView"));
+        QCOMPARE(app.alertTitle(), title);
+        QCOMPARE(app.alertText(), text);
+        app.screenshot("outdated-start");
+        app.answer(title);
+        QVERIFY(!app.isShown("alert"));
+        QCOMPARE(app.property("liCustomers", "count"), 48);
+        app.tapRow("liCustomers", "Brinkhoff");
+        QVERIFY(app.text("customerView/txtTitle").contains("Brinkhoff"));
+
+        app.synchronize();
+        app.answer(title);
+        QVERIFY(!app.model().busy.isBusy());
+
+        app.navigate("btnLogout");
+        logIn(app, "anna", "demo");
+        app.screenshot("outdated-login");
+        app.answer(title);
+        QVERIFY(app.isShown("welcomeView"));
+        logIn(app, "anna", "demo");
+        app.answer(title);
     }
 
     void registeringAnewWaitsForTheUpload()

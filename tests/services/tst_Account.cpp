@@ -109,7 +109,7 @@ private slots:
             << Reaction::fault("9999", "", "2.0")
             << "Veraltete App Version: Bitte installieren Sie jetzt die Version 2.0 der Wendrix App aus dem "
                "Google Play Store.\n\nNeue"
-            << QList<bool>() << "anna";
+            << QList{true} << "anna";
     }
 
     void loginFailureReachesTheCallerAtMostOnce()
