@@ -280,9 +280,18 @@ bool DownloadChain::commit()
     return true;
 }
 
+void DownloadChain::networkLost()
+{
+    if (m_run)
+        m_run->busy.release();
+}
+
 void DownloadChain::end()
 {
     reportLeftOut();
     m_model.platform.device.setKeepAwake(false);
     std::exchange(m_run, std::nullopt)->busy.release();
+    // What the run wrote on the label after the network had gone must not stand over the next busy call.
+    if (!m_model.busy.isBusy())
+        m_model.busy.setInfoText({});
 }

@@ -30,6 +30,7 @@ void ServiceManager::networkHandler(bool online)
         return;
     }
     m_client->disconnect();
+    m_chain.networkLost();
     m_uploadRun.abortPhotoUpload();
     m_model.platform.device.setKeepAwake(false);
 }

@@ -200,18 +200,53 @@ private slots:
         QCOMPARE(app.model->treatments.find(treatment.treatmentId)->info, treatment.info);
     }
 
-    void lossOfTheNetworkEndsTheChainSilently()
+    /// A vet who drives out of reception must get the app back at once, whatever the run was doing.
+    void lossOfTheNetworkTakesTheOverlayAtOnce_data()
     {
+        QTest::addColumn<QString>("request");
+        for (const char *operation :
+             {"getOffice", "getMedics", "getCompanies", "getCountries", "getCustomers", "getSpecies",
+              "getPatients", "getTreatments", "getTreatmentPositions", "getScheduleTypes", "getSchedules",
+              "getMedicine", "getChargeHistory", "getScales", "getQSAmountUnits", "getQSApplications",
+              "getQSIndications", "getWaitingTimes", "getTreatmentImages"})
+            QTest::newRow(operation) << QString(operation);
+        QTest::newRow("photo") << PracticeServer::photoDownload;
+    }
+
+    void lossOfTheNetworkTakesTheOverlayAtOnce()
+    {
+        QFETCH(QString, request);
+        const bool duringPhotos = request == PracticeServer::photoDownload;
         PhotoPractice app;
-        app.server.script().once("getPatients", Reaction::normal().after(1s));
+        app.server.script().once(request, Reaction::silence());
         app.services->uploadRun().synchronizeInitialData(true);
-        app.waitForRequest("getPatients");
+        app.waitForRequest(request);
+        QVERIFY(app.device.device.keptAwake);
+        const int busy = app.model->busy.count();
+
         app.model->setOnline(false);
-        app.run(10s);
+        QCOMPARE(app.model->busy.count(), busy - 1);
+        QVERIFY(!app.device.device.keptAwake);
+        // Only the saves of the last answer are left, which take half a second.
+        app.device.clock.advance(1s);
         QVERIFY(app.isAtRest());
+        QCOMPARE(app.model->busy.infoText(), QString());
+        QCOMPARE(app.services->uploadRun().isRunning(), duringPhotos);
+
+        // The photo that was under way meets its time limit, and the run ends as without the network.
+        app.device.clock.advance(10min);
+        QVERIFY(app.isAtRest());
+        QCOMPARE(app.successes, duringPhotos ? 1 : 0);
+        QCOMPARE(app.model->configuration->synchronizeDate.isValid(), duringPhotos);
+        QVERIFY(!app.model->configuration->synchronizeImageDate.isValid());
+        QCOMPARE(app.photoFiles(), QStringList());
         QCOMPARE(app.takeAlerts(), QStringList());
-        QCOMPARE(app.server.receivedOperations().last(), "getPatients");
+        QCOMPARE(app.server.receivedOperations().last(), request);
+
+        app.model->setOnline(true);
+        app.server.clearReceived();
         QVERIFY(app.synchronize());
+        QCOMPARE(app.photoFiles().size(), 2);
     }
 
     void fullDiskKeepsTheDatesAndReportsNoSuccess()
@@ -270,23 +305,6 @@ private slots:
         app.device.files.failAt(0);
         QCOMPARE(app.takeAlertTitles(), QStringList{"Speicherfehler"});
         QCOMPARE(app.photoFiles(), QStringList{"Wendrix/b.jpg"});
-        QVERIFY(!app.model->configuration->synchronizeImageDate.isValid());
-    }
-
-    void photoDownloadOutlastsTheLossOfTheNetwork()
-    {
-        PhotoPractice app;
-        app.server.script().always(PracticeServer::photoDownload, Reaction::silence());
-        app.services->uploadRun().synchronizeInitialData(true);
-        app.waitForRequest(PracticeServer::photoDownload);
-        app.server.script().always(PracticeServer::ping, Reaction::fault());
-        app.model->setOnline(false);
-        app.device.clock.advance(1s);
-        QVERIFY(app.model->busy.isBusy());
-
-        // The first time limit ends the whole download.
-        app.device.clock.advance(10min);
-        QCOMPARE(app.successes, 1);
         QVERIFY(!app.model->configuration->synchronizeImageDate.isValid());
     }
 
