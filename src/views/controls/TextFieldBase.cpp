@@ -51,6 +51,7 @@ void TextFieldBase::componentComplete()
         if (m_field)
             emit m_field->focusLeft();
         emit focusLeft();
+        showStart();
     });
 }
 
@@ -77,8 +78,19 @@ void TextFieldBase::show(const QString &text)
 void TextFieldBase::writeEditor(const QString &text)
 {
     const QScopedValueRollback writing(m_writingEditor, true);
-    if (m_editor)
-        m_editor->setProperty("text", text);
+    if (!m_editor)
+        return;
+    m_editor->setProperty("text", text);
+    if (!m_editor->hasActiveFocus())
+        showStart();
+}
+
+// A one-line editor keeps its caret where the last edit left it, at the end of a long name, and scrolls to
+// show it. A field that nobody edits shows how its text begins.
+void TextFieldBase::showStart()
+{
+    if (!m_multiLine)
+        m_editor->setProperty("cursorPosition", 0);
 }
 
 void TextFieldBase::takeEdit()

@@ -58,6 +58,7 @@ private:
 
     void show(const QString &text);
     void writeEditor(const QString &text);
+    void showStart();
     QString withinLimits(const QString &edited);
     void followInfoScope();
 

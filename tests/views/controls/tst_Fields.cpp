@@ -239,6 +239,49 @@ private slots:
         QCOMPARE(dialog.date.selectedDate(), at(2023, 2, 28));
         QCOMPARE(ui.property(u"liDays"_s, "currentIndex"), 27);
         QCOMPARE(ui.texts(u"liDays"_s).last(), u"28");
+
+        // A tap on the row below the middle, or above it, turns the wheel to that row.
+        const QPoint years = ui.reach(u"liYears"_s);
+        const int row = int(ui.find(u"liYears"_s)->height() / 3);
+        ui.tap(years + QPoint(0, row));
+        QCOMPARE(turns.size(), 2);
+        QCOMPARE(dialog.date.selectedDate(), at(2024, 2, 28));
+        QCOMPARE(ui.property(u"liYears"_s, "currentIndex"), 124);
+        ui.tap(years - QPoint(0, row));
+        ui.tap(years - QPoint(0, row));
+        QCOMPARE(turns.size(), 4);
+        QCOMPARE(dialog.date.selectedDate(), at(2022, 2, 28));
+        QCOMPARE(ui.texts(u"liYears"_s).value(1), u"2022");
+        QCOMPARE(taps.size(), 4);
+    }
+
+    void aLeftFieldShowsHowItsTextBegins()
+    {
+        QmlScene scene;
+        scene.load(R"(Column {
+            InfoTextInput { objectName: "name"; width: 150 }
+            DialogButton { objectName: "other"; text: "OK" }
+        })");
+        QQuickItem *editor = scene.ui.find(u"name/tiInput"_s);
+        const auto startsAt = [editor] {
+            QRectF place;
+            QMetaObject::invokeMethod(editor, "positionToRectangle", Q_RETURN_ARG(QRectF, place),
+                                      Q_ARG(int, 0));
+            return place.x();
+        };
+        const qreal start = startsAt();
+        const QString name = u"Landwirtschaftsbetrieb Brinkhoff-Aumüller und Söhne"_s;
+        scene.ui.enter(u"name"_s, name);
+        // While the user types, the caret and the end of the text are in view.
+        QCOMPARE_LT(startsAt(), start);
+
+        scene.ui.tap(u"other"_s);
+        QVERIFY(!editor->hasActiveFocus());
+        QCOMPARE(startsAt(), start);
+        QCOMPARE(scene.ui.text(u"name"_s), name);
+
+        scene.ui.find(u"name"_s)->setProperty("text", name + u" GbR"_s);
+        QCOMPARE(startsAt(), start);
     }
 
     void aWheelHiddenBeforeItRestsChangesNothing()
