@@ -12,6 +12,4 @@ TextInput {
     clip: true
     selectByMouse: true
     activeFocusOnTab: true
-    // A text that is too long shows its beginning until it is edited.
-    autoScroll: activeFocus
 }

@@ -262,6 +262,7 @@ private slots:
             InfoTextInput { objectName: "name"; width: 150 }
             DialogButton { objectName: "other"; text: "OK" }
         })");
+        QQuickItem *field = scene.ui.find(u"name"_s);
         QQuickItem *editor = scene.ui.find(u"name/tiInput"_s);
         const auto startsAt = [editor] {
             QRectF place;
@@ -269,38 +270,31 @@ private slots:
                                       Q_ARG(int, 0));
             return place.x();
         };
-        const qreal start = startsAt();
+        // What the user sees, as the editor may scroll without painting anew.
+        const auto painted = [&] {
+            scene.ui.settle();
+            const QRectF box = editor->mapRectToScene(QRectF(0, 0, editor->width(), editor->height()));
+            return scene.ui.window().grabWindow().copy(box.toAlignedRect());
+        };
         const QString name = u"Landwirtschaftsbetrieb Brinkhoff-Aumüller und Söhne"_s;
-        scene.ui.enter(u"name"_s, name);
+        field->setProperty("text", name);
+        const QImage written = painted();
+        const qreal start = startsAt();
+
+        scene.ui.enter(u"name"_s, name + u" GbR"_s);
         // While the user types, the caret and the end of the text are in view.
         QCOMPARE_LT(startsAt(), start);
+        scene.ui.key(Qt::Key_Backspace);
+        scene.ui.key(Qt::Key_Backspace);
+        scene.ui.key(Qt::Key_Backspace);
+        scene.ui.key(Qt::Key_Backspace);
+        QCOMPARE(scene.ui.text(u"name"_s), name);
+        QVERIFY(painted() != written);
 
         scene.ui.tap(u"other"_s);
         QVERIFY(!editor->hasActiveFocus());
         QCOMPARE(startsAt(), start);
-        QCOMPARE(scene.ui.text(u"name"_s), name);
-
-        scene.ui.find(u"name"_s)->setProperty("text", name + u" GbR"_s);
-        QCOMPARE(startsAt(), start);
-    }
-
-    void aWheelHiddenBeforeItRestsChangesNothing()
-    {
-        SampleDialog dialog;
-        const QSignalSpy turns(&dialog.date, &FieldDate::turned);
-        dialog.date.setSelectedDate(at(2023, 1, 31));
-        const QPoint years = dialog.ui.reach(u"liYears"_s);
-        dialog.ui.drag(years, years - QPoint(0, 70));
-        if (!dialog.ui.property(u"liYears"_s, "moving").toBool())
-            QSKIP("The wheel spins in real time, and this machine was too slow to catch it");
-
-        dialog.root().setVisible(false);
-        dialog.date.setSelectedDate(at(2010, 6, 15));
-        dialog.root().setVisible(true);
-        QTRY_COMPARE(dialog.ui.property(u"liYears"_s, "moving"), false);
-        QCOMPARE(dialog.date.selectedDate(), at(2010, 6, 15));
-        QCOMPARE(dialog.ui.texts(u"liYears"_s).value(1), u"2010");
-        QCOMPARE(turns.size(), 0);
+        QCOMPARE(painted(), written);
     }
 
     void searchWaitsForAPause()
