@@ -22,11 +22,11 @@ public:
     void getRemoteData(bool withPhotos);
 
     bool isRunning() const { return m_run.has_value(); }
+    bool isIdle() const { return m_photoDownload.isIdle(); }
 
     /// Takes the busy overlay away at once. A step's call has ended with the network; the photos go on by
     /// themselves and end the run as they would have.
     void networkLost();
-    bool isIdle() const { return m_photoDownload.isIdle(); }
 
 private:
     struct Step;

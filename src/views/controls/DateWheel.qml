@@ -6,9 +6,9 @@ import Wendrix.Controls
 import Wendrix.Styles
 
 // One wheel of the date picker. The selected row is the second of the three that show; a tap on another row
-// turns the wheel to it. The mouse wheel turns
-// it, a row a notch, only once the user has touched it, until the next press or wheel elsewhere: before that
-// it scrolls the form, which may bring the wheel under a resting pointer.
+// turns the wheel to it. The mouse wheel turns it, a row a notch, only once the user has touched it, until the
+// next press or wheel elsewhere: before that it scrolls the form, which may bring the wheel under a resting
+// pointer.
 ListView {
     id: view
 
