@@ -120,27 +120,26 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QSizeF>("box");
         QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<qreal>("rotation");
         // Font size 20: a line is about 27 pixels high.
         const QString duty = "Notdienst Hof Berg";
-        QTest::newRow("fits") << duty << QSizeF(400, 30) << QStringList{"Notdienst Hof Berg"} << 0.0;
-        QTest::newRow("one line") << duty << QSizeF(120, 30) << QStringList{"Notdienst…"} << 0.0;
-        QTest::newRow("a few letters wide") << duty << QSizeF(40, 30) << QStringList{"N…"} << 0.0;
-        QTest::newRow("two lines") << duty << QSizeF(100, 60) << QStringList{"Notdienst", "Hof Berg"} << 0.0;
-        QTest::newRow("last of two") << duty << QSizeF(80, 60) << QStringList{"Notdie-", "nst Ho…"} << 0.0;
-        QTest::newRow("narrower than a letter") << duty << QSizeF(10, 100) << QStringList() << 0.0;
-        QTest::newRow("runs down") << duty << QSizeF(30, 100) << QStringList{"Notdien…"} << 90.0;
+        QTest::newRow("fits") << duty << QSizeF(400, 30) << QStringList{"Notdienst Hof Berg"};
+        QTest::newRow("one line") << duty << QSizeF(120, 30) << QStringList{"Notdienst…"};
+        QTest::newRow("lower than a line") << duty << QSizeF(120, 20) << QStringList{"Notdienst…"};
+        QTest::newRow("a few letters wide") << duty << QSizeF(40, 30) << QStringList{"N…"};
+        QTest::newRow("two lines") << duty << QSizeF(100, 60) << QStringList{"Notdienst", "Hof Berg"};
+        QTest::newRow("last of two") << duty << QSizeF(80, 60) << QStringList{"Notdie-", "nst Ho…"};
+        QTest::newRow("narrower than a letter") << duty << QSizeF(10, 100) << QStringList();
+        QTest::newRow("narrow and tall") << duty << QSizeF(30, 100) << QStringList{"N-", "ot-", "d…"};
 
         // "Holzapfel," is 93 pixels wide.
         const QString name = "Holzapfel, Stefan";
-        QTest::newRow("between words")
-            << name << QSizeF(95, 90) << QStringList{"Holzapfel,", "Stefan"} << 0.0;
+        QTest::newRow("between words") << name << QSizeF(95, 90) << QStringList{"Holzapfel,", "Stefan"};
         QTest::newRow("word wider than a line")
-            << name << QSizeF(85, 90) << QStringList{"Holzapf-", "el,", "Stefan"} << 0.0;
+            << name << QSizeF(85, 90) << QStringList{"Holzapf-", "el,", "Stefan"};
         QTest::newRow("rest of a word with the next")
-            << name << QSizeF(90, 90) << QStringList{"Holzapfe-", "l, Stefan"} << 0.0;
+            << name << QSizeF(90, 90) << QStringList{"Holzapfe-", "l, Stefan"};
         QTest::newRow("after a hyphen")
-            << "Holzapfel-Bergmoser" << QSizeF(120, 90) << QStringList{"Holzapfel-", "Bergmoser"} << 0.0;
+            << "Holzapfel-Bergmoser" << QSizeF(120, 90) << QStringList{"Holzapfel-", "Bergmoser"};
     }
 
     void cutLabelsEndInAnEllipsis()
@@ -148,17 +147,19 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QSizeF, box);
         QFETCH(QStringList, lines);
-        QFETCH(qreal, rotation);
         const QmlScene scene;
         QQuickItem parent;
         Label label("label", &parent);
         const TextStyle style{"Open Sans", 20, Qt::black, false};
         label.setText(text, style);
-        label.placeLines({{}, box});
+        label.placeLines({{10, 5}, box});
 
         QCOMPARE(label.lines(), lines);
         QCOMPARE(label.isTruncated(), lines.isEmpty() || lines.constLast().endsWith(u'…'));
-        QCOMPARE(label.rotation(), rotation);
+        // Across the box from its top left, however narrow or tall.
+        QCOMPARE(label.rotation(), 0);
+        QCOMPARE(label.position(), QPointF(10, 5));
+        QCOMPARE(label.width(), box.width());
         QFont font(style.fontFamily);
         font.setPixelSize(style.fontSize);
         for (const QString &line : label.lines())
