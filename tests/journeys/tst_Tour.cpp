@@ -52,7 +52,7 @@ QString letters(const QString &text)
     return QString(text).remove(u' ').remove(u'-');
 }
 
-/// Fails for a text that runs past the edge of its box, or is cut without ending in an ellipsis.
+/// Fails for a text that runs past the edge of its box, is cut without ending in an ellipsis, or is turned.
 void checkLabels(const QQuickItem &item)
 {
     const QString text = item.property("text").toString();
@@ -65,6 +65,7 @@ void checkLabels(const QQuickItem &item)
         // A box too narrow for any letter shows nothing.
         const bool isWhole = letters(lines.join(QString())) == letters(text.simplified());
         QVERIFY2(isWhole || lines.isEmpty() || lines.constLast().endsWith(u'…'), qPrintable(text));
+        QVERIFY2(item.rotation() == 0, qPrintable(text));
     }
     for (const QQuickItem *child : item.childItems()) {
         if (child->isVisible())
