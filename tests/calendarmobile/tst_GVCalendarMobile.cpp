@@ -1,6 +1,7 @@
 #include "calendarmobile/Entries.h"
 #include "calendarmobile/GVCalendarMobile.h"
 #include "calendarmobile/skins/Label.h"
+#include "calendarmobile/utils/CalendarDateUtilsMobile.h"
 #include "calendarmobile/views/ControllableScollGroup.h"
 #include "calendarmobile/views/DayCellsMobile.h"
 #include "calendarmobile/views/DayWeekViewMobile.h"
@@ -119,27 +120,26 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QSizeF>("box");
         QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<qreal>("rotation");
         // Font size 20: a line is about 27 pixels high.
         const QString duty = "Notdienst Hof Berg";
-        QTest::newRow("fits") << duty << QSizeF(400, 30) << QStringList{"Notdienst Hof Berg"} << 0.0;
-        QTest::newRow("one line") << duty << QSizeF(120, 30) << QStringList{"Notdienst…"} << 0.0;
-        QTest::newRow("a few letters wide") << duty << QSizeF(40, 30) << QStringList{"N…"} << 0.0;
-        QTest::newRow("two lines") << duty << QSizeF(100, 60) << QStringList{"Notdienst", "Hof Berg"} << 0.0;
-        QTest::newRow("last of two") << duty << QSizeF(80, 60) << QStringList{"Notdie-", "nst Ho…"} << 0.0;
-        QTest::newRow("narrower than a letter") << duty << QSizeF(10, 100) << QStringList() << 0.0;
-        QTest::newRow("runs down") << duty << QSizeF(30, 100) << QStringList{"Notdien…"} << 90.0;
+        QTest::newRow("fits") << duty << QSizeF(400, 30) << QStringList{"Notdienst Hof Berg"};
+        QTest::newRow("one line") << duty << QSizeF(120, 30) << QStringList{"Notdienst…"};
+        QTest::newRow("lower than a line") << duty << QSizeF(120, 20) << QStringList{"Notdienst…"};
+        QTest::newRow("a few letters wide") << duty << QSizeF(40, 30) << QStringList{"N…"};
+        QTest::newRow("two lines") << duty << QSizeF(100, 60) << QStringList{"Notdienst", "Hof Berg"};
+        QTest::newRow("last of two") << duty << QSizeF(80, 60) << QStringList{"Notdie-", "nst Ho…"};
+        QTest::newRow("narrower than a letter") << duty << QSizeF(10, 100) << QStringList();
+        QTest::newRow("narrow and tall") << duty << QSizeF(30, 100) << QStringList{"N-", "ot-", "d…"};
 
         // "Holzapfel," is 93 pixels wide.
         const QString name = "Holzapfel, Stefan";
-        QTest::newRow("between words")
-            << name << QSizeF(95, 90) << QStringList{"Holzapfel,", "Stefan"} << 0.0;
+        QTest::newRow("between words") << name << QSizeF(95, 90) << QStringList{"Holzapfel,", "Stefan"};
         QTest::newRow("word wider than a line")
-            << name << QSizeF(85, 90) << QStringList{"Holzapf-", "el,", "Stefan"} << 0.0;
+            << name << QSizeF(85, 90) << QStringList{"Holzapf-", "el,", "Stefan"};
         QTest::newRow("rest of a word with the next")
-            << name << QSizeF(90, 90) << QStringList{"Holzapfe-", "l, Stefan"} << 0.0;
+            << name << QSizeF(90, 90) << QStringList{"Holzapfe-", "l, Stefan"};
         QTest::newRow("after a hyphen")
-            << "Holzapfel-Bergmoser" << QSizeF(120, 90) << QStringList{"Holzapfel-", "Bergmoser"} << 0.0;
+            << "Holzapfel-Bergmoser" << QSizeF(120, 90) << QStringList{"Holzapfel-", "Bergmoser"};
     }
 
     void cutLabelsEndInAnEllipsis()
@@ -147,17 +147,19 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QSizeF, box);
         QFETCH(QStringList, lines);
-        QFETCH(qreal, rotation);
         const QmlScene scene;
         QQuickItem parent;
         Label label("label", &parent);
         const TextStyle style{"Open Sans", 20, Qt::black, false};
         label.setText(text, style);
-        label.placeLines({{}, box});
+        label.placeLines({{10, 5}, box});
 
         QCOMPARE(label.lines(), lines);
         QCOMPARE(label.isTruncated(), lines.isEmpty() || lines.constLast().endsWith(u'…'));
-        QCOMPARE(label.rotation(), rotation);
+        // Across the box from its top left, however narrow or tall.
+        QCOMPARE(label.rotation(), 0);
+        QCOMPARE(label.position(), QPointF(10, 5));
+        QCOMPARE(label.width(), box.width());
         QFont font(style.fontFamily);
         font.setPixelSize(style.fontSize);
         for (const QString &line : label.lines())
@@ -363,13 +365,16 @@ private slots:
 
     void monthCountsWhatDoesNotFit()
     {
+        // With the calendar's own styles: a header strip of 30 pixels, lanes of 30 and 25 kept at the foot.
         Fixture f(MONTH_VIEW);
-        f.ui.window().resize(781, 95 + 6 * 75);
+        f.ui.window().resize(781, 95 + 6 * 85);
         f.add("12-15", "Messe");
         f.add("13-19", "Urlaub");
         QCOMPARE(f.calendar->monthView()->itemRenderers().size(), 1);
         QCOMPARE(f.ui.text("dayCell16/notDisplayedItemLabel"), "");
-        QCOMPARE(f.ui.text("dayCell22/notDisplayedItemLabel"), "+1");
+        // Thursday to Tuesday, with no lane: each of its six days counts it.
+        for (int day = 17; day <= 22; ++day)
+            QCOMPARE(f.ui.text(QString("dayCell%1/notDisplayedItemLabel").arg(day)), "+1");
         QCOMPARE(f.ui.text("dayCell23/notDisplayedItemLabel"), "");
 
         f.ui.window().resize(781, 95 + 6 * 120);
@@ -378,56 +383,89 @@ private slots:
         QCOMPARE(bars.size(), 2);
         QCOMPARE(bars[0]->width(), 2 * bars[1]->width());
 
-        f.ui.window().resize(781, 95 + 6 * 75);
+        f.ui.window().resize(781, 95 + 6 * 85);
         f.ui.tap("dayCell22/notDisplayedItemLabel");
         QCOMPARE(f.takeEvents(), "day 18 00:00-18 00:00");
     }
 
-    // With the calendar's own styles a cell has a header strip of 30 pixels, lanes of 30 and 25 at the foot.
-    void monthCountMakesRoomForBars_data()
+    // A cell holds the whole lanes that fit between its header strip and the room kept at its foot, the same
+    // in every cell; the bars of the other lanes are counted at the foot, centred, or at the right where the
+    // foot would reach into the header strip.
+    void monthCellsHoldWholeLanes_data()
     {
+        QTest::addColumn<QDate>("month");
+        QTest::addColumn<qreal>("itemHeight");
+        QTest::addColumn<qreal>("itemPaddingTop");
+        QTest::addColumn<qreal>("itemPaddingBottom");
         QTest::addColumn<QSize>("cell");
-        QTest::addColumn<int>("bars");
-        QTest::addColumn<bool>("countInHeader");
-        QTest::addColumn<Qt::Alignment>("dayAlignment");
-        QTest::newRow("room at the foot") << QSize(104, 115) << 2 << false << Qt::Alignment(Qt::AlignHCenter);
-        QTest::newRow("a lane more") << QSize(104, 90) << 2 << true << Qt::Alignment(Qt::AlignHCenter);
-        QTest::newRow("one lane instead of none")
-            << QSize(104, 70) << 1 << true << Qt::Alignment(Qt::AlignHCenter);
-        QTest::newRow("day to the left") << QSize(80, 90) << 2 << true << Qt::Alignment(Qt::AlignLeft);
-        QTest::newRow("no room beside the day")
-            << QSize(55, 90) << 1 << false << Qt::Alignment(Qt::AlignHCenter);
-        QTest::newRow("a lower lane") << QSize(104, 55) << 1 << true << Qt::Alignment(Qt::AlignHCenter);
-        QTest::newRow("lower than a line") << QSize(104, 40) << 0 << false << Qt::Alignment(Qt::AlignHCenter);
+        QTest::addColumn<int>("lanes");
+        QTest::addColumn<bool>("countAtRight");
+        const QDate april(2025, 4, 1);
+        const QDate march(2025, 3, 1);
+        // A view of 1500 pixels in five rows: (300 - 50 - 30) / 80 = 2.75.
+        QTest::newRow("480 dpi, rows of 300")
+            << april << 80.0 << 50.0 << 30.0 << QSize(150, 300) << 2 << false;
+        QTest::newRow("480 dpi, rows of 239")
+            << march << 80.0 << 50.0 << 30.0 << QSize(150, 239) << 1 << false;
+        QTest::newRow("480 dpi, rows of 240")
+            << march << 80.0 << 50.0 << 30.0 << QSize(150, 240) << 2 << false;
+        QTest::newRow("two whole lanes") << march << 30.0 << 30.0 << 25.0 << QSize(104, 115) << 2 << false;
+        QTest::newRow("short of two") << march << 30.0 << 30.0 << 25.0 << QSize(104, 114) << 1 << false;
+        QTest::newRow("four whole lanes") << march << 30.0 << 30.0 << 25.0 << QSize(104, 175) << 4 << false;
+        // Lower than the paddings and one lane: every bar hidden, every item counted.
+        QTest::newRow("short of one") << march << 30.0 << 30.0 << 25.0 << QSize(104, 84) << 0 << false;
+        QTest::newRow("count in the way of the header")
+            << march << 30.0 << 30.0 << 25.0 << QSize(104, 45) << 0 << true;
+        QTest::newRow("no lane height") << march << 0.0 << 30.0 << 25.0 << QSize(104, 115) << 0 << false;
+        QTest::newRow("no room to count") << march << 30.0 << 30.0 << qInf() << QSize(104, 115) << 0 << false;
     }
 
-    void monthCountMakesRoomForBars()
+    void monthCellsHoldWholeLanes()
     {
+        QFETCH(QDate, month);
+        QFETCH(qreal, itemHeight);
+        QFETCH(qreal, itemPaddingTop);
+        QFETCH(qreal, itemPaddingBottom);
         QFETCH(QSize, cell);
-        QFETCH(int, bars);
-        QFETCH(bool, countInHeader);
-        QFETCH(Qt::Alignment, dayAlignment);
+        QFETCH(int, lanes);
+        QFETCH(bool, countAtRight);
         Fixture f(MONTH_VIEW);
-        f.ui.window().resize(50 + 7 * cell.width(), 95 + 6 * cell.height());
-        for (const QString label : {"Messe", "Urlaub", "Seminar", "Kongress"})
-            f.add("12-14", label);
+        CalendarStyle style = f.calendar->style();
+        style.monthView.itemHeight = itemHeight;
+        style.monthView.itemPaddingTop = style.monthDayCell.dayCellHeaderHeight = itemPaddingTop;
+        style.monthView.itemPaddingBottom = itemPaddingBottom;
+        f.calendar->setStyle(style);
+        f.calendar->setCurrentDate(CalendarDateUtilsMobile::startOfDay(month));
+        const int before = month.dayOfWeek() - 1;
+        const int rows = (before + month.daysInMonth() + 6) / 7;
+        f.ui.window().resize(50 + 7 * cell.width(), 95 + rows * cell.height());
+        for (const QString label : {"Messe", "Urlaub", "Seminar", "Kongress", "Tagung"})
+            f.add(QString("12.%1.-14.%1.").arg(month.month()), label);
 
-        QCOMPARE(f.calendar->monthView()->itemRenderers().size(), bars);
-        for (const auto *bar : f.calendar->monthView()->itemRenderers())
-            QCOMPARE_LE(bar->y() + bar->height(), f.ui.find("dayCell16")->height() * 3);
-        const auto *count = qobject_cast<Label *>(f.ui.find("dayCell16/notDisplayedItemLabel"));
-        QCOMPARE(count->text(), QString("+%1").arg(4 - bars));
-        QCOMPARE(count->y() + count->height() <= 30, countInHeader);
-        const auto *day = qobject_cast<Label *>(f.ui.find("dayCell16/dayLabel"));
-        QCOMPARE(day->alignment() & Qt::AlignHorizontal_Mask, dayAlignment);
+        const auto *twelfth = f.ui.find(QString("dayCell%1").arg(before + 11));
+        QCOMPARE(twelfth->height(), cell.height());
+        const int shown = std::min(lanes, 5);
+        QCOMPARE(f.calendar->monthView()->itemRenderers().size(), shown);
+        for (const auto *bar : f.calendar->monthView()->itemRenderers()) {
+            const QRectF box = twelfth->mapRectFromItem(bar, bar->boundingRect());
+            QCOMPARE_GE(box.top(), itemPaddingTop);
+            QCOMPARE_LE(box.bottom(), cell.height() - itemPaddingBottom);
+            QCOMPARE(box.height(), itemHeight);
+        }
+        const auto *count = qobject_cast<Label *>(twelfth->findChild<QQuickItem *>("notDisplayedItemLabel"));
+        QCOMPARE(count->text(), shown < 5 ? QString("+%1").arg(5 - shown) : QString());
+        QCOMPARE(f.ui.text(QString("dayCell%1/notDisplayedItemLabel").arg(before + 13)), "");
 
-        // No bar reaches the count, nor the count the day number.
-        const QRectF countBox = count->mapRectToScene(count->boundingRect());
-        for (const auto *bar : f.calendar->monthView()->itemRenderers())
-            QVERIFY(!bar->mapRectToScene(bar->boundingRect()).intersects(countBox));
-        const qreal dayWidth = Label::preferredSize(day->text(), {"Open Sans", 18, Qt::black, false}).width();
-        const qreal dayLeft = day->x() + (dayAlignment == Qt::AlignLeft ? 0 : (day->width() - dayWidth) / 2);
-        QVERIFY(!countInHeader || dayLeft + dayWidth <= count->x());
+        // The letters of the count, which stand in the middle of its line.
+        const QSizeF letters = count->preferredSize();
+        const qreal lettersTop = count->y() + (count->height() - letters.height()) / 2;
+        if (countAtRight) {
+            QCOMPARE_LE(qAbs(count->x() + letters.width() - (twelfth->width() - 4)), 1);
+            QCOMPARE_LE(qAbs(lettersTop - (cell.height() - letters.height() - 8 + 4)), 1);
+        } else {
+            QCOMPARE_LE(qAbs(count->x() + letters.width() / 2 - twelfth->width() / 2), 1);
+            QCOMPARE_LE(qAbs(lettersTop + letters.height() - (cell.height() - 8)), 1);
+        }
     }
 
     void monthSelectsDays()

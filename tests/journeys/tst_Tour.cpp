@@ -52,7 +52,7 @@ QString letters(const QString &text)
     return QString(text).remove(u' ').remove(u'-');
 }
 
-/// Fails for a text that runs past the edge of its box, or is cut without ending in an ellipsis.
+/// Fails for a text that runs past the edge of its box, is cut without ending in an ellipsis, or is turned.
 void checkLabels(const QQuickItem &item)
 {
     const QString text = item.property("text").toString();
@@ -65,6 +65,7 @@ void checkLabels(const QQuickItem &item)
         // A box too narrow for any letter shows nothing.
         const bool isWhole = letters(lines.join(QString())) == letters(text.simplified());
         QVERIFY2(isWhole || lines.isEmpty() || lines.constLast().endsWith(u'…'), qPrintable(text));
+        QVERIFY2(item.rotation() == 0, qPrintable(text));
     }
     for (const QQuickItem *child : item.childItems()) {
         if (child->isVisible())
@@ -241,12 +242,14 @@ void takePayment(Tour &app)
     app.answer("Barzahlung erfaßt");
 }
 
-/// Fails for a month in which a day that counts appointments without a bar shows no bar at all, and for a bar
-/// that leaves its row or covers a day's header strip or count.
+/// Fails for a month that shows no bar where a lane fits a cell, or any where none does, for a day that
+/// counts appointments without a bar although a lane fits, for a bar that leaves its row or covers a day's
+/// header strip, and for a count that leaves its cell.
 void checkMonth(Tour &app)
 {
     const auto &calendar = *qobject_cast<Calendar::GVCalendarMobile *>(app.find("calendar"));
     const auto &month = *calendar.monthView();
+    const Calendar::MonthViewStyle &view = calendar.style().monthView;
     const qreal header = calendar.style().monthDayCell.dayCellHeaderHeight;
     QList<QRectF> bars;
     for (auto *renderer : month.itemRenderers()) {
@@ -255,10 +258,11 @@ void checkMonth(Tour &app)
                 bars << sceneRect(*part);
         }
     }
-    QVERIFY(!bars.isEmpty());
+    bool laneFits = false;
     for (const QQuickItem *cell : month.childItems()) {
         if (!cell->isVisible() || !qobject_cast<const Calendar::MonthDayCellMobile *>(cell))
             continue;
+        laneFits = cell->height() >= view.itemPaddingTop + view.itemHeight + view.itemPaddingBottom;
         const QRectF box = sceneRect(*cell);
         const QRectF strip(box.topLeft(), QSizeF(box.width(), header));
         const auto *count = cell->findChild<Calendar::Label *>("notDisplayedItemLabel");
@@ -267,6 +271,7 @@ void checkMonth(Tour &app)
         QRectF countBox = sceneRect(*count);
         const qreal letters = count->preferredSize().height();
         countBox.adjust(0, (countBox.height() - letters) / 2, 0, -(countBox.height() - letters) / 2);
+        QVERIFY2(!counts || box.contains(countBox), qPrintable(cell->objectName()));
         bool hasBar = false;
         for (const QRectF &bar : bars) {
             const QRectF within = bar & box;
@@ -274,10 +279,10 @@ void checkMonth(Tour &app)
             QVERIFY2(within.height() < 1 || (bar.top() >= box.top() - 1 && bar.bottom() <= box.bottom() + 1),
                      qPrintable(cell->objectName()));
             QVERIFY2((bar & strip).height() < 1, qPrintable(cell->objectName()));
-            QVERIFY2(!counts || !bar.intersects(countBox), qPrintable(cell->objectName()));
         }
-        QVERIFY2(!counts || hasBar, qPrintable(cell->objectName()));
+        QVERIFY2(!counts || !laneFits || hasBar, qPrintable(cell->objectName()));
     }
+    QCOMPARE(bars.isEmpty(), !laneFits);
 }
 
 void planWeek(Tour &app)
@@ -363,10 +368,25 @@ private slots:
     }
 
     // Short appointments side by side have boxes a few letters wide.
-    void crowdedDayFits_data() { AppSetup::addDevices(); }
+    void crowdedDayFits_data()
+    {
+        QTest::addColumn<AppSetup>("setup");
+        const auto add = [](const char *name, AppSetup setup, int fontSize) {
+            setup.fontSize = fontSize;
+            QTest::newRow(name) << setup;
+        };
+        add("tablet", {}, Model::CONST_FONT_SIZE_SMALL);
+        add("tablet-medium", {}, Model::CONST_FONT_SIZE_MEDIUM);
+        add("tablet-large", {}, Model::CONST_FONT_SIZE_LARGE);
+        add("phone-small", AppSetup::phone(), Model::CONST_FONT_SIZE_SMALL);
+        add("phone-medium", AppSetup::phone(), Model::CONST_FONT_SIZE_MEDIUM);
+        add("phone", AppSetup::phone(), Model::CONST_FONT_SIZE_LARGE);
+    }
+
     void crowdedDayFits()
     {
-        Tour app(AppSetup::ofThisRow());
+        QFETCH(AppSetup, setup);
+        Tour app(setup);
         Model &model = app.model();
         const auto &schedules = model.schedules.source();
         const auto visit = std::find_if(schedules.begin(), schedules.end(), [](const auto &schedule) {

@@ -4,6 +4,7 @@
 #include "calendarmobile/utils/CalendarDateUtilsMobile.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Calendar {
 
@@ -68,8 +69,11 @@ Boxes DayGrid::barsOf(const CalendarItemMobile &item) const
 
 int DayGrid::lanesThatFit(qreal itemPaddingBottom) const
 {
+    // Truncated; a value beyond an int's range holds every lane there is.
     const qreal lanes = (cellHeight() - itemPaddingTop - itemPaddingBottom) / itemHeight;
-    return itemHeight > 0 && std::isfinite(lanes) && lanes > 0 ? int(lanes) : 0;
+    if (!(itemHeight > 0) || !std::isfinite(lanes) || lanes <= 0)
+        return 0;
+    return int(std::min(lanes, qreal(std::numeric_limits<int>::max())));
 }
 
 void DayGrid::drag(CalendarItemMobile &copy, const ItemGrab &grab, QPointF point) const

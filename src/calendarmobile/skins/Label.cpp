@@ -9,9 +9,6 @@ namespace Calendar {
 
 namespace {
 
-/// A tall box narrower than this many font sizes runs its text downwards.
-constexpr int leastWidthAcross = 4;
-
 constexpr int mostLines = 12;
 
 } // namespace
@@ -20,7 +17,6 @@ Label::Label(const QString &name, QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
     setObjectName(name);
-    setTransformOrigin(TopLeft);
 
     // Smoothing would blur the text wherever its parent stands between two pixels.
     setSmooth(false);
@@ -57,12 +53,6 @@ QSizeF Label::sizeOf(const QString &text, const QFontMetricsF &metrics)
     return {std::ceil(metrics.horizontalAdvance(text)) + 1, metrics.capHeight()};
 }
 
-qreal Label::leastLineHeight(const TextStyle &style)
-{
-    const QFontMetricsF metrics(fontOf(style));
-    return std::ceil(metrics.capHeight() + metrics.descent());
-}
-
 QFont Label::fontOf(const TextStyle &style)
 {
     // No family is the application's font, not the system's.
@@ -80,23 +70,9 @@ void Label::placeLine(const QRectF &box, Qt::Alignment alignment)
 
 void Label::placeLines(const QRectF &box)
 {
-    const bool runsDown = box.width() < leastWidthAcross * m_style.fontSize && box.width() >= m_style.fontSize
-        && box.height() > box.width();
-    setRotation(runsDown ? 90 : 0);
-    if (!runsDown)
-        return fillWithLines(box);
-
-    fillWithLines({{}, box.size().transposed()});
-    setPosition(QPointF(box.center().x() + height() / 2, box.top()).toPoint());
-}
-
-void Label::fillWithLines(const QRectF &box)
-{
-    const int lineCount = std::min(int(box.height() / m_lineHeight), mostLines);
-    if (lineCount > 1)
-        placeAt({box.topLeft(), QSizeF(box.width(), lineCount * m_lineHeight)}, lineCount, Qt::AlignLeft);
-    else
-        placeLine(box, Qt::AlignLeft | Qt::AlignVCenter);
+    // A box lower than a line still shows one, from its top.
+    const int lineCount = std::clamp(int(box.height() / m_lineHeight), 1, mostLines);
+    placeAt({box.topLeft(), QSizeF(box.width(), lineCount * m_lineHeight)}, lineCount, Qt::AlignLeft);
 }
 
 void Label::placeAt(const QRectF &rect, int lineCount, Qt::Alignment alignment)

@@ -33,14 +33,11 @@ public:
     QSizeF preferredSize() const;
     static QSizeF preferredSize(const QString &text, const TextStyle &style);
 
-    /// The height that a line of capitals and descenders takes.
-    static qreal leastLineHeight(const TextStyle &style);
-
     /// One line, aligned within the box and shortened to its width.
     void placeLine(const QRectF &box, Qt::Alignment alignment);
 
-    /// Wrapped between words over the whole lines that the box has room for; only a word wider than a line
-    /// is broken, with a hyphen. In a tall box a few letters wide the lines run downwards.
+    /// From the box's top left, wrapped between words over the whole lines that the box has room for; only a
+    /// word wider than a line is broken, with a hyphen.
     void placeLines(const QRectF &box);
 
     void paint(QPainter *painter) override;
@@ -51,7 +48,6 @@ signals:
 
 private:
     void breakIntoLines();
-    void fillWithLines(const QRectF &box);
     void placeAt(const QRectF &rect, int lineCount, Qt::Alignment alignment);
 
     static QFont fontOf(const TextStyle &style);

@@ -14,38 +14,16 @@ using namespace CalendarDateUtilsMobile;
 
 namespace {
 
-/// Between a cell's edge and its texts, and between the day number and the count beside it.
+/// Between a cell's side and its texts.
 constexpr qreal margin = 4;
 
 /// Below the count at the foot.
 constexpr qreal footMargin = 8;
 
+/// How far the count goes down where the foot leaves it no room under the header strip.
+constexpr qreal lowerCount = 4;
+
 } // namespace
-
-MonthCellLayout MonthCellLayout::choose(const CalendarStyle &style, DayGrid grid)
-{
-    const MonthDayCellStyle &cell = style.monthDayCell;
-    const qreal day = Label::preferredSize(u"88"_s, cell.text).width();
-    const QSizeF count =
-        Label::preferredSize(u"+88"_s, cell.notDisplayedItemIndicator)
-            .expandedTo(Label::preferredSize(u"+88"_s, cell.notDisplayedItemIndicatorInactive));
-    const qreal footRoom = std::max(style.monthView.itemPaddingBottom, count.height() + footMargin);
-    const MonthCellLayout atFoot{grid.lanesThatFit(footRoom), grid.itemHeight};
-    if (grid.cellWidth() < day + count.width() + 3 * margin)
-        return atFoot;
-
-    const qreal underHeader = grid.cellHeight() - grid.itemPaddingTop;
-    const ItemStyle &bar = style.item;
-    if (underHeader < grid.itemHeight
-        && underHeader >= Label::leastLineHeight(bar.text) + bar.paddingAllDayEvent.top()
-                + bar.paddingAllDayEvent.bottom()) {
-        grid.itemHeight = underHeader;
-    }
-    const int lanes = grid.lanesThatFit(0);
-    if (lanes <= atFoot.lanes)
-        return atFoot;
-    return {lanes, grid.itemHeight, true, grid.cellWidth() < day + 2 * (count.width() + 2 * margin)};
-}
 
 MonthDayCellMobile::MonthDayCellMobile(ItemArea &monthView, int index)
     : TouchArea(monthView.calendar(), u"dayCell%1"_s.arg(index), &monthView)
@@ -55,10 +33,9 @@ MonthDayCellMobile::MonthDayCellMobile(ItemArea &monthView, int index)
 {
 }
 
-void MonthDayCellMobile::refresh(const QRectF &rect, const Day &day, const MonthCellLayout &layout)
+void MonthDayCellMobile::refresh(const QRectF &rect, const Day &day)
 {
     m_day = day;
-    m_layout = layout;
     place(rect);
     setAccessibleName(getFullDayMonthYearToString(startOfDay(day.date)));
 
@@ -69,8 +46,7 @@ void MonthDayCellMobile::refresh(const QRectF &rect, const Day &day, const Month
     else if (day.isInactive)
         text.color = cell.inactiveDayCellLabelColor;
     m_dayLabel->setText(QString::number(day.date.day()), text);
-    m_dayLabel->placeLine({margin, 0, width() - 2 * margin, cell.dayCellHeaderHeight},
-                          (layout.dayAtLeft ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+    m_dayLabel->placeLine({margin, 0, width() - 2 * margin, cell.dayCellHeaderHeight}, Qt::AlignCenter);
     refreshCount();
 }
 
@@ -122,12 +98,11 @@ void MonthDayCellMobile::refreshCount()
         m_day.notDisplayedCount > 0 ? u"+%1"_s.arg(m_day.notDisplayedCount) : QString(),
         m_day.isInactive ? cell.notDisplayedItemIndicatorInactive : cell.notDisplayedItemIndicator);
 
+    // Centred at the foot; where that reaches into the header strip, at the right and a little lower.
     const QSizeF size = m_notDisplayedItemLabel->preferredSize();
     QPointF corner((width() - size.width()) / 2, height() - size.height() - footMargin);
-    if (m_layout.countInHeader)
-        corner = {width() - size.width() - margin, (cell.dayCellHeaderHeight - size.height()) / 2};
-    else if (corner.y() < cell.dayCellHeaderHeight)
-        corner = {width() - size.width() - margin, corner.y() + 4};
+    if (corner.y() < cell.dayCellHeaderHeight)
+        corner = {width() - size.width() - margin, corner.y() + lowerCount};
     m_notDisplayedItemLabel->placeLine({corner, size}, Qt::AlignCenter);
 }
 

@@ -22,15 +22,15 @@ MonthViewMobile::MonthViewMobile(GVCalendarMobile &calendar, QQuickItem *parent)
 void MonthViewMobile::refresh(const QRectF &rect)
 {
     place(rect);
-    m_layout = MonthCellLayout::choose(style(), gridOfLanes(style().monthView.itemHeight));
     const DayGrid days = grid();
+    m_lanes = days.lanesThatFit(style().monthView.itemPaddingBottom);
     m_weekBar->setVisible(calendar().weekBarVisible());
     m_weekBar->refresh({0, 0, days.area.left(), height()}, days.rowCount());
 
     CalendarItems shown;
     std::vector<int> notDisplayedCounts(page().dayCount());
     for (const auto &item : calendar().visibleItems()) {
-        if (item->rowIndex < m_layout.lanes) {
+        if (item->rowIndex < m_lanes) {
             shown.push_back(item);
             continue;
         }
@@ -93,13 +93,9 @@ void MonthViewMobile::completeCellClick(CalendarEventMobile &event)
 
 DayGrid MonthViewMobile::grid() const
 {
-    return gridOfLanes(m_layout.laneHeight > 0 ? m_layout.laneHeight : style().monthView.itemHeight);
-}
-
-DayGrid MonthViewMobile::gridOfLanes(qreal laneHeight) const
-{
+    const MonthViewStyle &view = style().monthView;
     const qreal left = calendar().weekBarVisible() ? style().monthWeekBar.weekBarWidth : 0;
-    return {page(), boundingRect().adjusted(left, 0, 0, 0), style().monthView.itemPaddingTop, laneHeight};
+    return {page(), boundingRect().adjusted(left, 0, 0, 0), view.itemPaddingTop, view.itemHeight};
 }
 
 void MonthViewMobile::refreshCells(const std::vector<int> &notDisplayedCounts)
@@ -113,7 +109,7 @@ void MonthViewMobile::refreshCells(const std::vector<int> &notDisplayedCounts)
         cell.setVisible(page().hasDay(day));
         if (page().hasDay(day))
             cell.refresh(days.cell(day),
-                         {date, date == m_today, date.month() != month, notDisplayedCounts[day]}, m_layout);
+                         {date, date == m_today, date.month() != month, notDisplayedCounts[day]});
     }
 }
 

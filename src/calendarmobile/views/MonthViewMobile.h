@@ -34,13 +34,12 @@ protected:
 
 private:
     DayGrid grid() const;
-    DayGrid gridOfLanes(qreal laneHeight) const;
     void refreshCells(const std::vector<int> &notDisplayedCounts);
 
     MonthWeekBarMobile *m_weekBar;
     std::vector<MonthDayCellMobile *> m_monthDayCells;
     QDate m_today;
-    MonthCellLayout m_layout;
+    int m_lanes = 0;
 };
 
 } // namespace Calendar
