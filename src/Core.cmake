@@ -21,6 +21,7 @@ wendrix_add_library(wendrix_core
         model/Placeholders.cpp model/Placeholders.h
         model/Reminders.cpp model/Reminders.h
         model/TemporaryKeys.h
+        model/UnsentRecords.cpp model/UnsentRecords.h
         utils/ChargeReverseUtil.cpp utils/ChargeReverseUtil.h
         utils/Constants.h
         utils/DelayManager.cpp utils/DelayManager.h

@@ -8,6 +8,7 @@
 #include "model/LocalStore.h"
 #include "model/Reminders.h"
 #include "model/TemporaryKeys.h"
+#include "model/UnsentRecords.h"
 #include "platform/Platform.h"
 
 /// The app's one central object: the records, the current selection, the device's state and the event bus.
@@ -138,6 +139,7 @@ public:
     Alert alert{platform.clock, busy, *this};
     LocalStore store{*this};
     TemporaryKeys temporaryKeys;
+    UnsentRecords unsent;
 
     std::shared_ptr<ConfigurationVO> configuration; ///< Never null.
     std::shared_ptr<OfficeVO> office;

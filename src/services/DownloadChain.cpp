@@ -245,9 +245,21 @@ void DownloadChain::removeLocalData()
         return finish();
     WendrixUtils::showSplashScreen(
         u"Lokale Daten (> %1 Monate) werden gelöscht."_s.arg(months), this, [this, months] {
-            Purge::removeEnteredBefore(m_model, Purge::cutOff(m_model.clock().now().localDate(), months));
+            if (const Instant today = purgeDay(); today.isValid())
+                Purge::removeEnteredBefore(m_model, Purge::cutOff(today.localDate(), months));
             finish();
         });
+}
+
+// The entry dates are the server's, and so is the day that they are measured against: a device clock that
+// runs ahead would purge recent treatments for good, since no incremental download brings them again. The
+// device's clock counts only when it is behind, so that a wrong server time cannot purge more either.
+Instant DownloadChain::purgeDay() const
+{
+    const Instant serverTime = m_model.tempSynchronizeDate;
+    if (!serverTime.isValid())
+        return {};
+    return std::min(serverTime, m_model.clock().now());
 }
 
 void DownloadChain::finish()
@@ -289,6 +301,7 @@ void DownloadChain::networkLost()
 void DownloadChain::end()
 {
     reportLeftOut();
+    m_model.unsent.report(m_model.alert);
     m_model.platform.device.setKeepAwake(false);
     std::exchange(m_run, std::nullopt)->busy.release();
     // What the run wrote on the label after the network had gone must not stand over the next busy call.

@@ -61,6 +61,7 @@ private:
 
     void loadImages();
     void removeLocalData();
+    Instant purgeDay() const;
     void finish();
     bool commit();
     void end();

@@ -88,8 +88,10 @@ void apply(const Rule &rule, RecordList<T> &list, const std::shared_ptr<T> &matc
         list.remove(*match);
         break;
     case Action::Remove:
-        if constexpr (std::is_base_of_v<IWendrixItem, T>)
+        if constexpr (std::is_base_of_v<IWendrixItem, T>) {
+            const auto fromServer = Model::getInstance()->unsent.serverDeletes();
             match->removeItem(IWendrixItem::Force::Yes);
+        }
         break;
     }
 }

@@ -13,4 +13,7 @@ class DialogView : public Screen
 
 public:
     Q_INVOKABLE void close() { hide(); }
+
+    /// Closes it as its cancel button does, for the view beneath has changed.
+    virtual void dismiss() { close(); }
 };

@@ -31,8 +31,10 @@ void StartView::start(ScreenLayer &contentView, ScreenLayer &dialogGroup)
 
 void StartView::changeView(const SystemEvent::ChangeView &request)
 {
-    if (const ViewRoute *route = Routes::find(request.view))
+    if (const ViewRoute *route = Routes::find(request.view)) {
+        dismissDialogs();
         openView(*route, request);
+    }
     if (request.view == Model::LOGIN_VIEW)
         Account::askForConsentIfMissing();
 }
@@ -82,6 +84,21 @@ void StartView::activate(const ViewRoute &route)
     if (previous && previous->type != route.type)
         m_views[previous->type].view->hide();
     m_views[route.type].view->activate();
+}
+
+// A dialog works on the records of the view beneath it. Left open over another view, as when an alert's
+// answer changes the view, it would store into records that a synchronisation may have changed or taken away.
+void StartView::dismissDialogs()
+{
+    std::vector<DialogView *> shown;
+    for (const auto &[id, slot] : m_dialogs) {
+        if (slot.dialog && slot.dialog->isShown())
+            shown.push_back(slot.dialog.get());
+    }
+    for (DialogView *dialog : shown) {
+        if (dialog->isShown())
+            dialog->dismiss();
+    }
 }
 
 void StartView::passAction(StripAction action)

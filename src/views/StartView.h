@@ -61,6 +61,7 @@ private:
     void openView(const ViewRoute &route, const std::optional<SystemEvent::ChangeView> &request);
     void completeView(const ViewRoute &route);
     void activate(const ViewRoute &route);
+    void dismissDialogs();
     void passAction(StripAction action);
 
     void showContentDialog(const SystemEvent::ContentDialog &request);

@@ -14,6 +14,7 @@ void CashVO::updatePkId(double newKey)
 void CashVO::removeItem(Force force)
 {
     Model *model = Model::getInstance();
+    model->unsent.noteRemoval(*this);
     Cascade::remove(model->cash, *this, force);
     model->saveLocalCash();
 }

@@ -56,6 +56,7 @@ void CustomerVO::removeItem(Force force)
 {
     Model *model = Model::getInstance();
     const auto keptAlive = model->currentCustomer();
+    model->unsent.noteRemoval(*this);
     setDeleted(true);
     if (isCurrent(*this))
         model->setCurrentCustomer(nullptr);

@@ -35,6 +35,7 @@ void PatientVO::removeItem(Force force)
 {
     Model *model = Model::getInstance();
     const auto keptAlive = model->currentPatient();
+    model->unsent.noteRemoval(*this);
     setDeleted(true);
     if (isCurrent(*this))
         model->setCurrentPatient(nullptr);

@@ -65,6 +65,7 @@ void ScheduleVO::updatePkId(double newKey)
 void ScheduleVO::removeItem(Force force)
 {
     Model *model = Model::getInstance();
+    model->unsent.noteRemoval(*this);
     Cascade::remove(model->schedules, *this, force);
     model->saveLocalSchedules();
 }

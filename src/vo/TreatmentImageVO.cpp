@@ -15,7 +15,9 @@ void TreatmentImageVO::updatePkId(double newKey)
 void TreatmentImageVO::removeItem(Force force)
 {
     Model *model = Model::getInstance();
-    if (Cascade::leavesAtOnce(*this, force) && model->treatmentImages.find(imageId))
+    // A photo that the device has not sent cannot be taken again: a deletion in the practice keeps its file.
+    const bool keepsFile = model->unsent.noteRemoval(*this);
+    if (Cascade::leavesAtOnce(*this, force) && !keepsFile && model->treatmentImages.find(imageId))
         WendrixUtils::deletePhotoFile(*this);
     Cascade::remove(model->treatmentImages, *this, force);
     model->saveLocalTreatmentImages();

@@ -14,6 +14,7 @@ void TreatmentPositionVO::updatePkId(double newKey)
 void TreatmentPositionVO::removeItem(Force force)
 {
     Model *model = Model::getInstance();
+    model->unsent.noteRemoval(*this);
     Cascade::remove(model->treatmentPositions, *this, force);
     model->saveLocalTreatmentPositions();
 }

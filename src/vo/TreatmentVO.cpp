@@ -39,6 +39,7 @@ void TreatmentVO::removeItem(Force force)
 {
     Model *model = Model::getInstance();
     const auto keptAlive = model->currentTreatment();
+    model->unsent.noteRemoval(*this);
     setDeleted(true);
     if (isCurrent(*this))
         model->setCurrentTreatment(nullptr);

@@ -1,6 +1,8 @@
 #include "amf/Zlib.h"
 #include "support/OddNumbers.h"
 #include "support/SyncFixture.h"
+#include "utils/Formats.h"
+#include "utils/Items.h"
 #include "utils/PhotoFiles.h"
 
 #include <QTest>
@@ -335,6 +337,122 @@ private slots:
         app.restart();
         QVERIFY(app.model->treatments.source().empty() && app.model->treatmentImages.source().empty());
         QCOMPARE(app.photoFiles(), QStringList());
+    }
+
+    /// A photo waits for a run with photos, and the practice deletes its treatment, patient or customer
+    /// meanwhile. The record goes, but the picture stays on the device, and the user learns which it is.
+    void unsentPhotoOutlivesADeletionInThePractice_data()
+    {
+        QTest::addColumn<QString>("deleted");
+        QTest::newRow("treatment") << "treatment";
+        QTest::newRow("patient") << "patient";
+        QTest::newRow("customer") << "customer";
+    }
+    void unsentPhotoOutlivesADeletionInThePractice()
+    {
+        QFETCH(QString, deleted);
+        SyncFixture app;
+        app.logIn();
+        const auto customer = app.addOnServer(
+            app.practice.customers, 1, [](CustomerVO &made) { made.name = made.searchName = "Hof Berg"; });
+        const auto patient = app.addOnServer(app.practice.patients, 1, [](PatientVO &made) {
+            made.customerId = 1;
+            made.name = "Bella";
+        });
+        const auto treatment = app.addOnServer(app.practice.treatments, 1, [&](TreatmentVO &made) {
+            made.customerId = 1;
+            made.patientId = 1;
+            made.patient = "Bella";
+            made.treatmentType = "Klauenpflege";
+            made.treatmentDate = app.device.clock.now();
+        });
+        QVERIFY(app.synchronize());
+
+        const QString uuid = WendrixUtils::createUID();
+        const QString file = "Wendrix/" + uuid + ".jpg";
+        app.addPhoto(WendrixUtils::temporaryPkId(), 1, uuid)->description = "Wunde am Huf";
+        app.model->saveLocalTreatmentImages();
+        app.settle();
+        app.restart();
+
+        const auto deleteOnServer = [&](auto &record) {
+            record.deleted = true;
+            app.server.touch(record);
+        };
+        if (deleted == "treatment")
+            deleteOnServer(*treatment);
+        else if (deleted == "patient")
+            deleteOnServer(*patient);
+        else
+            deleteOnServer(*customer);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+
+        const QStringList alerts = app.takeAlerts();
+        QCOMPARE(alerts.size(), 1);
+        QVERIFY2(alerts.front().startsWith("Nicht gesendete Daten: "), qPrintable(alerts.front()));
+        const QString named =
+            "weil ihre Behandlung in der Praxis gelöscht wurde:\n- Bild \"Wunde am Huf\" der "
+            "Behandlung \"Klauenpflege\" vom "
+            + WendrixUtils::formatDate(app.device.clock.now()) + " (Bella), Datei " + uuid + ".jpg";
+        QVERIFY2(alerts.front().contains(named), qPrintable(alerts.front()));
+        QVERIFY(app.model->treatmentImages.source().empty() && app.model->treatments.source().empty());
+        QCOMPARE(app.device.files.files.value(file), "picture");
+
+        app.restart();
+        QVERIFY(app.model->treatmentImages.source().empty() && app.model->treatments.source().empty());
+        QCOMPARE(app.device.files.files.value(file), "picture");
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(app.device.files.files.value(file), "picture");
+    }
+
+    /// The entry dates are the server's. A device clock a year ahead at one synchronisation must not take
+    /// yesterday's treatment, which no later download would bring back.
+    void clockAheadOfTheServerPurgesNothingRecent()
+    {
+        SyncFixture app;
+        app.logIn();
+        app.practice.office->exportPeriod = 6;
+        const Instant now = app.device.clock.now();
+        app.addOnServer(app.practice.customers, 1, [](CustomerVO &) {});
+        app.addOnServer(app.practice.treatments, 1, [&](TreatmentVO &made) {
+            made.customerId = 1;
+            made.entryDate = now - 24h;
+        });
+        app.addOnServer(app.practice.treatmentPositions, 1,
+                        [](TreatmentPositionVO &made) { made.treatmentId = 1; });
+        app.addOnServer(app.practice.treatments, 2, [&](TreatmentVO &made) {
+            made.customerId = 1;
+            made.entryDate = now - 200 * 24h;
+        });
+
+        app.device.clock.setNow(now + 365 * 24h);
+        app.server.script().once("getSynchronizeDate", Reaction::result(now));
+        QVERIFY(app.synchronize());
+        QVERIFY(app.model->treatments.find(1) && app.model->treatmentPositions.find(1));
+        QVERIFY(!app.model->treatments.find(2));
+
+        app.device.clock.setNow(now + 1h);
+        QVERIFY(app.synchronize());
+        app.restart();
+        QVERIFY(app.model->treatments.find(1) && app.model->treatmentPositions.find(1));
+    }
+
+    /// Nor does a server's time far ahead of the device purge what the device's clock counts as recent.
+    void serverTimeFarAheadPurgesNothingRecent()
+    {
+        SyncFixture app;
+        app.logIn();
+        app.practice.office->exportPeriod = 6;
+        app.addOnServer(app.practice.customers, 1, [](CustomerVO &) {});
+        app.addOnServer(app.practice.treatments, 1, [&](TreatmentVO &made) {
+            made.customerId = 1;
+            made.entryDate = app.device.clock.now() - 24h;
+        });
+        const Instant farAhead = QDate(9999, 1, 1).startOfDay();
+        app.server.script().once("getSynchronizeDate", Reaction::result(farAhead));
+        QVERIFY(app.synchronize());
+        QVERIFY(app.model->treatments.find(1));
     }
 };
 

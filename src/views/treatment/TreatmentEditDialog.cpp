@@ -75,9 +75,14 @@ void TreatmentEditDialog::save()
     m_header.writeTo(*m_treatment);
     if (isNew())
         storeNew();
-    else
-        storeEdit();
+    else if (!storeEdit())
+        return;
     close();
+}
+
+void TreatmentEditDialog::dismiss()
+{
+    abort();
 }
 
 void TreatmentEditDialog::abort()
@@ -112,15 +117,50 @@ void TreatmentEditDialog::storeNew()
         emit m_model.eventAddFastEntryAbort();
 }
 
-void TreatmentEditDialog::storeEdit()
+// A synchronisation may have run under the dialog, as when an alert's answer started one: an upload gives the
+// treatment the server's key, and may close it for its AAB receipt; a download may bill it or take it away.
+std::shared_ptr<TreatmentVO> TreatmentEditDialog::storedTreatment() const
 {
-    const double treatmentId = m_treatment->treatmentId;
-    if (const auto stored = m_model.treatments.find(treatmentId)) {
-        stored->setProperties(*m_treatment);
-        m_model.saveLocalTreatments();
+    if (const auto stored = m_model.treatments.find(m_treatment->treatmentId))
+        return stored;
+    if (m_treatment->treatmentId >= 0 || m_treatment->appUUID.isEmpty())
+        return {};
+    const auto &all = m_model.treatments.source();
+    const auto stored = std::find_if(all.begin(), all.end(),
+                                     [&](const auto &each) { return each->appUUID == m_treatment->appUUID; });
+    return stored == all.end() ? nullptr : *stored;
+}
+
+bool TreatmentEditDialog::storeEdit()
+{
+    const auto stored = storedTreatment();
+    const QString title = u"Behandlung nicht gespeichert"_s;
+    if (!stored) {
+        m_model.alert.addShowAlert(
+            title,
+            u"Die Behandlung ist nicht mehr auf dem Gerät: Sie wurde inzwischen in der Praxis gelöscht."_s);
+        return false;
     }
-    // Announced here as well as by setProperties, and also when the stored record has gone meanwhile.
+    if (!stored->isOpen()) {
+        m_model.alert.addShowAlert(
+            title,
+            u"Die Behandlung wurde inzwischen abgeschlossen oder abgerechnet und kann nicht mehr geändert "
+            "werden."_s);
+        return false;
+    }
+    // What the form does not show stays as the synchronisation has left it.
+    m_treatment->appPkId = stored->appPkId;
+    m_treatment->aabNo = stored->aabNo;
+    m_treatment->aabOriginNo = stored->aabOriginNo;
+    m_treatment->entryDate = stored->entryDate;
+    m_treatment->lastChanged = stored->lastChanged;
+
+    const double treatmentId = stored->treatmentId;
+    stored->setProperties(*m_treatment);
+    m_model.saveLocalTreatments();
+    // Announced here as well as by setProperties.
     if (const auto &current = m_model.currentTreatment(); current && current->treatmentId == treatmentId)
         emit m_model.eventUpdateTreatment();
     calculateVSum(treatmentId);
+    return true;
 }

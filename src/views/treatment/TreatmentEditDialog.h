@@ -36,6 +36,7 @@ public:
     Q_INVOKABLE void chooseIdentities();
     Q_INVOKABLE void save();
     Q_INVOKABLE void abort();
+    void dismiss() override;
 
     InfoMode *const infoMode = new InfoMode(this);
 
@@ -46,7 +47,9 @@ private:
     void onHidden() override;
     void onEdited();
     void storeNew();
-    void storeEdit();
+    /// False when the edit could not be stored, which the user has been told.
+    bool storeEdit();
+    std::shared_ptr<TreatmentVO> storedTreatment() const;
 
     std::shared_ptr<TreatmentVO> m_treatment; ///< A copy.
     std::optional<double> m_newTreatmentId;   ///< Reserved for the first position of a fast entry.

@@ -56,12 +56,13 @@ void storeNew(const std::shared_ptr<Position> &position, const Request &request)
     }
 }
 
-void storeEdit(const Position &position, const Request &request)
+void storeEdit(Position &position, const Request &request)
 {
     Model &model = *Model::getInstance();
-    const auto stored = model.treatmentPositions.find(position.positionId);
+    const auto stored = storedOf(position);
     if (!stored)
         return;
+    catchUp(position, *stored);
     stored->setProperties(position);
     model.treatmentPositions.setFilter(filterTreatmentPositions());
     model.refreshTreatmentPositionCollection();
@@ -85,6 +86,30 @@ void completeTreatment(TreatmentVO &treatment, const Request &request)
 }
 
 } // namespace
+
+std::shared_ptr<Position> storedOf(const Position &copy)
+{
+    const auto &positions = Model::getInstance()->treatmentPositions;
+    if (const auto stored = positions.find(copy.positionId))
+        return stored;
+    if (copy.positionId >= 0 || copy.appUUID.isEmpty())
+        return {};
+    const auto &all = positions.source();
+    const auto stored =
+        std::find_if(all.begin(), all.end(), [&](const auto &each) { return each->appUUID == copy.appUUID; });
+    return stored == all.end() ? nullptr : *stored;
+}
+
+void catchUp(Position &copy, const Position &stored)
+{
+    copy.positionId = stored.positionId;
+    copy.appPkId = stored.appPkId;
+    copy.posGUID = stored.posGUID;
+    copy.cashGUID = stored.cashGUID;
+    copy.hitNotifyDate = stored.hitNotifyDate;
+    copy.entryDate = stored.entryDate;
+    copy.lastChanged = stored.lastChanged;
+}
 
 void save(const std::shared_ptr<Position> &position, const Request &request)
 {

@@ -9,6 +9,14 @@ namespace PositionStore {
 /// line and the treatment's data that the request brought. Outside fast entry a treatment must be current.
 void save(const std::shared_ptr<TreatmentPositionVO> &position, const SystemEvent::EditPosition &request);
 
+/// The stored position that the editor's copy stands for: the one with its key, or the one with its
+/// `appUUID` once an upload has given it the server's key. None when a download has taken it away.
+std::shared_ptr<TreatmentPositionVO> storedOf(const TreatmentPositionVO &copy);
+
+/// Takes into the copy what the editor does not change and the synchronisation may have changed since the
+/// copy was made, beginning with the key.
+void catchUp(TreatmentPositionVO &copy, const TreatmentPositionVO &stored);
+
 /// Deletes a position of the current treatment.
 void remove(double positionId);
 

@@ -137,9 +137,36 @@ bool TreatmentPositionDialog::mayEdit() const
             || (treatment && treatment->isOpen() && !m_request.position->hitNotifyDate.isValid()));
 }
 
+// A synchronisation may have run under the dialog, as when an alert's answer started one: an upload gives the
+// position and its treatment the server's keys, and a download may take either away.
+bool TreatmentPositionDialog::catchUp()
+{
+    const QString title = u"Position nicht gespeichert"_s;
+    if (!m_request.fastEntry && !m_model.currentTreatment()) {
+        m_model.alert.addShowAlert(
+            title,
+            u"Die Behandlung ist nicht mehr auf dem Gerät: Sie wurde inzwischen in der Praxis gelöscht."_s);
+        return false;
+    }
+    TreatmentPositionVO &position = *m_editor.position();
+    if (m_request.fastEntry || position.positionId == NO_KEY)
+        return true;
+    const auto stored = PositionStore::storedOf(position);
+    if (!stored) {
+        m_model.alert.addShowAlert(
+            title,
+            u"Die Position ist nicht mehr auf dem Gerät: Sie wurde inzwischen in der Praxis gelöscht."_s);
+        return false;
+    }
+    PositionStore::catchUp(position, *stored);
+    return true;
+}
+
 void TreatmentPositionDialog::validateTreatmentData(Then then)
 {
     commitFocusedField();
+    if (!catchUp())
+        return;
     if (const auto failure =
             PositionChecks::firstFailure(m_editor, *m_editor.position(), m_request.fastEntry))
         return m_model.alert.addShowAlert(failure->title, failure->text);
@@ -154,7 +181,7 @@ void TreatmentPositionDialog::validateTreatmentData(Then then)
 void TreatmentPositionDialog::saveTreatmentPosition(const ChargeReverseUtil::Decision &decision, Then then)
 {
     // The user may have been logged out while a question was open.
-    if (!mayEdit())
+    if (!catchUp() || !mayEdit())
         return;
     if (std::isfinite(decision.tax))
         m_editor.setTax(decision.tax);

@@ -56,6 +56,7 @@ private:
     void onShown() override;
     void onHidden() override;
     bool mayEdit() const;
+    bool catchUp();
     void validateTreatmentData(Then then);
     void saveTreatmentPosition(const ChargeReverseUtil::Decision &decision, Then then);
 
