@@ -1,3 +1,4 @@
+#include "services/ServiceManager.h"
 #include "support/AppDriver.h"
 #include "utils/TreatmentLines.h"
 
@@ -108,6 +109,65 @@ private slots:
         app.tapRow("liPositions", "Anfahrt");
         app.screenshot("position-closed");
         QVERIFY(!app.isShown(editor + "btnComplete"));
+    }
+
+    /// A synchronisation can run under the position editor, as when an alert's answer starts one. The edit
+    /// reaches the line that the upload gave its server key, and one that the practice deleted meanwhile is
+    /// said to be gone, with the editor still open. A view that an alert changes takes the editor along.
+    void editStoredAcrossASynchronizationReachesItsLine()
+    {
+        AppDriver app;
+        const QString editor = "treatmentPositionsDialog/";
+        const auto synchronizeUnderneath = [&] {
+            ServiceManager::getInstance()->uploadRun().synchronizeInitialData(false);
+            app.wait();
+        };
+        openTreatmentsOfCustomerAtHome(app);
+        app.tap("btnAddTreatment");
+        app.tap("treatmentEditDialog/btnComplete");
+        app.tap("btnAddPosition");
+        pickArticle(app, "A", "Euterfit forte");
+        app.tap(editor + "btnComplete");
+        const auto treatment = app.model().currentTreatment();
+        const auto line = WendrixUtils::positionsOfTreatment(treatment->treatmentId).at(0);
+        QVERIFY(line->positionId < 0);
+
+        app.tapRow("liPositions", "Euterinjektoren");
+        app.enter(editor + "tiQuantity", "3");
+        synchronizeUnderneath();
+        QVERIFY(line->positionId >= 0 && treatment->treatmentId >= 0);
+        app.tap(editor + "btnComplete");
+        QVERIFY(!app.isShown("treatmentPositionsDialog"));
+        const auto lines = WendrixUtils::positionsOfTreatment(treatment->treatmentId);
+        QCOMPARE(std::count(lines.begin(), lines.end(), line), 1);
+        QCOMPARE(line->quantity, 3);
+        QVERIFY(line->changed);
+        synchronizeUnderneath();
+        const auto &onServer = app.server().practice().treatmentPositions;
+        const auto served = *std::find_if(onServer.begin(), onServer.end(), [&](const auto &each) {
+            return each->positionId == line->positionId;
+        });
+        QCOMPARE(served->quantity, 3);
+
+        // A download leaves the lists to be filtered anew by their screens.
+        app.navigate("btnTreatment");
+        app.tapRow("liPositions", "Euterinjektoren");
+        app.enter(editor + "tiQuantity", "4");
+        served->deleted = true;
+        app.server().touch(*served);
+        synchronizeUnderneath();
+        app.tap(editor + "btnComplete");
+        QCOMPARE(app.alertTitle(), "Position nicht gespeichert");
+        QVERIFY(app.alertText().contains("in der Praxis gelöscht"));
+        app.answer("Position nicht gespeichert");
+        QVERIFY(app.isShown("treatmentPositionsDialog"));
+        QVERIFY(!app.model().treatmentPositions.find(served->positionId));
+
+        app.model().alert.addSyncReminder("Synchronisierung", "Bitte synchronisieren Sie.");
+        app.wait();
+        app.tap("alert/btnSync");
+        QVERIFY(!app.isShown("treatmentPositionsDialog"));
+        QVERIFY(app.isShown("synchronizeView"));
     }
 };
 
