@@ -1,3 +1,4 @@
+#include "utils/Items.h"
 #include "views/treatment/TreatmentScreenFixture.h"
 
 #include <QSignalSpy>
@@ -140,14 +141,16 @@ private slots:
                 && treatment->changed);
     }
 
-    void savingTheCurrentTreatmentAnnouncesItAlsoWhenItHasGone_data()
+    /// A treatment that a download took away meanwhile is said to be gone, and the dialog stays open with
+    /// what was entered.
+    void savingTheCurrentTreatmentAnnouncesItOrSaysItHasGone_data()
     {
         QTest::addColumn<bool>("gone");
         QTest::addColumn<int>("announced");
         QTest::newRow("stored") << false << 2;
-        QTest::newRow("gone meanwhile") << true << 1;
+        QTest::newRow("gone meanwhile") << true << 0;
     }
-    void savingTheCurrentTreatmentAnnouncesItAlsoWhenItHasGone()
+    void savingTheCurrentTreatmentAnnouncesItOrSaysItHasGone()
     {
         QFETCH(bool, gone);
         Fixture f;
@@ -161,8 +164,38 @@ private slots:
         QSignalSpy updates(f.model.get(), &Model::eventUpdateTreatment);
         f.dialog.save();
         QTEST(int(updates.size()), "announced");
-        QVERIFY(!f.dialog.isShown());
+        QCOMPARE(f.dialog.isShown(), gone);
+        QCOMPARE(f.alertTitle(), gone ? "Behandlung nicht gespeichert" : "");
         QCOMPARE(treatment->treatmentType, gone ? "" : "Impfung");
+        QCOMPARE(f.header.type->text(), "Impfung");
+    }
+
+    /// An upload under the dialog gives the treatment the server's key, and may close it for its receipt.
+    void editReachesTheTreatmentThatAnUploadReKeyed_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("re-keyed") << false;
+        QTest::newRow("re-keyed and closed") << true;
+    }
+    void editReachesTheTreatmentThatAnUploadReKeyed()
+    {
+        QFETCH(bool, closed);
+        Fixture f;
+        const auto treatment = f.addTreatment(WendrixUtils::temporaryPkId(), 1);
+        treatment->appUUID = WendrixUtils::createUID();
+        f.model->setCurrentTreatment(treatment);
+        f.open(EDIT_TREATMENT);
+        f.header.type->edit("Impfung");
+        treatment->updatePkId(55);
+        if (closed)
+            treatment->set(&TreatmentVO::aabNoRange, QString("ABCD2025"));
+        f.dialog.save();
+        QCOMPARE(f.dialog.isShown(), closed);
+        QCOMPARE(f.alertTitle(), closed ? "Behandlung nicht gespeichert" : "");
+        QCOMPARE(f.model->treatments.source().size(), 1U);
+        QCOMPARE(treatment->treatmentId, 55);
+        QCOMPARE(treatment->treatmentType, closed ? "" : "Impfung");
+        QCOMPARE(treatment->aabNoRange, closed ? "ABCD2025" : "");
     }
 
     void viewingChangesNoRecord_data()
