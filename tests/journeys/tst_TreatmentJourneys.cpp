@@ -1,4 +1,5 @@
 #include "support/AppDriver.h"
+#include "utils/Formats.h"
 #include "utils/PendingChanges.h"
 #include "utils/PhotoFiles.h"
 
@@ -224,6 +225,76 @@ private slots:
         QCOMPARE(camera.shutterReleases, 1);
         app.tap("cameraView/btnAbort");
         QVERIFY(!camera.running && app.isShown("liImages"));
+    }
+
+    /// A photo waits for a run with photos while the practice deletes its treatment, its patient or its
+    /// customer. A run without photos takes the records, but the picture stays on the device, also after a
+    /// restart, and an alert names it.
+    void unsentPhotoOutlivesADeletionInThePractice_data()
+    {
+        QTest::addColumn<QString>("deleted");
+        QTest::newRow("treatment") << "treatment";
+        QTest::newRow("patient") << "patient";
+        QTest::newRow("customer") << "customer";
+    }
+    void unsentPhotoOutlivesADeletionInThePractice()
+    {
+        QFETCH(QString, deleted);
+        AppDriver app;
+        const auto &treatments = app.model().treatments.source();
+        const auto withPatient = *std::find_if(treatments.begin(), treatments.end(), [&](const auto &each) {
+            const auto patient = app.model().patients.find(each->patientId);
+            return patient && !patient->deleted && !each->deleted;
+        });
+        const auto patient = app.model().patients.find(withPatient->patientId);
+        const auto customer = app.model().customers.find(patient->customerId);
+        app.tapRow("liCustomers", customer->name);
+        app.navigate("btnPatient");
+        app.tapRow("patientView/liPatients", patient->name);
+        app.navigate("btnTreatment");
+        const auto treatment = app.model().currentTreatment();
+        QCOMPARE(treatment->patientId, patient->patientId);
+        app.takePhoto("Wunde am Huf");
+        app.tap("cameraView/btnSave");
+        const auto photo = app.model().treatmentImages.source().back();
+        const QString file = *WendrixUtils::photoPath(*photo);
+        const double photoId = photo->imageId;
+        const QString named = "Bild \"Wunde am Huf\" der Behandlung \"" + treatment->treatmentType + "\" vom "
+            + WendrixUtils::formatDate(treatment->treatmentDate);
+        const double keys[] = {treatment->treatmentId, patient->patientId, customer->customerId};
+
+        app.restart([&] {
+            Practice &practice = app.server().practice();
+            const auto deleteOnServer = [&](auto &list, double key) {
+                const auto record = *std::find_if(list.begin(), list.end(),
+                                                  [&](const auto &each) { return each->pkId() == key; });
+                record->deleted = true;
+                app.server().touch(*record);
+            };
+            if (deleted == "treatment")
+                deleteOnServer(practice.treatments, keys[0]);
+            else if (deleted == "patient")
+                deleteOnServer(practice.patients, keys[1]);
+            else
+                deleteOnServer(practice.customers, keys[2]);
+        });
+        app.setOnline(true);
+        // The login has seen the deletion waiting on the server.
+        app.answer("Synchronisation");
+        app.navigate("btnSynchronize");
+        app.tap("synchronizeView/btnSynchronize");
+        app.answer("Bilder synchronisieren?", "btnCancel");
+        QCOMPARE(app.alertTitle(), "Nicht gesendete Daten");
+        QVERIFY2(app.alertText().contains(named), qPrintable(app.alertText()));
+        QVERIFY(app.alertText().contains("weil ihre Behandlung in der Praxis gelöscht wurde"));
+        app.answer("Nicht gesendete Daten");
+        QVERIFY(!app.model().treatmentImages.find(photoId) && !app.model().treatments.find(keys[0]));
+        QVERIFY(app.files().exists(file));
+
+        app.restart();
+        QVERIFY(!app.model().treatmentImages.find(photoId));
+        QVERIFY(app.files().exists(file));
+        QCOMPARE(app.alertTitle(), "");
     }
 };
 
