@@ -454,6 +454,40 @@ private slots:
         QVERIFY(app.synchronize());
         QVERIFY(app.model->treatments.find(1));
     }
+
+    /// What the device records while a download runs has not been sent either. A deletion in the practice
+    /// that takes it along names it.
+    void unsentRecordsTakenByADeletionInThePracticeAreNamed()
+    {
+        SyncFixture app;
+        app.logIn();
+        const auto customer = app.addOnServer(
+            app.practice.customers, 1, [](CustomerVO &made) { made.name = made.searchName = "Hof Berg"; });
+        QVERIFY(app.synchronize());
+        customer->deleted = true;
+        app.server.touch(*customer);
+
+        QObject::connect(&app.server, &PracticeServer::requestReceived, [&](const QString &operation) {
+            if (operation != "getCustomers")
+                return;
+            app.addPatient(WendrixUtils::temporaryPkId(), 1, "Lotte");
+            CoreFixture::add(app.model->cash, WendrixUtils::temporaryPkId(), [&](CashVO &booking) {
+                booking.customerId = 1;
+                booking.amount = 12.34;
+                booking.cashDate = app.device.clock.now();
+            });
+        });
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        QCOMPARE(app.takeAlerts(),
+                 QStringList(
+                     {"Nicht gesendete Daten: Diese Einträge wurden noch nicht gesendet und mit den in der "
+                      "Praxis gelöschten Daten vom Gerät entfernt:\n- Patient \"Lotte\"\n- Zahlung über "
+                      "12,34 € vom "
+                      + WendrixUtils::formatDate(app.device.clock.now())
+                      + "\n\nBitte wenden Sie sich an Ihre Praxis."}));
+        QVERIFY(app.model->customers.source().empty() && app.model->patients.source().empty()
+                && app.model->cash.source().empty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDownload)
