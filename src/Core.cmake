@@ -29,6 +29,7 @@ wendrix_add_library(wendrix_core
         utils/Filters.cpp utils/Filters.h
         utils/Formats.cpp utils/Formats.h
         utils/Items.cpp utils/Items.h
+        utils/StoredRecords.h
         utils/Metrics.cpp utils/Metrics.h
         utils/PendingChanges.cpp utils/PendingChanges.h
         utils/PhotoFiles.cpp utils/PhotoFiles.h

@@ -2,6 +2,7 @@
 
 #include "utils/DelayManager.h"
 #include "utils/Items.h"
+#include "utils/StoredRecords.h"
 
 #include <QRegularExpression>
 
@@ -128,7 +129,7 @@ void CustomerEditDialog::save()
     if (customer->customerId == NO_KEY)
         add(customer);
     else
-        update(*customer);
+        update(customer);
 }
 
 bool CustomerEditDialog::checkEntries()
@@ -181,12 +182,20 @@ void CustomerEditDialog::add(const std::shared_ptr<CustomerVO> &customer)
     });
 }
 
-void CustomerEditDialog::update(const CustomerVO &edited)
+// A synchronisation may have run under the dialog: an upload gives the customer the server's key, and a
+// download may take it away.
+void CustomerEditDialog::update(const std::shared_ptr<CustomerVO> &edited)
 {
-    if (const auto stored = m_model.customers.find(edited.customerId)) {
-        stored->setProperties(edited);
-        m_model.saveLocalCustomers();
-        setCustomerAddress(edited);
+    const auto stored = storedRecordOf(m_model.customers, *edited);
+    if (!stored) {
+        m_customer = edited;
+        m_model.alert.addShowAlert(
+            u"Kunde nicht gespeichert"_s,
+            u"Der Kunde ist nicht mehr auf dem Gerät: Er wurde inzwischen in der Praxis gelöscht."_s);
+        return;
     }
+    stored->setProperties(*edited);
+    m_model.saveLocalCustomers();
+    setCustomerAddress(*stored);
     close();
 }

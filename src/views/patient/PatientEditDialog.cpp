@@ -2,6 +2,7 @@
 
 #include "utils/DelayManager.h"
 #include "utils/Items.h"
+#include "utils/StoredRecords.h"
 
 using namespace Qt::StringLiterals;
 using namespace WendrixUtils;
@@ -125,7 +126,7 @@ void PatientEditDialog::save()
     if (patient->patientId == NO_KEY)
         add(patient);
     else
-        update(*patient);
+        update(patient);
 }
 
 void PatientEditDialog::readForm(PatientVO &patient) const
@@ -154,11 +155,19 @@ void PatientEditDialog::add(const std::shared_ptr<PatientVO> &patient)
     });
 }
 
-void PatientEditDialog::update(const PatientVO &edited)
+// A synchronisation may have run under the dialog: an upload gives the patient the server's key, and a
+// download may take it away.
+void PatientEditDialog::update(const std::shared_ptr<PatientVO> &edited)
 {
-    if (const auto stored = m_model.patients.find(edited.patientId)) {
-        stored->setProperties(edited);
-        m_model.saveLocalPatients();
+    const auto stored = storedRecordOf(m_model.patients, *edited);
+    if (!stored) {
+        m_patient = edited;
+        m_model.alert.addShowAlert(
+            u"Patient nicht gespeichert"_s,
+            u"Der Patient ist nicht mehr auf dem Gerät: Er wurde inzwischen in der Praxis gelöscht."_s);
+        return;
     }
+    stored->setProperties(*edited);
+    m_model.saveLocalPatients();
     close();
 }

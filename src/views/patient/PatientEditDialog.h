@@ -70,7 +70,7 @@ private:
 
     void readForm(PatientVO &patient) const;
     void add(const std::shared_ptr<PatientVO> &patient);
-    void update(const PatientVO &edited);
+    void update(const std::shared_ptr<PatientVO> &edited);
 
     std::shared_ptr<PatientVO> m_patient; ///< The copy.
     QString m_identifierUUID;

@@ -1,6 +1,7 @@
 #include "views/schedule/ScheduleDialog.h"
 
 #include "utils/Filters.h"
+#include "utils/StoredRecords.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,11 +52,22 @@ void ScheduleDialog::save()
         return;
     fillCopy();
 
-    // Among all appointments: one that the filter has hidden meanwhile must not be stored a second time.
-    if (const auto stored = m_model.schedules.find(m_schedule->scheduleId))
+    // Among all appointments: one that the filter has hidden meanwhile must not be stored a second time, nor
+    // one that an upload has given the server's key. One that a download has taken away is not made anew.
+    if (const auto stored = WendrixUtils::storedRecordOf(m_model.schedules, *m_schedule)) {
+        m_schedule->scheduleId = stored->scheduleId;
+        m_schedule->appPkId = stored->appPkId;
+        m_schedule->scheduleGUID = stored->scheduleGUID;
+        m_schedule->entryDate = stored->entryDate;
+        m_schedule->lastChanged = stored->lastChanged;
         stored->setProperties(*m_schedule);
-    else
+    } else if (m_stored) {
+        return m_model.alert.addShowAlert(
+            u"Termin nicht gespeichert"_s,
+            u"Der Termin ist nicht mehr auf dem Gerät: Er wurde inzwischen in der Praxis gelöscht."_s);
+    } else {
         m_model.schedules.add(m_schedule);
+    }
     m_model.saveLocalSchedules();
     close();
 }

@@ -1,6 +1,7 @@
 #include "views/treatment/TreatmentEditDialog.h"
 
 #include "utils/Items.h"
+#include "utils/StoredRecords.h"
 #include "utils/TreatmentLines.h"
 #include "views/treatment/ReadOnlyStatus.h"
 
@@ -119,21 +120,9 @@ void TreatmentEditDialog::storeNew()
 
 // A synchronisation may have run under the dialog, as when an alert's answer started one: an upload gives the
 // treatment the server's key, and may close it for its AAB receipt; a download may bill it or take it away.
-std::shared_ptr<TreatmentVO> TreatmentEditDialog::storedTreatment() const
-{
-    if (const auto stored = m_model.treatments.find(m_treatment->treatmentId))
-        return stored;
-    if (m_treatment->treatmentId >= 0 || m_treatment->appUUID.isEmpty())
-        return {};
-    const auto &all = m_model.treatments.source();
-    const auto stored = std::find_if(all.begin(), all.end(),
-                                     [&](const auto &each) { return each->appUUID == m_treatment->appUUID; });
-    return stored == all.end() ? nullptr : *stored;
-}
-
 bool TreatmentEditDialog::storeEdit()
 {
-    const auto stored = storedTreatment();
+    const auto stored = storedRecordOf(m_model.treatments, *m_treatment);
     const QString title = u"Behandlung nicht gespeichert"_s;
     if (!stored) {
         m_model.alert.addShowAlert(

@@ -49,7 +49,6 @@ private:
     void storeNew();
     /// False when the edit could not be stored, which the user has been told.
     bool storeEdit();
-    std::shared_ptr<TreatmentVO> storedTreatment() const;
 
     std::shared_ptr<TreatmentVO> m_treatment; ///< A copy.
     std::optional<double> m_newTreatmentId;   ///< Reserved for the first position of a fast entry.

@@ -1,4 +1,5 @@
 #include "support/CoreFixture.h"
+#include "utils/Items.h"
 #include "views/customer/CustomerCallDialog.h"
 #include "views/customer/CustomerEditDialog.h"
 
@@ -230,6 +231,34 @@ private slots:
         QCOMPARE(practice.model->customers.find(3)->factor, 120);
         QCOMPARE(practice.model->patients.find(4)->customerAddress,
                  "Meyer GbR - Feldweg 1 (49074 Osnabrück)");
+    }
+
+    /// An upload under the dialog gives a new customer the server's key, and a download may take it away.
+    void editReachesTheCustomerThatAnUploadReKeyed_data()
+    {
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("re-keyed") << false;
+        QTest::newRow("gone meanwhile") << true;
+    }
+    void editReachesTheCustomerThatAnUploadReKeyed()
+    {
+        QFETCH(bool, gone);
+        Practice practice;
+        const auto customer = practice.addCustomer(WendrixUtils::temporaryPkId(), "Alt");
+        customer->appUUID = WendrixUtils::createUID();
+        practice.open(customer);
+        practice.fillRequired();
+        customer->updatePkId(12);
+        if (gone)
+            QVERIFY(practice.model->customers.remove(*customer));
+        QCOMPARE(practice.save(),
+                 gone ? "Der Kunde ist nicht mehr auf dem Gerät: Er wurde inzwischen in der Praxis "
+                        "gelöscht."
+                      : "");
+        QCOMPARE(practice.dialog.isShown(), gone);
+        QCOMPARE(practice.model->customers.source().size(), gone ? 0U : 1U);
+        QCOMPARE(customer->customerId, 12);
+        QCOMPARE(customer->name, gone ? "Alt" : "Meyer GbR");
     }
 
     void callsTheNumbersThatCanBeDialled()

@@ -1,5 +1,6 @@
 #include "calendarmobile/Entries.h"
 #include "support/CoreFixture.h"
+#include "utils/Items.h"
 #include "views/schedule/ScheduleDialog.h"
 #include "views/schedule/ScheduleMedicsDialog.h"
 #include "views/schedule/ScheduleView.h"
@@ -86,6 +87,36 @@ private slots:
         QCOMPARE(stored.endTime(), at("13 01:00"));
         QCOMPARE(stored.medicId, 1);
         QVERIFY(stored.changed && stored.scheduleId < NO_KEY && !stored.appUUID.isEmpty());
+    }
+
+    /// An upload under the dialog gives the appointment the server's key and its GUID, and a download may
+    /// take it away. Neither makes a second appointment.
+    void savingReachesTheAppointmentThatAnUploadReKeyed_data()
+    {
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("re-keyed") << false;
+        QTest::newRow("gone meanwhile") << true;
+    }
+    void savingReachesTheAppointmentThatAnUploadReKeyed()
+    {
+        QFETCH(bool, gone);
+        Fixture f;
+        const auto schedule = f.addSchedule(WendrixUtils::temporaryPkId(), 1);
+        schedule->appUUID = WendrixUtils::createUID();
+        f.tap(schedule);
+        QVERIFY(f.dialog.isShown());
+        f.dialog.name->edit("Nachkontrolle");
+        schedule->set(&ScheduleVO::scheduleGUID, QString("GUID-1"));
+        schedule->updatePkId(77);
+        if (gone)
+            QVERIFY(f.model->schedules.remove(*schedule));
+        f.dialog.save();
+        QCOMPARE(f.dialog.isShown(), gone);
+        QCOMPARE(f.alertTitle(), gone ? "Termin nicht gespeichert" : "");
+        QCOMPARE(f.model->schedules.source().size(), gone ? 0U : 1U);
+        QCOMPARE(schedule->scheduleId, 77);
+        QCOMPARE(schedule->scheduleGUID, "GUID-1");
+        QCOMPARE(schedule->name, gone ? "Impfung" : "Nachkontrolle");
     }
 
     void privateAppointmentsOpenOnlyForTheirOwner()

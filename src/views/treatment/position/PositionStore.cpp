@@ -4,6 +4,7 @@
 #include "utils/DelayManager.h"
 #include "utils/Filters.h"
 #include "utils/Items.h"
+#include "utils/StoredRecords.h"
 #include "utils/TreatmentLines.h"
 #include "views/treatment/position/PositionChecks.h"
 
@@ -89,15 +90,7 @@ void completeTreatment(TreatmentVO &treatment, const Request &request)
 
 std::shared_ptr<Position> storedOf(const Position &copy)
 {
-    const auto &positions = Model::getInstance()->treatmentPositions;
-    if (const auto stored = positions.find(copy.positionId))
-        return stored;
-    if (copy.positionId >= 0 || copy.appUUID.isEmpty())
-        return {};
-    const auto &all = positions.source();
-    const auto stored =
-        std::find_if(all.begin(), all.end(), [&](const auto &each) { return each->appUUID == copy.appUUID; });
-    return stored == all.end() ? nullptr : *stored;
+    return storedRecordOf(Model::getInstance()->treatmentPositions, copy);
 }
 
 void catchUp(Position &copy, const Position &stored)

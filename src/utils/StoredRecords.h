@@ -1,0 +1,22 @@
+#pragma once
+
+#include "collections/RecordList.h"
+
+namespace WendrixUtils {
+
+/// The stored record that a dialog's copy stands for: the one with its key, or, once an upload has given it
+/// the server's key meanwhile, the one with its `appUUID`. None when a download has taken it away.
+template <class T>
+std::shared_ptr<T> storedRecordOf(const RecordList<T> &list, const T &copy)
+{
+    if (const auto stored = list.find(copy.pkId()))
+        return stored;
+    if (copy.pkId() >= 0 || copy.appUUID.isEmpty())
+        return nullptr;
+    const auto &all = list.source();
+    const auto stored =
+        std::find_if(all.begin(), all.end(), [&](const auto &each) { return each->appUUID == copy.appUUID; });
+    return stored == all.end() ? nullptr : *stored;
+}
+
+} // namespace WendrixUtils
