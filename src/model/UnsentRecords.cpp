@@ -75,82 +75,102 @@ QString describe(const CashVO &booking)
     return u"Zahlung über "_s + formatEuros(booking.amount) + on(booking.cashDate);
 }
 
-void append(QStringList &lines, qsizetype &notNamed, const QString &line)
-{
-    if (lines.size() < namedAtMost)
-        lines << u"- "_s + line;
-    else
-        ++notNamed;
-}
-
 } // namespace
 
 template <class T>
-bool UnsentRecords::isTaken(const T &record) const
+bool UnsentRecords::isUnsent(const T &record)
 {
-    return m_serverDeletions > 0 && !record.deleted && (record.changed || record.pkId() < 0);
+    return !record.deleted && (record.changed || record.pkId() < 0);
 }
 
+// Without its file a photo is a record like the others.
 template <class T>
-bool UnsentRecords::note(const T &record, QStringList &lines)
+bool UnsentRecords::note(const T &record, Cause cause)
 {
-    if (!isTaken(record))
+    if (!isUnsent(record))
         return false;
-    append(lines, m_notNamed, describe(record));
+    Noted &noted = m_noted[cause];
+    bool isKeptPhoto = false;
+    if constexpr (std::is_same_v<T, TreatmentImageVO>)
+        isKeptPhoto = photoFileExists(record);
+    QStringList &lines = isKeptPhoto ? noted.keptPhotos : noted.removed;
+    if (lines.size() < namedAtMost)
+        lines << u"- "_s + describe(record);
+    else
+        ++m_notNamed;
     return true;
 }
 
 bool UnsentRecords::noteRemoval(const CustomerVO &customer)
 {
-    return note(customer, m_removed);
+    return m_serverDeletions > 0 && note(customer, DeletedInPractice);
 }
 bool UnsentRecords::noteRemoval(const PatientVO &patient)
 {
-    return note(patient, m_removed);
+    return m_serverDeletions > 0 && note(patient, DeletedInPractice);
 }
 bool UnsentRecords::noteRemoval(const TreatmentVO &treatment)
 {
-    return note(treatment, m_removed);
+    return m_serverDeletions > 0 && note(treatment, DeletedInPractice);
 }
 bool UnsentRecords::noteRemoval(const TreatmentPositionVO &position)
 {
-    return note(position, m_removed);
+    return m_serverDeletions > 0 && note(position, DeletedInPractice);
+}
+bool UnsentRecords::noteRemoval(const TreatmentImageVO &photo)
+{
+    return m_serverDeletions > 0 && note(photo, DeletedInPractice);
 }
 bool UnsentRecords::noteRemoval(const ScheduleVO &schedule)
 {
-    return note(schedule, m_removed);
+    return m_serverDeletions > 0 && note(schedule, DeletedInPractice);
 }
 bool UnsentRecords::noteRemoval(const CashVO &booking)
 {
-    return note(booking, m_removed);
+    return m_serverDeletions > 0 && note(booking, DeletedInPractice);
 }
 
-// Without its file the photo is a record like the others.
-bool UnsentRecords::noteRemoval(const TreatmentImageVO &photo)
+bool UnsentRecords::noteOrphan(const TreatmentPositionVO &position)
 {
-    return note(photo, photoFileExists(photo) ? m_keptPhotos : m_removed);
+    return note(position, TreatmentMissing);
+}
+bool UnsentRecords::noteOrphan(const TreatmentImageVO &photo)
+{
+    return note(photo, TreatmentMissing);
 }
 
 void UnsentRecords::report(Alert &alert)
 {
-    if (m_keptPhotos.isEmpty() && m_removed.isEmpty())
-        return;
+    const QString because[causes] = {u"weil ihre Behandlung in der Praxis gelöscht wurde"_s,
+                                     u"weil ihre Behandlung nicht mehr auf dem Gerät ist"_s};
     QStringList parts;
-    if (!m_keptPhotos.isEmpty()) {
-        parts << u"Diese Bilder wurden noch nicht gesendet. Sie wurden auf dem Gerät behalten, weil ihre "
-                 "Behandlung in der Praxis gelöscht wurde:\n"_s
-                + m_keptPhotos.join(u'\n');
+    for (int cause = 0; cause < causes; ++cause) {
+        const Noted &noted = m_noted[cause];
+        if (!noted.keptPhotos.isEmpty()) {
+            parts << u"Diese Bilder wurden noch nicht gesendet. Sie wurden auf dem Gerät behalten, %1:\n"_s
+                         .arg(because[cause])
+                    + noted.keptPhotos.join(u'\n');
+        }
+        if (noted.removed.isEmpty())
+            continue;
+        if (cause == DeletedInPractice) {
+            parts << u"Diese Einträge wurden noch nicht gesendet und mit den in der Praxis gelöschten Daten "
+                     u"vom "
+                     "Gerät entfernt:\n"_s
+                    + noted.removed.join(u'\n');
+        } else {
+            parts << u"Diese Einträge wurden noch nicht gesendet und vom Gerät entfernt, %1:\n"_s.arg(
+                         because[cause])
+                    + noted.removed.join(u'\n');
+        }
     }
-    if (!m_removed.isEmpty()) {
-        parts << u"Diese Einträge wurden noch nicht gesendet und mit den in der Praxis gelöschten Daten vom "
-                 "Gerät entfernt:\n"_s
-                + m_removed.join(u'\n');
-    }
+    if (parts.isEmpty())
+        return;
     if (m_notNamed > 0)
         parts << u"… und %1 weitere."_s.arg(m_notNamed);
     parts << u"Bitte wenden Sie sich an Ihre Praxis."_s;
     alert.addShowAlert(u"Nicht gesendete Daten"_s, parts.join(u"\n\n"_s));
-    m_keptPhotos.clear();
-    m_removed.clear();
+    for (Noted &noted : m_noted)
+        noted = {};
     m_notNamed = 0;
 }

@@ -46,17 +46,29 @@ public:
     bool noteRemoval(const ScheduleVO &schedule);
     bool noteRemoval(const CashVO &booking);
 
+    // Called by the purge for a record whose treatment is not on the device, as after a damaged file. True
+    // when the record has not been sent, which is then noted; a photo then keeps its file.
+    bool noteOrphan(const TreatmentPositionVO &position);
+    bool noteOrphan(const TreatmentImageVO &photo);
+
     /// Queues one alert that names what was noted since the last report, if anything.
     void report(Alert &alert);
 
 private:
+    enum Cause { DeletedInPractice, TreatmentMissing, causes };
+
+    struct Noted
+    {
+        QStringList keptPhotos;
+        QStringList removed;
+    };
+
     template <class T>
-    bool isTaken(const T &record) const;
+    static bool isUnsent(const T &record);
     template <class T>
-    bool note(const T &record, QStringList &lines);
+    bool note(const T &record, Cause cause);
 
     int m_serverDeletions = 0;
-    QStringList m_keptPhotos;
-    QStringList m_removed;
+    Noted m_noted[causes];
     qsizetype m_notNamed = 0;
 };

@@ -49,8 +49,16 @@ void removeEnteredBefore(Model &model, Instant cutOff)
             && !waiting.contains(treatment.treatmentId);
     };
     const auto isOrphan = [&](const auto &record) { return !model.treatments.find(record.treatmentId); };
+    // What was not sent goes with a word, and a photo that was not sent keeps its file: it cannot be taken
+    // again.
+    const auto isOrphanLine = [&](const TreatmentPositionVO &line) {
+        if (!isOrphan(line))
+            return false;
+        model.unsent.noteOrphan(line);
+        return true;
+    };
     const auto isOrphanWithoutFile = [&](const TreatmentImageVO &photo) {
-        return isOrphan(photo) && WendrixUtils::deletePhotoFile(photo);
+        return isOrphan(photo) && (model.unsent.noteOrphan(photo) || WendrixUtils::deletePhotoFile(photo));
     };
 
     // Else the next position would go to a treatment that is gone, and never be uploaded.
@@ -58,7 +66,7 @@ void removeEnteredBefore(Model &model, Instant cutOff)
         model.setCurrentTreatment(nullptr);
     if (takeOutIf(model.treatments, isOld))
         model.saveLocalTreatments();
-    if (takeOutIf(model.treatmentPositions, isOrphan))
+    if (takeOutIf(model.treatmentPositions, isOrphanLine))
         model.saveLocalTreatmentPositions();
     if (takeOutIf(model.treatmentImages, isOrphanWithoutFile))
         model.saveLocalTreatmentImages();

@@ -11,7 +11,8 @@ namespace Purge {
 Instant cutOff(QDate today, int months);
 
 /// Takes out the treatments entered before the cut-off, then every position and photo without a treatment,
-/// and asks for the saves. A treatment of which anything waits for the upload stays whole.
+/// and asks for the saves. A treatment of which anything waits for the upload stays whole. What of those has
+/// not been sent is noted in the model's UnsentRecords, and such a photo keeps its file.
 void removeEnteredBefore(Model &model, Instant cutOff);
 
 } // namespace Purge

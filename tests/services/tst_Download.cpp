@@ -488,6 +488,32 @@ private slots:
         QVERIFY(app.model->customers.source().empty() && app.model->patients.source().empty()
                 && app.model->cash.source().empty());
     }
+
+    /// A photo and a line whose treatment was lost with a damaged file leave with the purge, but the photo
+    /// keeps its file, and both are named.
+    void purgeKeepsTheFileOfAnUnsentPhotoWithoutItsTreatment()
+    {
+        SyncFixture app;
+        app.logIn();
+        app.practice.office->exportPeriod = 6;
+        const double lost = WendrixUtils::temporaryPkId();
+        const QString uuid = WendrixUtils::createUID();
+        app.addPhoto(WendrixUtils::temporaryPkId(), lost, uuid)->description = "Röntgen";
+        app.addPosition(WendrixUtils::temporaryPkId(), lost)->name = "Röntgenaufnahme";
+        QVERIFY(app.synchronize());
+        QCOMPARE(
+            app.takeAlerts(),
+            QStringList({"Nicht gesendete Daten: Diese Bilder wurden noch nicht gesendet. Sie wurden auf dem "
+                         "Gerät behalten, weil ihre Behandlung nicht mehr auf dem Gerät ist:\n- Bild "
+                         "\"Röntgen\", Datei "
+                         + uuid
+                         + ".jpg\n\nDiese Einträge wurden noch nicht gesendet und vom Gerät entfernt, weil "
+                           "ihre Behandlung nicht mehr auf dem Gerät ist:\n- Position \"Röntgenaufnahme\", "
+                           "Menge 1,00\n\nBitte wenden Sie sich an Ihre Praxis."}));
+        QVERIFY(app.model->treatmentImages.source().empty()
+                && app.model->treatmentPositions.source().empty());
+        QCOMPARE(app.device.files.files.value("Wendrix/" + uuid + ".jpg"), "picture");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDownload)
