@@ -296,6 +296,26 @@ private slots:
         QVERIFY(app.files().exists(file));
         QCOMPARE(app.alertTitle(), "");
     }
+
+    /// An alert's answer that changes the view closes the header dialog as its cancel button does: the fast
+    /// entry is dropped, and no dialog is left over the new view.
+    void viewChangedByAnAlertClosesTheHeaderDialog()
+    {
+        AppDriver app;
+        openTreatmentsOfFarm(app);
+        app.tap("btnAddTreatment");
+        enterArticleManualLineAndText(app);
+        QCOMPARE(app.model().fastEntryPositions.source().size(), 3U);
+        app.model().alert.addSyncReminder("Synchronisierung", "Bitte synchronisieren Sie.");
+        app.wait();
+        app.tap("alert/btnSync");
+        QVERIFY(!app.isShown("treatmentEditDialog"));
+        QVERIFY(app.isShown("synchronizeView"));
+        QVERIFY(app.model().fastEntryPositions.source().empty());
+        app.navigate("btnTreatment");
+        QVERIFY(!app.isShown("treatmentEditDialog"));
+        QVERIFY(app.model().currentTreatment());
+    }
 };
 
 QTEST_MAIN(TestTreatmentJourneys)
