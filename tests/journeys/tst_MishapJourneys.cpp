@@ -237,7 +237,17 @@ private slots:
             app.enter("tiPassword", "demo");
             app.tap("btLogin");
         }
-        QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
+        if (name == "treatments") {
+            // The photo of the lost treatment was never sent: its file stays, and the user is told.
+            app.synchronize();
+            QVERIFY2(app.alertText().contains("weil ihre Behandlung nicht mehr auf dem Gerät ist:\n- Bild"),
+                     qPrintable(app.alertText()));
+            app.answer("Nicht gesendete Daten");
+            QVERIFY(app.text("synchronizeView/txtInfo").endsWith("Erfolgreich.") && !app.isShown("alert"));
+            QVERIFY(app.files().exists("Wendrix/klaue.jpg"));
+        } else {
+            QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
+        }
         QCOMPARE(visitOnServer(app.server().practice()), visit);
 
         app.restart();
