@@ -32,6 +32,7 @@ void StartView::start(ScreenLayer &contentView, ScreenLayer &dialogGroup)
 void StartView::changeView(const SystemEvent::ChangeView &request)
 {
     if (const ViewRoute *route = Routes::find(request.view)) {
+        ++m_viewChanges;
         dismissDialogs();
         openView(*route, request);
     }
@@ -119,6 +120,7 @@ void StartView::showContentDialog(const SystemEvent::ContentDialog &request)
         route->setRequest(*slot.dialog, request);
         slot.dialog->show();
     } else if (!std::exchange(slot.waitingRequest, request)) {
+        slot.requestedInView = m_viewChanges;
         const BusyCall busy = m_model.busy.begin();
         WendrixUtils::showSplashScreen(route->statusText.toString(), this,
                                        [this, route, busy] { createDialog(*route, busy); });
@@ -132,9 +134,11 @@ void StartView::createDialog(const DialogRoute &route, const BusyCall &busy)
     m_dialogGroup->addForm(*slot.dialog, u"dialog"_s, QString::fromLatin1(route.name));
     route.setRequest(*slot.dialog, *std::exchange(slot.waitingRequest, std::nullopt));
 
-    DelayManager::call(this, [&dialog = *slot.dialog, busy] {
+    // One that was asked for under another view stays hidden.
+    DelayManager::call(this, [this, &slot, busy] {
         busy.release();
-        dialog.show();
+        if (slot.requestedInView == m_viewChanges)
+            slot.dialog->show();
     });
 }
 

@@ -55,6 +55,7 @@ private:
     {
         std::unique_ptr<DialogView> dialog;
         std::optional<SystemEvent::ContentDialog> waitingRequest; ///< While the dialog is being created.
+        int requestedInView = 0;                                  ///< The view change that it was asked in.
     };
 
     void changeView(const SystemEvent::ChangeView &request);
@@ -77,5 +78,6 @@ private:
     std::map<const QMetaObject *, ViewSlot> m_views;
     std::map<SystemEvent::DialogId, DialogSlot> m_dialogs;
     const ViewRoute *m_activeRoute = nullptr;
+    int m_viewChanges = 0;
     QMargins m_paddings;
 };

@@ -207,6 +207,28 @@ private slots:
         QVERIFY(app.isShown("memoDialog") && !app.isShown("splashScreen"));
     }
 
+    /// A view that an alert's answer changes closes the dialogs, also one still being created for the old
+    /// view.
+    void viewChangeLeavesNoDialogOpen()
+    {
+        AppDriver app;
+        emit app.model().eventShowContentDialog(SystemEvent::ShowMemo{"Erstes"});
+        app.wait();
+        QVERIFY(app.isShown("memoDialog"));
+        emit app.model().eventChangeView({Model::SETTINGS_VIEW});
+        QVERIFY(!app.isShown("memoDialog"));
+
+        emit app.model().eventChangeView({Model::CUSTOMER_VIEW});
+        emit app.model().eventShowContentDialog(SystemEvent::EditCustomer{std::make_shared<CustomerVO>()});
+        app.pass(600ms);
+        emit app.model().eventChangeView({Model::SETTINGS_VIEW});
+        app.wait();
+        QVERIFY(!app.isShown("customerEditDialog") && !app.isShown("splashScreen"));
+        QVERIFY(app.isShown("settingsView"));
+        emit app.model().eventShowContentDialog(SystemEvent::EditCustomer{std::make_shared<CustomerVO>()});
+        QVERIFY(app.isShown("customerEditDialog"));
+    }
+
     void upperLayersTakeTouchAndKeys()
     {
         AppDriver app;
