@@ -77,9 +77,13 @@ QString describe(const CashVO &booking)
 
 } // namespace
 
+// A photo's file goes to the server before the photo takes the server's key, so one with that key has been
+// sent, even when a restore has marked it changed since.
 template <class T>
 bool UnsentRecords::isUnsent(const T &record)
 {
+    if constexpr (std::is_same_v<T, TreatmentImageVO>)
+        return !record.deleted && record.pkId() < 0;
     return !record.deleted && (record.changed || record.pkId() < 0);
 }
 
