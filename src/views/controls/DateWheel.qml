@@ -5,10 +5,9 @@ import QtQuick.Templates as T
 import Wendrix.Controls
 import Wendrix.Styles
 
-// One wheel of the date picker. The selected row is the second of the three that show; a tap on another row
-// turns the wheel to it. The mouse wheel turns it, a row a notch, only once the user has touched it, until the
-// next press or wheel elsewhere: before that it scrolls the form, which may bring the wheel under a resting
-// pointer.
+// One wheel of the date picker. The selected row is the second of the three that show. The mouse wheel turns
+// it, a row a notch, only once the user has touched it, until the next press or wheel elsewhere: before that
+// it scrolls the form, which may bring the wheel under a resting pointer.
 ListView {
     id: view
 
@@ -42,12 +41,7 @@ ListView {
         width: view.width
         text: view.field ? view.field.rowText(view.wheel, index) : ""
         onPressBegan: guard.open = true
-        // A row above or below the selected one is where the user wants the wheel to stand.
-        onClicked: {
-            if (index !== view.currentIndex && !view.moving)
-                view.field.turn(view.wheel, index)
-            view.tapped()
-        }
+        onClicked: view.tapped()
     }
 
     T.ScrollBar.vertical: ScrollBarSkin {

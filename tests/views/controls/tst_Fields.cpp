@@ -240,19 +240,15 @@ private slots:
         QCOMPARE(ui.property(u"liDays"_s, "currentIndex"), 27);
         QCOMPARE(ui.texts(u"liDays"_s).last(), u"28");
 
-        // A tap on the row below the middle, or above it, turns the wheel to that row.
+        // A tap on a row without scrolling, below the middle or above it, selects nothing and sends nothing.
         const QPoint years = ui.reach(u"liYears"_s);
         const int row = int(ui.find(u"liYears"_s)->height() / 3);
         ui.tap(years + QPoint(0, row));
-        QCOMPARE(turns.size(), 2);
-        QCOMPARE(dialog.date.selectedDate(), at(2024, 2, 28));
-        QCOMPARE(ui.property(u"liYears"_s, "currentIndex"), 124);
         ui.tap(years - QPoint(0, row));
-        ui.tap(years - QPoint(0, row));
-        QCOMPARE(turns.size(), 4);
-        QCOMPARE(dialog.date.selectedDate(), at(2022, 2, 28));
-        QCOMPARE(ui.texts(u"liYears"_s).value(1), u"2022");
-        QCOMPARE(taps.size(), 4);
+        QCOMPARE(turns.size(), 1);
+        QCOMPARE(dialog.date.selectedDate(), at(2023, 2, 28));
+        QCOMPARE(ui.texts(u"liYears"_s).value(1), u"2023");
+        QCOMPARE(taps.size(), 3);
     }
 
     void aLeftFieldShowsHowItsTextBegins()
