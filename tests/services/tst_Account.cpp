@@ -121,6 +121,8 @@ private slots:
         SyncFixture app;
         app.logIn();
         app.server.script().once("loginMedic", reaction);
+        // As a synchronisation would have it: only the refusal of this version ends that.
+        app.device.device.setKeepAwake(true);
 
         QList<bool> called;
         app.services->loginMedic("x", "x", false, [&](bool result) { called << result; });
@@ -133,6 +135,7 @@ private slots:
         QCOMPARE(app.device.credentials.password().value(), storedUser == "x" ? "x" : "demo");
         QVERIFY(app.requestedViews.isEmpty());
         QVERIFY(!app.model->busy.isBusy());
+        QCOMPARE(app.device.device.keptAwake, !alert.startsWith("Veraltete App Version"));
     }
 
     void loginWithoutAnAnswerStillCallsBack()
