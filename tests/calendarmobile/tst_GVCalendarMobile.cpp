@@ -159,7 +159,7 @@ private slots:
         // Across the box from its top left, however narrow or tall.
         QCOMPARE(label.rotation(), 0);
         QCOMPARE(label.position(), QPointF(10, 5));
-        QCOMPARE(label.width(), box.width());
+        QCOMPARE(label.size(), box);
         QFont font(style.fontFamily);
         font.setPixelSize(style.fontSize);
         for (const QString &line : label.lines())
@@ -290,6 +290,48 @@ private slots:
         QVERIFY(f.last.item == entry);
         f.ui.longPress("calendarItem", [&] { f.wait(1s); });
         QCOMPARE(f.takeEvents(), "hold 12 02:00-12 03:00");
+    }
+
+    // A timed item's label keeps its own insets in the hour grid; a bar, all-day or in the month, those of
+    // all-day items. A box with no room between its insets shows no label.
+    void itemLabelsKeepTheirInsets_data()
+    {
+        QTest::addColumn<DisplayMode>("mode");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("isBar");
+        QTest::addColumn<qreal>("extraLeft");
+        QTest::newRow("timed") << WEEK_VIEW << "12 02:00-03:00" << false << 0.0;
+        QTest::newRow("all-day") << WEEK_VIEW << "12-13" << true << 0.0;
+        QTest::newRow("timed in the month") << MONTH_VIEW << "12 02:00-03:00" << true << 0.0;
+        QTest::newRow("timed, no room") << WEEK_VIEW << "12 02:00-03:00" << false << 200.0;
+        QTest::newRow("bar, no room") << MONTH_VIEW << "12-13" << true << 200.0;
+    }
+
+    void itemLabelsKeepTheirInsets()
+    {
+        QFETCH(DisplayMode, mode);
+        QFETCH(QString, item);
+        QFETCH(bool, isBar);
+        QFETCH(qreal, extraLeft);
+        Fixture f(mode);
+        f.ui.window().resize(781, 800);
+        CalendarStyle style = f.calendar->style();
+        style.item.padding = QMarginsF(7 + extraLeft, 3, 5, 2);
+        style.item.paddingAllDayEvent = QMarginsF(11 + extraLeft, 1, 9, 4);
+        f.calendar->setStyle(style);
+        f.add(item);
+
+        const QQuickItem *renderer = f.ui.find("calendarItem");
+        const auto *label = renderer->findChild<const Label *>("label");
+        const QMarginsF insets = isBar ? style.item.paddingAllDayEvent : style.item.padding;
+        const QRectF box = renderer->boundingRect() - insets;
+        QCOMPARE(label->isVisible(), extraLeft == 0);
+        if (extraLeft > 0)
+            return;
+        QCOMPARE(label->position(), box.topLeft().toPoint());
+        QCOMPARE(label->width(), std::floor(box.width()));
+        QCOMPARE(label->height(), box.height());
+        QCOMPARE(label->lines(), QStringList{"Impfung"});
     }
 
     void interruptedGesturesEndWithoutAnEvent()
