@@ -510,6 +510,36 @@ private slots:
         }
     }
 
+    // A page has a row for each week that the month touches, numbered by its first day as ISO 8601 counts.
+    void monthRowsCarryTheirWeekNumbers_data()
+    {
+        QTest::addColumn<QDate>("month");
+        QTest::addColumn<QStringList>("weeks");
+        QTest::newRow("28 days from a Monday") << QDate(2021, 2, 1) << QStringList{"5", "6", "7", "8"};
+        QTest::newRow("first week from 29 December")
+            << QDate(2026, 1, 1) << QStringList{"1", "2", "3", "4", "5"};
+        QTest::newRow("53rd week from 28 December")
+            << QDate(2026, 12, 1) << QStringList{"49", "50", "51", "52", "53"};
+        QTest::newRow("six rows") << QDate(2025, 3, 1) << QStringList{"9", "10", "11", "12", "13", "14"};
+    }
+
+    void monthRowsCarryTheirWeekNumbers()
+    {
+        QFETCH(QDate, month);
+        QFETCH(QStringList, weeks);
+        Fixture f(MONTH_VIEW);
+        f.calendar->setCurrentDate(CalendarDateUtilsMobile::startOfDay(month));
+        f.ui.settle();
+        for (int row = 0; row < 6; ++row) {
+            const QString box = QString("weekNumber%1").arg(row);
+            QCOMPARE(f.ui.isShown(box), row < weeks.size());
+            if (row < weeks.size())
+                QCOMPARE(f.ui.text(box + "/weekNumberLabel"), weeks[row]);
+            for (int day = row * 7; day < row * 7 + 7; ++day)
+                QCOMPARE(f.ui.isShown(QString("dayCell%1").arg(day)), row < weeks.size());
+        }
+    }
+
     void monthSelectsDays()
     {
         Fixture f(MONTH_VIEW);
