@@ -1,5 +1,6 @@
 #include "calendarmobile/Entries.h"
 #include "calendarmobile/GVCalendarMobile.h"
+#include "calendarmobile/renderers/CalendarItemRendererMobile.h"
 #include "calendarmobile/skins/Label.h"
 #include "calendarmobile/utils/CalendarDateUtilsMobile.h"
 #include "calendarmobile/views/ControllableScollGroup.h"
@@ -332,6 +333,37 @@ private slots:
         QCOMPARE(label->width(), std::floor(box.width()));
         QCOMPARE(label->height(), box.height());
         QCOMPARE(label->lines(), QStringList{"Impfung"});
+    }
+
+    // A finger on any part of an item, its part after midnight or a further row, presses all of it.
+    void pressingAPartPressesTheWholeItem_data()
+    {
+        QTest::addColumn<DisplayMode>("mode");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("past midnight") << WEEK_VIEW << "12 22:00-13 02:00";
+        QTest::newRow("two rows") << MONTH_VIEW << "13-19";
+    }
+
+    void pressingAPartPressesTheWholeItem()
+    {
+        QFETCH(DisplayMode, mode);
+        QFETCH(QString, item);
+        Fixture f(mode);
+        f.ui.window().resize(781, 800);
+        f.add(item);
+        const auto parts = qobject_cast<ICalendarMobileDataRenderer *>(f.ui.find("calendarItem"))->allParts();
+        QCOMPARE(parts.size(), 2);
+        const auto pressed = [&] {
+            QList<bool> down;
+            for (ICalendarMobileDataRenderer *part : parts)
+                down << qobject_cast<CalendarItemRendererMobile *>(part)->isDown();
+            return down;
+        };
+        const QQuickItem *last = parts.last();
+        f.ui.press(last->mapToScene({last->width() / 2, last->height() / 2}).toPoint());
+        QCOMPARE(pressed(), QList({true, true}));
+        f.ui.release();
+        QCOMPARE(pressed(), QList({false, false}));
     }
 
     void interruptedGesturesEndWithoutAnEvent()
