@@ -84,6 +84,8 @@ void showGeneralFault(const RemoteFault &fault)
 void showOutdatedVersion(const QString &requiredVersion)
 {
     Model *model = Model::getInstance();
+    // The practice refuses this version, whichever call was told so: nothing need keep the device awake.
+    model->platform.device.setKeepAwake(false);
     const QString store =
         runsOnIOS(model->platform.device) ? u"aus dem Apple Store."_s : u"aus dem Google Play Store."_s;
     model->alert.addShowAlert(

@@ -18,6 +18,7 @@ inline void ignore(const RemoteFault &) { }
 /// The handler of a call that names none.
 void showGeneralFault(const RemoteFault &fault);
 
+/// Also ends the keep-awake mode, whichever call met the refusal.
 void showOutdatedVersion(const QString &requiredVersion);
 
 } // namespace FaultMessages

@@ -1,5 +1,6 @@
 #include "calendarmobile/Entries.h"
 #include "calendarmobile/GVCalendarMobile.h"
+#include "calendarmobile/renderers/CalendarItemRendererMobile.h"
 #include "calendarmobile/skins/Label.h"
 #include "calendarmobile/utils/CalendarDateUtilsMobile.h"
 #include "calendarmobile/views/ControllableScollGroup.h"
@@ -159,7 +160,7 @@ private slots:
         // Across the box from its top left, however narrow or tall.
         QCOMPARE(label.rotation(), 0);
         QCOMPARE(label.position(), QPointF(10, 5));
-        QCOMPARE(label.width(), box.width());
+        QCOMPARE(label.size(), box);
         QFont font(style.fontFamily);
         font.setPixelSize(style.fontSize);
         for (const QString &line : label.lines())
@@ -290,6 +291,79 @@ private slots:
         QVERIFY(f.last.item == entry);
         f.ui.longPress("calendarItem", [&] { f.wait(1s); });
         QCOMPARE(f.takeEvents(), "hold 12 02:00-12 03:00");
+    }
+
+    // A timed item's label keeps its own insets in the hour grid; a bar, all-day or in the month, those of
+    // all-day items. A box with no room between its insets shows no label.
+    void itemLabelsKeepTheirInsets_data()
+    {
+        QTest::addColumn<DisplayMode>("mode");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("isBar");
+        QTest::addColumn<qreal>("extraLeft");
+        QTest::newRow("timed") << WEEK_VIEW << "12 02:00-03:00" << false << 0.0;
+        QTest::newRow("all-day") << WEEK_VIEW << "12-13" << true << 0.0;
+        QTest::newRow("timed in the month") << MONTH_VIEW << "12 02:00-03:00" << true << 0.0;
+        QTest::newRow("timed, no room") << WEEK_VIEW << "12 02:00-03:00" << false << 200.0;
+        QTest::newRow("bar, no room") << MONTH_VIEW << "12-13" << true << 200.0;
+    }
+
+    void itemLabelsKeepTheirInsets()
+    {
+        QFETCH(DisplayMode, mode);
+        QFETCH(QString, item);
+        QFETCH(bool, isBar);
+        QFETCH(qreal, extraLeft);
+        Fixture f(mode);
+        f.ui.window().resize(781, 800);
+        CalendarStyle style = f.calendar->style();
+        style.item.padding = QMarginsF(7 + extraLeft, 3, 5, 2);
+        style.item.paddingAllDayEvent = QMarginsF(11 + extraLeft, 1, 9, 4);
+        f.calendar->setStyle(style);
+        f.add(item);
+
+        const QQuickItem *renderer = f.ui.find("calendarItem");
+        const auto *label = renderer->findChild<const Label *>("label");
+        const QMarginsF insets = isBar ? style.item.paddingAllDayEvent : style.item.padding;
+        const QRectF box = renderer->boundingRect() - insets;
+        QCOMPARE(label->isVisible(), extraLeft == 0);
+        if (extraLeft > 0)
+            return;
+        QCOMPARE(label->position(), box.topLeft().toPoint());
+        QCOMPARE(label->width(), std::floor(box.width()));
+        QCOMPARE(label->height(), box.height());
+        QCOMPARE(label->lines(), QStringList{"Impfung"});
+    }
+
+    // A finger on any part of an item, its part after midnight or a further row, presses all of it.
+    void pressingAPartPressesTheWholeItem_data()
+    {
+        QTest::addColumn<DisplayMode>("mode");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("past midnight") << WEEK_VIEW << "12 22:00-13 02:00";
+        QTest::newRow("two rows") << MONTH_VIEW << "13-19";
+    }
+
+    void pressingAPartPressesTheWholeItem()
+    {
+        QFETCH(DisplayMode, mode);
+        QFETCH(QString, item);
+        Fixture f(mode);
+        f.ui.window().resize(781, 800);
+        f.add(item);
+        const auto parts = qobject_cast<ICalendarMobileDataRenderer *>(f.ui.find("calendarItem"))->allParts();
+        QCOMPARE(parts.size(), 2);
+        const auto pressed = [&] {
+            QList<bool> down;
+            for (ICalendarMobileDataRenderer *part : parts)
+                down << qobject_cast<CalendarItemRendererMobile *>(part)->isDown();
+            return down;
+        };
+        const QQuickItem *last = parts.last();
+        f.ui.press(last->mapToScene({last->width() / 2, last->height() / 2}).toPoint());
+        QCOMPARE(pressed(), QList({true, true}));
+        f.ui.release();
+        QCOMPARE(pressed(), QList({false, false}));
     }
 
     void interruptedGesturesEndWithoutAnEvent()
@@ -465,6 +539,36 @@ private slots:
         } else {
             QCOMPARE_LE(qAbs(count->x() + letters.width() / 2 - twelfth->width() / 2), 1);
             QCOMPARE_LE(qAbs(lettersTop + letters.height() - (cell.height() - 8)), 1);
+        }
+    }
+
+    // A page has a row for each week that the month touches, numbered by its first day as ISO 8601 counts.
+    void monthRowsCarryTheirWeekNumbers_data()
+    {
+        QTest::addColumn<QDate>("month");
+        QTest::addColumn<QStringList>("weeks");
+        QTest::newRow("28 days from a Monday") << QDate(2021, 2, 1) << QStringList{"5", "6", "7", "8"};
+        QTest::newRow("first week from 29 December")
+            << QDate(2026, 1, 1) << QStringList{"1", "2", "3", "4", "5"};
+        QTest::newRow("53rd week from 28 December")
+            << QDate(2026, 12, 1) << QStringList{"49", "50", "51", "52", "53"};
+        QTest::newRow("six rows") << QDate(2025, 3, 1) << QStringList{"9", "10", "11", "12", "13", "14"};
+    }
+
+    void monthRowsCarryTheirWeekNumbers()
+    {
+        QFETCH(QDate, month);
+        QFETCH(QStringList, weeks);
+        Fixture f(MONTH_VIEW);
+        f.calendar->setCurrentDate(CalendarDateUtilsMobile::startOfDay(month));
+        f.ui.settle();
+        for (int row = 0; row < 6; ++row) {
+            const QString box = QString("weekNumber%1").arg(row);
+            QCOMPARE(f.ui.isShown(box), row < weeks.size());
+            if (row < weeks.size())
+                QCOMPARE(f.ui.text(box + "/weekNumberLabel"), weeks[row]);
+            for (int day = row * 7; day < row * 7 + 7; ++day)
+                QCOMPARE(f.ui.isShown(QString("dayCell%1").arg(day)), row < weeks.size());
         }
     }
 

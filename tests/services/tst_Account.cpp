@@ -121,6 +121,8 @@ private slots:
         SyncFixture app;
         app.logIn();
         app.server.script().once("loginMedic", reaction);
+        // As a synchronisation would have it: only the refusal of this version ends that.
+        app.device.device.setKeepAwake(true);
 
         QList<bool> called;
         app.services->loginMedic("x", "x", false, [&](bool result) { called << result; });
@@ -133,6 +135,35 @@ private slots:
         QCOMPARE(app.device.credentials.password().value(), storedUser == "x" ? "x" : "demo");
         QVERIFY(app.requestedViews.isEmpty());
         QVERIFY(!app.model->busy.isBusy());
+        QCOMPARE(app.device.device.keptAwake, !alert.startsWith("Veraltete App Version"));
+    }
+
+    void outdatedVersionNamesThePlatformsStore_data()
+    {
+        QTest::addColumn<QString>("os");
+        QTest::addColumn<QString>("store");
+        QTest::newRow("iPhone") << "iOS 17.2 iPhone14,2"
+                                << "aus dem Apple Store.";
+        QTest::newRow("iPad") << "iPadOS 17.2 iPad13,4"
+                              << "aus dem Apple Store.";
+        QTest::newRow("Android") << "Android 14"
+                                 << "aus dem Google Play Store.";
+    }
+
+    void outdatedVersionNamesThePlatformsStore()
+    {
+        QFETCH(QString, os);
+        QFETCH(QString, store);
+        SyncFixture app;
+        app.device.device.osText = os;
+        app.server.script().once("registerOffice", Reaction::fault("9999", "", "2.0"));
+        app.services->registerOffice("DEMO");
+        QCOMPARE(
+            app.takeAlerts(),
+            QStringList{"Veraltete App Version: Bitte installieren Sie jetzt die Version 2.0 der Wendrix App "
+                        + store
+                        + "\n\nNeue Programmversionen enhalten häufig elementare Erweiterungen und "
+                          "Fehlerbehebungen, um eine produktive und fehlerfreie Arbeit zu gewährleisten."});
     }
 
     void loginWithoutAnAnswerStillCallsBack()

@@ -251,6 +251,34 @@ private slots:
         QCOMPARE(app.photoFiles().size(), 2);
     }
 
+    // The photo under way arrives all the same, and so does the next: the run ends with both of its dates.
+    void photosThatStillArriveEndTheRunAsWithTheNetwork()
+    {
+        PhotoPractice app;
+        app.server.script().once(PracticeServer::photoDownload, Reaction::normal().after(2s));
+        app.services->uploadRun().synchronizeInitialData(true);
+        app.waitForRequest(PracticeServer::photoDownload);
+        const int busy = app.model->busy.count();
+
+        app.model->setOnline(false);
+        QCOMPARE(app.model->busy.count(), busy - 1);
+        QVERIFY(!app.device.device.keptAwake);
+        // The saves of the last answer take half a second; the photo comes at two.
+        app.device.clock.advance(2s);
+        QVERIFY(app.isAtRest());
+        QVERIFY(app.services->uploadRun().isRunning());
+
+        app.run(5s);
+        QCOMPARE(app.successes, 1);
+        QVERIFY(app.isAtRest());
+        QCOMPARE(app.photoFiles(), QStringList({"Wendrix/a.jpg", "Wendrix/b.jpg"}));
+        QCOMPARE(app.takeAlerts(), QStringList());
+        app.restart();
+        const ConfigurationVO &stored = *app.model->configuration;
+        QVERIFY(stored.synchronizeDate.isValid());
+        QCOMPARE(stored.synchronizeImageDate, stored.synchronizeDate);
+    }
+
     void fullDiskKeepsTheDatesAndReportsNoSuccess()
     {
         PhotoPractice app;

@@ -70,9 +70,9 @@ void Label::placeLine(const QRectF &box, Qt::Alignment alignment)
 
 void Label::placeLines(const QRectF &box)
 {
-    // A box lower than a line still shows one, from its top.
+    // The label keeps to its box: one lower than a line shows the top of one, which it cuts off.
     const int lineCount = std::clamp(int(box.height() / m_lineHeight), 1, mostLines);
-    placeAt({box.topLeft(), QSizeF(box.width(), lineCount * m_lineHeight)}, lineCount, Qt::AlignLeft);
+    placeAt(box, lineCount, Qt::AlignLeft);
 }
 
 void Label::placeAt(const QRectF &rect, int lineCount, Qt::Alignment alignment)

@@ -36,8 +36,9 @@ public:
     /// One line, aligned within the box and shortened to its width.
     void placeLine(const QRectF &box, Qt::Alignment alignment);
 
-    /// From the box's top left, wrapped between words over the whole lines that the box has room for; only a
-    /// word wider than a line is broken, with a hyphen.
+    /// The box itself, from its top left, wrapped between words over the whole lines that it has room for (a
+    /// box lower than a line shows as much of one as fits); only a word wider than a line is broken, with a
+    /// hyphen.
     void placeLines(const QRectF &box);
 
     void paint(QPainter *painter) override;
