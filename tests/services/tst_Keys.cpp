@@ -105,6 +105,107 @@ Reaction answerWithNumber(const Records<T> &records, QStringView field, double n
     return Reaction::result(amf::Value(answer));
 }
 
+/// A device that has synchronised customer 1 with patient 1, treatment 1 and its position 1 at 10.00, and
+/// appointment 1, and has then made the same offline for a new farm: position 99.99 and 5.00.
+struct NewFarm : Practice1
+{
+    // The requests of its next synchronisation, by number.
+    enum Request { ServerTime = 1, Customer, Patient, Bundle, Appointment };
+
+    NewFarm()
+    {
+        addOnServer(practice.treatmentPositions, 1, [](TreatmentPositionVO &position) {
+            position.treatmentId = 1;
+            position.basePrice = 10;
+        });
+        addOnServer(practice.schedules, 1, [](ScheduleVO &schedule) { schedule.name = "Alt"; });
+        practice.customers.front()->name = "Hof Alt";
+        practice.treatments.front()->treatmentType = "Alt";
+        server.touch(*practice.customers.front());
+        server.touch(*practice.treatments.front());
+        QVERIFY(synchronize());
+        server.clearReceived();
+
+        const auto make = [&](auto &list, auto fill) {
+            const double key = WendrixUtils::temporaryPkId();
+            return add(list, key, [&](auto &record) {
+                record.setTemporaryPrimayKey(key);
+                record.changed = true;
+                fill(record);
+            });
+        };
+        customer = make(model->customers, [](CustomerVO &made) { made.name = "Hof Neu"; });
+        patient = make(model->patients, [&](PatientVO &made) { made.customerId = customer->customerId; });
+        treatment = make(model->treatments, [&](TreatmentVO &made) {
+            made.treatmentType = "Neu";
+            made.customerId = customer->customerId;
+            made.patientId = patient->patientId;
+        });
+        for (const double price : {99.99, 5.0}) {
+            positions.push_back(make(model->treatmentPositions, [&](TreatmentPositionVO &made) {
+                made.treatmentId = treatment->treatmentId;
+                made.basePrice = price;
+            }));
+        }
+        make(model->schedules, [](ScheduleVO &made) { made.name = "Neu"; });
+        model->saveAllLocalData();
+        settle();
+    }
+
+    /// The bundle's answer: the keys for the treatment and its two positions.
+    amf::Value bundleAnswer(double treatmentKey, double firstKey, double secondKey) const
+    {
+        const auto entry = [&](const char *type, double oldId, double newId) {
+            return amf::Object{.members = {{"type", QString(type)},
+                                           {"oldId", oldId},
+                                           {"newId", newId},
+                                           {"treatmentId", treatmentKey}}};
+        };
+        return amf::Array{entry("2", treatment->treatmentId, treatmentKey),
+                          entry("3", positions[0]->positionId, firstKey),
+                          entry("3", positions[1]->positionId, secondKey)};
+    }
+
+    /// Whose each record is, and each treatment's sum: the same on the server and on the device.
+    template <class Lists, class Unwrap>
+    static QString outline(const Lists &lists, Unwrap records)
+    {
+        QStringList lines = owners(records(lists.customers), records(lists.treatments));
+        for (const auto &patient : records(lists.patients))
+            lines << "patient " + QString::number(patient->patientId) + " of "
+                    + QString::number(patient->customerId);
+        std::map<double, double> sums;
+        for (const auto &position : records(lists.treatmentPositions))
+            sums[position->treatmentId] += position->basePrice;
+        for (const auto &[treatmentId, sum] : sums)
+            lines << "treatment " + QString::number(treatmentId) + " sums " + QString::number(sum, 'f', 2);
+        for (const auto &schedule : records(lists.schedules))
+            lines << schedule->name + " " + QString::number(schedule->scheduleId);
+        return lines.join(", ");
+    }
+
+    /// How many records of the uploaded kinds hold a key that another record of their list holds.
+    int sharedKeys() const
+    {
+        int shared = 0;
+        const auto count = [&](const auto &list) {
+            for (const auto &record : list.source())
+                shared += list.find(record->pkId()) != record;
+        };
+        count(model->customers), count(model->patients), count(model->treatments);
+        count(model->treatmentPositions), count(model->schedules);
+        return shared;
+    }
+
+    QString onServer() const { return outline(practice, [](const auto &records) { return records; }); }
+    QString onDevice() const { return outline(*model, [](const auto &list) { return list.source(); }); }
+
+    std::shared_ptr<CustomerVO> customer;
+    std::shared_ptr<PatientVO> patient;
+    std::shared_ptr<TreatmentVO> treatment;
+    Records<TreatmentPositionVO> positions;
+};
+
 /// A server that sends a lookup list or a record with an odd int key, and how many records the device keeps
 /// of the kind.
 struct OddIntKey
@@ -117,6 +218,8 @@ struct OddIntKey
 } // namespace
 
 Q_DECLARE_METATYPE(Put)
+using MakeAnswer = std::function<amf::Value(NewFarm &)>;
+Q_DECLARE_METATYPE(MakeAnswer)
 Q_DECLARE_METATYPE(OddIntKey)
 
 class TestKeys : public QObject
@@ -397,6 +500,74 @@ private slots:
         app.restart();
         QCOMPARE(app.takeAlerts(), QStringList());
         QCOMPARE(odd.count(*app.model), before);
+    }
+
+    void uploadNeverGivesOneKeyToTwoRecords_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<MakeAnswer>("answer");
+        using Answer = MakeAnswer;
+        const auto row = [](const char *name, NewFarm::Request request, Answer answer) {
+            QTest::newRow(name) << int(request) << answer;
+        };
+        row("customer with the old one's key", NewFarm::Customer, [](NewFarm &) { return 1; });
+        row("patient with the old one's key", NewFarm::Patient, [](NewFarm &) { return 1; });
+        row("treatment with the old one's key", NewFarm::Bundle,
+            [](NewFarm &app) { return app.bundleAnswer(1, 500, 501); });
+        row("position with the old one's key", NewFarm::Bundle,
+            [](NewFarm &app) { return app.bundleAnswer(500, 501, 1); });
+        row("both positions with one key", NewFarm::Bundle,
+            [](NewFarm &app) { return app.bundleAnswer(500, 501, 501); });
+        row("appointment with the old one's key", NewFarm::Appointment, [](NewFarm &) { return 1; });
+    }
+
+    // The server has stored the record, but its answer would make two records one: the new farm's treatment
+    // would be booked under the old customer, or the old treatment's sum would grow by the new positions.
+    void uploadNeverGivesOneKeyToTwoRecords()
+    {
+        QFETCH(int, request);
+        QFETCH(MakeAnswer, answer);
+        NewFarm app;
+        app.server.script().atRequest(request, Reaction::storeThenResult(answer(app)));
+        QVERIFY(!app.synchronize());
+        QCOMPARE(app.takeAlertTitles(), QStringList{"Synchronisationsfehler"});
+        QCOMPARE(app.model->synchronizeData.source().size(), NewFarm::Appointment - request + 1);
+        for (int round = 1; round <= 2; ++round) {
+            const QString device = app.onDevice();
+            for (const char *line : {"Alt of Hof Alt, Neu of Hof Neu,", "patient 1 of 1,", "sums 104.99",
+                                     "treatment 1 sums 10.00", "Alt 1"}) {
+                QVERIFY2(device.contains(line), qPrintable(device));
+            }
+            QCOMPARE(app.sharedKeys(), 0);
+            app.restart();
+        }
+
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        const QString expected = app.onServer();
+        for (const char *line : {"Alt of Hof Alt, Neu of Hof Neu,", "treatment 1 sums 10.00", "Alt 1"})
+            QVERIFY2(expected.contains(line), qPrintable(expected));
+        QCOMPARE(app.onDevice(), expected);
+        app.restart();
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.onDevice(), expected);
+        QCOMPARE(app.onServer(), expected);
+    }
+
+    // An edited record keeps its key: its own key given back is no second record's.
+    void editedRecordTakesItsOwnKeyBack()
+    {
+        NewFarm app;
+        QVERIFY(app.synchronize());
+        const auto customer = app.model->customers.find(1);
+        customer->set(&CustomerVO::name, QString("Hof Berg"));
+        customer->setChanged(true);
+        app.model->saveLocalCustomers();
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QVERIFY(!customer->changed);
+        QCOMPARE(app.practice.customers.front()->name, "Hof Berg");
+        QCOMPARE(app.onDevice(), app.onServer());
     }
 
     void negativeZeroIsTheKeyZero()
