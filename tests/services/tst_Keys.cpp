@@ -206,6 +206,73 @@ struct NewFarm : Practice1
     Records<TreatmentPositionVO> positions;
 };
 
+/// A device on which customer 1 with treatment 1 and its position 1 at 50.00 wait on the server.
+struct Herd : SyncFixture
+{
+    Herd()
+    {
+        logIn();
+        addOnServer(practice.customers, 1, [](CustomerVO &) {});
+        addOnServer(practice.treatments, 1, [](TreatmentVO &treatment) { treatment.customerId = 1; });
+        addPosition(1);
+    }
+
+    void addPosition(double key)
+    {
+        addOnServer(practice.treatmentPositions, key, [](TreatmentPositionVO &position) {
+            position.treatmentId = 1;
+            position.basePrice = 50;
+        });
+    }
+
+    /// The positions and their sum: the same on the server and on the device when all is well.
+    template <class Positions>
+    static QString bill(const Positions &positions)
+    {
+        double sum = 0;
+        QStringList keys;
+        for (const auto &position : positions) {
+            sum += position->basePrice;
+            keys << QString::number(position->positionId);
+        }
+        return keys.join(' ') + " sum " + QString::number(sum, 'f', 2);
+    }
+    QString onDevice() const { return bill(model->treatmentPositions.source()); }
+    QString onServer() const { return bill(practice.treatmentPositions); }
+};
+
+/// The server's answer of the records, with the last one given twice: first as `earlier` has it.
+template <class T>
+Reaction answerWithLastTwice(const Records<T> &records, const amf::Value &earlier)
+{
+    amf::Array answer;
+    for (const auto &record : records)
+        answer.push_back(*amf::convert<amf::Value>(*record));
+    answer.insert(answer.end() - 1, earlier);
+    return Reaction::result(amf::Value(answer));
+}
+
+/// A download that gives one record twice, and how many records of the kind the device keeps.
+struct Twice
+{
+    QString operation;
+    std::function<Reaction(const Practice &)> answer;
+    std::function<std::size_t(const Practice &)> onServer;
+    std::function<std::size_t(const Model &)> onDevice;
+};
+
+template <auto list, class T>
+Twice twice(const char *operation, Records<T> Practice::*records)
+{
+    return {operation,
+            [=](const Practice &practice) {
+                const Records<T> &all = practice.*records;
+                return answerWithLastTwice(all, *amf::convert<amf::Value>(*all.back()));
+            },
+            [=](const Practice &practice) { return (practice.*records).size(); },
+            [](const Model &model) { return (model.*list).source().size(); }};
+}
+
 /// A server that sends a lookup list or a record with an odd int key, and how many records the device keeps
 /// of the kind.
 struct OddIntKey
@@ -221,6 +288,7 @@ Q_DECLARE_METATYPE(Put)
 using MakeAnswer = std::function<amf::Value(NewFarm &)>;
 Q_DECLARE_METATYPE(MakeAnswer)
 Q_DECLARE_METATYPE(OddIntKey)
+Q_DECLARE_METATYPE(Twice)
 
 class TestKeys : public QObject
 {
@@ -568,6 +636,90 @@ private slots:
         QVERIFY(!customer->changed);
         QCOMPARE(app.practice.customers.front()->name, "Hof Berg");
         QCOMPARE(app.onDevice(), app.onServer());
+    }
+
+    void keyGivenTwiceKeepsTheLaterRecord_data()
+    {
+        QTest::addColumn<bool>("merge");
+        QTest::newRow("first download") << false;
+        QTest::newRow("merge") << true;
+    }
+
+    // Two records of one key would be summed twice, and a correction would reach only one of them.
+    void keyGivenTwiceKeepsTheLaterRecord()
+    {
+        QFETCH(bool, merge);
+        Herd app;
+        if (merge) {
+            QVERIFY(app.synchronize());
+            app.addPosition(2);
+        }
+        const auto position = app.practice.treatmentPositions.back();
+        app.server.script().once("getTreatmentPositions",
+                                 answerWithLastTwice(app.practice.treatmentPositions,
+                                                     withNumber(*position, u"basePrice", 45)));
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(app.onDevice(), merge ? "1 2 sum 100.00" : "1 sum 50.00");
+
+        position->basePrice = 40; // The practice corrects the price.
+        app.server.touch(*position);
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.onDevice(), merge ? "1 2 sum 90.00" : "1 sum 40.00");
+        app.restart();
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.onDevice(), app.onServer());
+    }
+
+    void everyKindKeepsOneRecordOfAKey_data()
+    {
+        QTest::addColumn<Twice>("twice");
+        QTest::newRow("customers") << twice<&Model::customers>("getCustomers", &Practice::customers);
+        QTest::newRow("treatments") << twice<&Model::treatments>("getTreatments", &Practice::treatments);
+        QTest::newRow("veterinarians") << twice<&Model::medics>("getMedics", &Practice::medics);
+        QTest::newRow("countries") << twice<&Model::countries>("getCountries", &Practice::countries);
+        QTest::newRow("species") << twice<&Model::species>("getSpecies", &Practice::species);
+        QTest::newRow("appointment types")
+            << twice<&Model::scheduleTypes>("getScheduleTypes", &Practice::scheduleTypes);
+        QTest::newRow("QS units") << twice<&Model::qsAmountUnits>("getQSAmountUnits", &Practice::qsAmountUnits);
+    }
+
+    void everyKindKeepsOneRecordOfAKey()
+    {
+        QFETCH(Twice, twice);
+        for (const bool merge : {false, true}) {
+            Herd app;
+            if (merge)
+                QVERIFY(app.synchronize());
+            app.server.script().once(twice.operation, twice.answer(app.practice));
+            QVERIFY(app.synchronize());
+            QCOMPARE(app.takeAlerts(), QStringList());
+            QCOMPARE(twice.onDevice(*app.model), twice.onServer(app.practice));
+            app.restart();
+            QCOMPARE(twice.onDevice(*app.model), twice.onServer(app.practice));
+        }
+    }
+
+    // A file that holds a key twice is read as one record: the one that still waits for the upload.
+    void dataFileWithAKeyTwiceLoadsItOnce()
+    {
+        Herd app;
+        QVERIFY(app.synchronize());
+        app.settle();
+        auto positions = app.model->treatmentPositions.source();
+        const auto edited = deepCopy(positions.front());
+        edited->basePrice = 45;
+        edited->changed = true;
+        positions.insert(positions.begin(), edited);
+        positions.push_back(deepCopy(positions.back()));
+        app.device.files.files["Wendrix/positions.ewk"] = amf::encode(positions);
+        app.restart();
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(app.onDevice(), "1 sum 45.00");
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.onServer(), "1 sum 45.00");
+        app.restart();
+        QCOMPARE(app.onDevice(), "1 sum 45.00");
     }
 
     void negativeZeroIsTheKeyZero()
