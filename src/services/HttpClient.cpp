@@ -59,7 +59,7 @@ QString sizeText(qint64 bytes)
 {
     const QLocale german(QLocale::German);
     QString rounded = bytes >= (1 << 20) ? german.toString(double(bytes) / (1 << 20), 'f', 1) + u" MiB"_s
-                                               : german.toString(double(bytes) / (1 << 10), 'f', 1) + u" KiB"_s;
+                                         : german.toString(double(bytes) / (1 << 10), 'f', 1) + u" KiB"_s;
     return u"%1 (%2 Bytes)"_s.arg(rounded.replace(u",0 "_s, u" "_s), german.toString(bytes));
 }
 
@@ -173,11 +173,12 @@ void HttpClient::refuseAsTooLarge(quint64 id, qint64 size, Size known)
     const QString sizeSaid = known == Size::Announced
         ? u"Die Antwort des Servers umfasst %1"_s.arg(sizeText(size))
         : u"Die Antwort des Servers umfasst mindestens %1"_s.arg(sizeText(size));
-    finish(id, {.ending = HttpReply::Ending::TooLarge,
-                .status = status,
-                .errorText = sizeSaid
-                    + u"; angenommen werden höchstens %1. Sie wurde nicht angenommen."_s.arg(
-                        sizeText(m_bodyLimit))});
+    finish(id,
+           {.ending = HttpReply::Ending::TooLarge,
+            .status = status,
+            .errorText = sizeSaid
+                + u"; angenommen werden höchstens %1. Sie wurde nicht angenommen."_s.arg(
+                    sizeText(m_bodyLimit))});
 }
 
 void HttpClient::complete(quint64 id)

@@ -79,13 +79,14 @@ std::optional<double> keyGivenTo(const T &record, const std::vector<KeyEntry> &e
 {
     if (record.pkId() >= 0)
         return std::nullopt;
-    const auto entry =
-        std::find_if(entries.begin(), entries.end(), [&](const KeyEntry &each) { return each.isFor(record); });
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&](const KeyEntry &each) { return each.isFor(record); });
     return entry == entries.end() ? std::nullopt : std::optional(entry->newId);
 }
 
 /// Whether each new key goes to one record: none that the kind's list holds already, none twice.
-bool givesEachKeyOnce(Model &model, const TreatmentAndPositionsVO &bundle, const std::vector<KeyEntry> &entries)
+bool givesEachKeyOnce(Model &model, const TreatmentAndPositionsVO &bundle,
+                      const std::vector<KeyEntry> &entries)
 {
     if (const auto key = keyGivenTo(*bundle.treatment, entries); key && model.treatments.find(*key))
         return false;

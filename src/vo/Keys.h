@@ -239,9 +239,10 @@ void keepOnePerKey(Records<T> &records, Waits waits)
 {
     constexpr auto own = ownKeyOf(type_identity<T>());
     // Lists come mostly in the order of their keys, which needs no look-up.
-    const auto ascending = std::adjacent_find(records.begin(), records.end(), [&](const auto &a, const auto &b) {
-        return !(double((*a).*own) < double((*b).*own));
-    });
+    const auto ascending =
+        std::adjacent_find(records.begin(), records.end(), [&](const auto &a, const auto &b) {
+            return !(double((*a).*own) < double((*b).*own));
+        });
     if (ascending == records.end())
         return;
 

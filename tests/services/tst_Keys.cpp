@@ -197,8 +197,14 @@ struct NewFarm : Practice1
         return shared;
     }
 
-    QString onServer() const { return outline(practice, [](const auto &records) { return records; }); }
-    QString onDevice() const { return outline(*model, [](const auto &list) { return list.source(); }); }
+    QString onServer() const
+    {
+        return outline(practice, [](const auto &records) { return records; });
+    }
+    QString onDevice() const
+    {
+        return outline(*model, [](const auto &list) { return list.source(); });
+    }
 
     std::shared_ptr<CustomerVO> customer;
     std::shared_ptr<PatientVO> patient;
@@ -655,9 +661,9 @@ private slots:
             app.addPosition(2);
         }
         const auto position = app.practice.treatmentPositions.back();
-        app.server.script().once("getTreatmentPositions",
-                                 answerWithLastTwice(app.practice.treatmentPositions,
-                                                     withNumber(*position, u"basePrice", 45)));
+        app.server.script().once(
+            "getTreatmentPositions",
+            answerWithLastTwice(app.practice.treatmentPositions, withNumber(*position, u"basePrice", 45)));
         QVERIFY(app.synchronize());
         QCOMPARE(app.takeAlerts(), QStringList());
         QCOMPARE(app.onDevice(), merge ? "1 2 sum 100.00" : "1 sum 50.00");
@@ -681,7 +687,8 @@ private slots:
         QTest::newRow("species") << twice<&Model::species>("getSpecies", &Practice::species);
         QTest::newRow("appointment types")
             << twice<&Model::scheduleTypes>("getScheduleTypes", &Practice::scheduleTypes);
-        QTest::newRow("QS units") << twice<&Model::qsAmountUnits>("getQSAmountUnits", &Practice::qsAmountUnits);
+        QTest::newRow("QS units") << twice<&Model::qsAmountUnits>("getQSAmountUnits",
+                                                                  &Practice::qsAmountUnits);
     }
 
     void everyKindKeepsOneRecordOfAKey()

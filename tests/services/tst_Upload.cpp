@@ -250,8 +250,8 @@ private slots:
         QTest::addColumn<amf::Value>("answer");
         QTest::newRow("a key") << amf::Value(7);
         QTest::newRow("true") << amf::Value(true);
-        QTest::newRow("a record")
-            << amf::Value(amf::Object{.className = "CashVO", .members = {{"cashId", 7}}});
+        QTest::newRow("a record") << amf::Value(
+            amf::Object{.className = "CashVO", .members = {{"cashId", 7}}});
     }
 
     void bookingLeavesOnceTheServerHasTakenIt()

@@ -124,8 +124,16 @@ private slots:
         article.salesPrice5 = 0.25;
         article.salesQuantity4 = 100;
         article.salesQuantity5 = 200;
-        for (const auto &[quantity, price] : {std::pair(9.0, 3.0), {10, 2}, {49.5, 2}, {50, 1}, {NaN, 3}, {99, 1},
-                                              {100, 0.5}, {199.5, 0.5}, {200, 0.25}, {1e6, 0.25}})
+        for (const auto &[quantity, price] : {std::pair(9.0, 3.0),
+                                              {10, 2},
+                                              {49.5, 2},
+                                              {50, 1},
+                                              {NaN, 3},
+                                              {99, 1},
+                                              {100, 0.5},
+                                              {199.5, 0.5},
+                                              {200, 0.25},
+                                              {1e6, 0.25}})
             QCOMPARE(getScalePrice(quantity, article), price);
         // The highest tier whose quantity is reached wins, whatever the lower ones say.
         article.salesQuantity5 = 5;

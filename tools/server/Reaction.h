@@ -8,7 +8,17 @@
 /// What a test has the server do with a request. Only the first three kinds carry the request out.
 struct Reaction
 {
-    enum class Kind { Normal, StoreThenClose, CutAnswer, Fault, Result, StoreThenResult, Page, Close, Silence };
+    enum class Kind {
+        Normal,
+        StoreThenClose,
+        CutAnswer,
+        Fault,
+        Result,
+        StoreThenResult,
+        Page,
+        Close,
+        Silence
+    };
 
     static Reaction normal() { return {}; }
 
