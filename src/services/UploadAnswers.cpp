@@ -142,6 +142,11 @@ bool tookBooking(const amf::Value &answer)
     return isKey(answer);
 }
 
+bool takesKey(const Model &model, const TreatmentImageVO &photo, const amf::Value &answer)
+{
+    return photo.pkId() >= 0 || !model.treatmentImages.find(answer.to(NaN));
+}
+
 // A booking that leaves on a doubtful answer is on neither side: it goes only when the server has taken it.
 bool apply(Model &model, CashVO &booking, const amf::Value &answer)
 {

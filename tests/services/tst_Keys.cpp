@@ -110,7 +110,7 @@ Reaction answerWithNumber(const Records<T> &records, QStringView field, double n
 struct NewFarm : Practice1
 {
     // The requests of its next synchronisation, by number.
-    enum Request { ServerTime = 1, Customer, Patient, Bundle, Appointment };
+    enum Request { ServerTime = 1, Customer, Patient, Bundle, Appointment, Photo };
 
     NewFarm()
     {
@@ -119,6 +119,11 @@ struct NewFarm : Practice1
             position.basePrice = 10;
         });
         addOnServer(practice.schedules, 1, [](ScheduleVO &schedule) { schedule.name = "Alt"; });
+        addOnServer(practice.treatmentImages, 1, [](TreatmentImageVO &photo) {
+            photo.treatmentId = 1;
+            photo.uuid = "alt";
+        });
+        practice.photoFiles.insert("alt.jpg", jpeg());
         practice.customers.front()->name = "Hof Alt";
         practice.treatments.front()->treatmentType = "Alt";
         server.touch(*practice.customers.front());
@@ -148,6 +153,11 @@ struct NewFarm : Practice1
             }));
         }
         make(model->schedules, [](ScheduleVO &made) { made.name = "Neu"; });
+        make(model->treatmentImages, [&](TreatmentImageVO &made) {
+            made.treatmentId = treatment->treatmentId;
+            made.uuid = "neu";
+        });
+        device.files.files.insert("Wendrix/neu.jpg", jpeg());
         model->saveAllLocalData();
         settle();
     }
@@ -181,6 +191,9 @@ struct NewFarm : Practice1
             lines << "treatment " + QString::number(treatmentId) + " sums " + QString::number(sum, 'f', 2);
         for (const auto &schedule : records(lists.schedules))
             lines << schedule->name + " " + QString::number(schedule->scheduleId);
+        for (const auto &photo : records(lists.treatmentImages))
+            lines << photo->uuid + " " + QString::number(photo->imageId) + " of "
+                    + QString::number(photo->treatmentId);
         return lines.join(", ");
     }
 
@@ -193,7 +206,7 @@ struct NewFarm : Practice1
                 shared += list.find(record->pkId()) != record;
         };
         count(model->customers), count(model->patients), count(model->treatments);
-        count(model->treatmentPositions), count(model->schedules);
+        count(model->treatmentPositions), count(model->schedules), count(model->treatmentImages);
         return shared;
     }
 
@@ -593,6 +606,7 @@ private slots:
         row("both positions with one key", NewFarm::Bundle,
             [](NewFarm &app) { return app.bundleAnswer(500, 501, 501); });
         row("appointment with the old one's key", NewFarm::Appointment, [](NewFarm &) { return 1; });
+        row("photo with the old one's key", NewFarm::Photo, [](NewFarm &) { return 1; });
     }
 
     // The server has stored the record, but its answer would make two records one: the new farm's treatment
@@ -605,11 +619,12 @@ private slots:
         app.server.script().atRequest(request, Reaction::storeThenResult(answer(app)));
         QVERIFY(!app.synchronize());
         QCOMPARE(app.takeAlertTitles(), QStringList{"Synchronisationsfehler"});
-        QCOMPARE(app.model->synchronizeData.source().size(), NewFarm::Appointment - request + 1);
+        QCOMPARE(app.model->synchronizeData.source().size(), NewFarm::Photo - request + 1);
+        QVERIFY(app.server.received(PracticeServer::photoUpload).isEmpty());
         for (int round = 1; round <= 2; ++round) {
             const QString device = app.onDevice();
             for (const char *line : {"Alt of Hof Alt, Neu of Hof Neu,", "patient 1 of 1,", "sums 104.99",
-                                     "treatment 1 sums 10.00", "Alt 1"}) {
+                                     "treatment 1 sums 10.00", "Alt 1", "alt 1 of 1"}) {
                 QVERIFY2(device.contains(line), qPrintable(device));
             }
             QCOMPARE(app.sharedKeys(), 0);
@@ -619,9 +634,11 @@ private slots:
         QVERIFY(app.synchronize());
         QCOMPARE(app.takeAlerts(), QStringList());
         const QString expected = app.onServer();
-        for (const char *line : {"Alt of Hof Alt, Neu of Hof Neu,", "treatment 1 sums 10.00", "Alt 1"})
+        for (const char *line :
+             {"Alt of Hof Alt, Neu of Hof Neu,", "treatment 1 sums 10.00", "Alt 1", "alt 1 of 1"})
             QVERIFY2(expected.contains(line), qPrintable(expected));
         QCOMPARE(app.onDevice(), expected);
+        QCOMPARE(app.practice.photoFiles.value("neu.jpg"), NewFarm::jpeg());
         app.restart();
         QVERIFY(app.synchronize());
         QCOMPARE(app.onDevice(), expected);
