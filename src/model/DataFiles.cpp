@@ -25,6 +25,14 @@ bool decodeInto(RecordList<T> &list, TemporaryKeys &keys, QByteArrayView bytes)
             Keys::forEachKey(*record, [&](double key) { keys.noteUsed(key); });
         }
     }
+    // A key held twice loads once; what still waits for the upload wins.
+    if constexpr (Keys::HasOwnKey<T>) {
+        Keys::keepOnePerKey(*records, [](const T &record) {
+            if constexpr (std::is_base_of_v<IWendrixItem, T>)
+                return record.isPending();
+            return false;
+        });
+    }
     list.setSource(std::move(*records));
     return true;
 }

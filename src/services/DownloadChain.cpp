@@ -131,6 +131,10 @@ void DownloadChain::take(Records<T> answer)
 {
     if constexpr (Keys::Checked<T>)
         leaveOutBadKeys(answer);
+    // A key given twice keeps one record, the later, as a merge would: two would be summed twice and only
+    // one of them ever updated.
+    if constexpr (Keys::HasOwnKey<T>)
+        Keys::keepOnePerKey(answer);
     if constexpr (std::is_same_v<T, TreatmentImageVO>)
         m_imagesToLoad = answer;
     MergeRules::merge(m_model, std::move(answer));

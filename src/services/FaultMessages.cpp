@@ -60,9 +60,14 @@ void showFaultMessage(const QString &prefix, const RemoteFault &fault)
 {
     if (fault.cause != RemoteFault::Cause::Error || showRefusedCertificate(prefix, fault))
         return;
-    Model::getInstance()->alert.addShowAlert(
-        u"Verbindungsfehler"_s,
-        prefix + u" ist ein Fehler aufgetreten. Prüfen Sie die Internetverbindung Ihres Gerätes."_s);
+    const QString title = u"Verbindungsfehler"_s;
+    const QString text =
+        prefix + u" ist ein Fehler aufgetreten. Prüfen Sie die Internetverbindung Ihres Gerätes."_s;
+    // An answer refused for its size comes again with any reception: support must be able to tell.
+    if (fault.tooLarge)
+        Model::getInstance()->alert.addShowFaultAlert(title, text, fault.message);
+    else
+        Model::getInstance()->alert.addShowAlert(title, text);
 }
 
 FaultHandler reporter(const QString &prefix)

@@ -3,6 +3,7 @@
 #include "services/CertificateFaults.h"
 
 #include <QBuffer>
+#include <QLocale>
 #include <QNetworkReply>
 
 using namespace Qt::StringLiterals;
@@ -53,9 +54,13 @@ int statusOf(const QNetworkReply &reply)
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
+/// Exact, so that support can compare it with what the server sent: "128 MiB (134.217.728 Bytes)".
 QString sizeText(qint64 bytes)
 {
-    return bytes >= (1 << 20) ? u"%1 MiB"_s.arg(bytes >> 20) : u"%1 KiB"_s.arg(bytes >> 10);
+    const QLocale german(QLocale::German);
+    QString rounded = bytes >= (1 << 20) ? german.toString(double(bytes) / (1 << 20), 'f', 1) + u" MiB"_s
+                                         : german.toString(double(bytes) / (1 << 10), 'f', 1) + u" KiB"_s;
+    return u"%1 (%2 Bytes)"_s.arg(rounded.replace(u",0 "_s, u" "_s), german.toString(bytes));
 }
 
 HttpReply outcomeOf(const QNetworkReply &reply, const QList<QSslError> &certificateErrors)
@@ -142,7 +147,7 @@ void HttpClient::checkDeclaredLength(quint64 id)
     bool known = false;
     const qint64 length = transfer.reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
     if (known && length > m_bodyLimit)
-        refuseAsTooLarge(id);
+        refuseAsTooLarge(id, length, Size::Announced);
     else if (known && length > transfer.body.capacity())
         transfer.body.reserve(length); // Spares the copies of a growing array.
 }
@@ -153,7 +158,7 @@ void HttpClient::takeBody(quint64 id)
     QByteArray &body = transfer.body;
     const qint64 available = transfer.reply->bytesAvailable();
     if (available > m_bodyLimit - body.size()) {
-        refuseAsTooLarge(id); // Without taking in what lies beyond the limit.
+        refuseAsTooLarge(id, body.size() + available, Size::AtLeast); // Without taking in the rest.
         return;
     }
     const qsizetype start = body.size();
@@ -161,14 +166,19 @@ void HttpClient::takeBody(quint64 id)
     body.resize(start + std::max<qint64>(transfer.reply->read(body.data() + start, available), 0));
 }
 
-void HttpClient::refuseAsTooLarge(quint64 id)
+// Says how large, so that support can tell it from an answer that bad reception has cut short.
+void HttpClient::refuseAsTooLarge(quint64 id, qint64 size, Size known)
 {
     const int status = statusOf(*m_transfers.at(id).reply);
+    const QString sizeSaid = known == Size::Announced
+        ? u"Die Antwort des Servers umfasst %1"_s.arg(sizeText(size))
+        : u"Die Antwort des Servers umfasst mindestens %1"_s.arg(sizeText(size));
     finish(id,
            {.ending = HttpReply::Ending::TooLarge,
             .status = status,
-            .errorText = u"Die Antwort des Servers ist größer als %1 und wurde nicht angenommen."_s.arg(
-                sizeText(m_bodyLimit))});
+            .errorText = sizeSaid
+                + u"; angenommen werden höchstens %1. Sie wurde nicht angenommen."_s.arg(
+                    sizeText(m_bodyLimit))});
 }
 
 void HttpClient::complete(quint64 id)

@@ -60,7 +60,8 @@ private:
     void watch(QNetworkReply *reply, Handler handler);
     void checkDeclaredLength(quint64 id);
     void takeBody(quint64 id);
-    void refuseAsTooLarge(quint64 id);
+    enum class Size { Announced, AtLeast };
+    void refuseAsTooLarge(quint64 id, qint64 size, Size known);
     void complete(quint64 id);
     void finish(quint64 id, const HttpReply &response);
 

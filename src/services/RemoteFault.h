@@ -16,6 +16,7 @@ struct RemoteFault
     Cause cause = Cause::Error;
     QString message;
     bool certificateRefused = false; ///< An error: no secure connection came about, and `message` says why.
+    bool tooLarge = false; ///< An error: the answer was longer than the app takes; `message` says so.
 };
 
 using FaultHandler = std::function<void(const RemoteFault &)>;

@@ -44,7 +44,8 @@ void RemotingClient::post(const QByteArray &request, PacketHandler packetHandler
                         faultHandler({RemoteFault::Cause::NetworkLost});
                     else
                         faultHandler({.message = response.errorText,
-                                      .certificateRefused = response.ending == HttpReply::Ending::Insecure});
+                                      .certificateRefused = response.ending == HttpReply::Ending::Insecure,
+                                      .tooLarge = response.ending == HttpReply::Ending::TooLarge});
                 });
 }
 

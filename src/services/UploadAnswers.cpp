@@ -7,6 +7,7 @@
 #include "vo/Keys.h"
 
 #include <functional>
+#include <unordered_set>
 
 using WendrixUtils::updateCollection;
 
@@ -71,6 +72,31 @@ bool leavesNoTemporaryKey(const TreatmentAndPositionsVO &bundle, const std::vect
         && std::all_of(bundle.positions.begin(), bundle.positions.end(), getsKey);
 }
 
+/// The key that the answer gives to a new record of the bundle, and the list in which no other record may
+/// hold it. Only the first entry for a record gives it a key.
+template <class T>
+std::optional<double> keyGivenTo(const T &record, const std::vector<KeyEntry> &entries)
+{
+    if (record.pkId() >= 0)
+        return std::nullopt;
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&](const KeyEntry &each) { return each.isFor(record); });
+    return entry == entries.end() ? std::nullopt : std::optional(entry->newId);
+}
+
+/// Whether each new key goes to one record: none that the kind's list holds already, none twice.
+bool givesEachKeyOnce(Model &model, const TreatmentAndPositionsVO &bundle,
+                      const std::vector<KeyEntry> &entries)
+{
+    if (const auto key = keyGivenTo(*bundle.treatment, entries); key && model.treatments.find(*key))
+        return false;
+    std::unordered_set<double> given;
+    return std::all_of(bundle.positions.begin(), bundle.positions.end(), [&](const auto &position) {
+        const auto key = keyGivenTo(*position, entries);
+        return !key || (!model.treatmentPositions.find(*key) && given.insert(*key).second);
+    });
+}
+
 bool applyToPosition(Model &model, const Records<TreatmentPositionVO> &positions, const KeyEntry &entry)
 {
     const auto found = std::find_if(positions.begin(), positions.end(),
@@ -107,9 +133,24 @@ bool isKey(const amf::Value &answer)
     return Keys::isServerKey(answer.to(NaN));
 }
 
+bool tookBooking(const amf::Value &answer)
+{
+    if (const bool *flag = answer.get<bool>())
+        return *flag;
+    if (const auto *record = answer.get<amf::Object>())
+        return !record->members.empty();
+    return isKey(answer);
+}
+
+bool takesKey(const Model &model, const TreatmentImageVO &photo, const amf::Value &answer)
+{
+    return photo.pkId() >= 0 || !model.treatmentImages.find(answer.to(NaN));
+}
+
+// A booking that leaves on a doubtful answer is on neither side: it goes only when the server has taken it.
 bool apply(Model &model, CashVO &booking, const amf::Value &answer)
 {
-    if (answer.isNull())
+    if (!tookBooking(answer))
         return false;
     const auto stored = model.cash.where(&CashVO::cashId, booking.cashId);
     for (const auto &each : stored)
@@ -152,7 +193,7 @@ bool apply(Model &model, TreatmentAndPositionsVO &bundle, const amf::Value &answ
 
     const std::vector<KeyEntry> entries(list->begin(), list->end());
     const bool keysValid = std::all_of(entries.begin(), entries.end(), std::mem_fn(&KeyEntry::hasValidKeys));
-    if (!keysValid || !leavesNoTemporaryKey(bundle, entries))
+    if (!keysValid || !leavesNoTemporaryKey(bundle, entries) || !givesEachKeyOnce(model, bundle, entries))
         return false;
     applyEntries(model, bundle, entries);
     return true;

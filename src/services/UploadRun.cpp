@@ -147,7 +147,9 @@ template <class T>
 void UploadRun::takeAnswer(const std::shared_ptr<T> &record, const amf::Value &answer)
 {
     if constexpr (std::is_same_v<T, TreatmentImageVO>) {
-        if (!record->deleted && UploadAnswers::isKey(answer))
+        // A key that another photo holds is refused before the file leaves.
+        if (!record->deleted && UploadAnswers::isKey(answer)
+            && UploadAnswers::takesKey(m_model, *record, answer))
             return uploadFile(record, answer);
     }
     finishHead(*record, UploadAnswers::apply(m_model, *record, answer));

@@ -14,7 +14,8 @@ double temporaryPkId();
 Instant getToday();
 
 /// Writes the server's acceptance of an upload into the list: a deleted record leaves it, any other takes
-/// the key and is no longer `changed`. False when the record is not in the list, or is new and got no key.
+/// the key and is no longer `changed`. False when the record is not in the list, or is new and got no key
+/// or one that another record of the list holds; it then keeps its temporary key.
 template <class T>
 bool updateCollection(double newKey, T &item, RecordList<T> &list)
 {
@@ -25,7 +26,7 @@ bool updateCollection(double newKey, T &item, RecordList<T> &list)
         return false;
     if (stored->deleted)
         return list.remove(*stored);
-    if (stored->pkId() < 0 && !Keys::isServerKey(newKey))
+    if (stored->pkId() < 0 && (!Keys::isServerKey(newKey) || list.find(newKey)))
         return false;
     item.updatePkId(newKey);
     item.setChanged(false);

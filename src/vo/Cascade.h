@@ -10,10 +10,12 @@ namespace Cascade {
 
 using Force = IWendrixItem::Force;
 
-/// Only a temporary key is replaced, and only by a server key.
-inline bool takesKey(const IWendrixItem &item, double newKey)
+/// Only a temporary key is replaced, and only by a server key that no other record of the list holds: two
+/// records with one key would become one, and the dependants of the new one would go to the old one.
+template <class T>
+bool takesKey(const RecordList<T> &list, const T &item, double newKey)
 {
-    return item.pkId() < 0 && Keys::isServerKey(newKey);
+    return item.pkId() < 0 && Keys::isServerKey(newKey) && !list.find(newKey);
 }
 
 /// Whether a deleted record goes at once instead of waiting, flagged, for the upload.

@@ -5,7 +5,7 @@
 
 void CashVO::updatePkId(double newKey)
 {
-    if (!Cascade::takesKey(*this, newKey))
+    if (!Cascade::takesKey(Model::getInstance()->cash, *this, newKey))
         return;
     setPkId(newKey);
     Model::getInstance()->saveLocalCash();

@@ -39,7 +39,7 @@ void CustomerVO::setProperties(const CustomerVO &other)
 
 void CustomerVO::updatePkId(double newKey)
 {
-    if (!Cascade::takesKey(*this, newKey))
+    if (!Cascade::takesKey(Model::getInstance()->customers, *this, newKey))
         return;
     Model *model = Model::getInstance();
     if (Cascade::repointAll(model->patients, &PatientVO::customerId, customerId, newKey))

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <unordered_map>
 
 /// Which numbers can be keys. The device makes its temporary keys itself; every other key comes from the
 /// server or from a data file and is checked before a record that carries it is kept, for a key that is not a
@@ -209,6 +210,67 @@ void forEachKey(const T &record, Use use)
     use(record.*fields.own);
     for (const auto reference : fields.references)
         use(record.*reference);
+}
+
+/// The field of a kind's own key, by which its list finds a record.
+template <Keyed T>
+constexpr auto ownKeyOf(type_identity<T> kind)
+{
+    return fieldsOf(kind).own;
+}
+template <IntKeyed T>
+constexpr auto ownKeyOf(type_identity<T> kind)
+{
+    return intKeyOf(kind);
+}
+
+/// The kinds whose records have a key of their own.
+template <class T>
+concept HasOwnKey = requires
+{
+    ownKeyOf(type_identity<T>());
+};
+
+/// Keeps one record of each key, in the place of the first: the last of those that `waits` holds true for,
+/// or the last of all if it holds for none. Records with one key would be shown, summed and uploaded twice,
+/// and a merge would update only one of them.
+template <HasOwnKey T, class Waits>
+void keepOnePerKey(Records<T> &records, Waits waits)
+{
+    constexpr auto own = ownKeyOf(type_identity<T>());
+    // Lists come mostly in the order of their keys, which needs no look-up.
+    const auto ascending =
+        std::adjacent_find(records.begin(), records.end(), [&](const auto &a, const auto &b) {
+            return !(double((*a).*own) < double((*b).*own));
+        });
+    if (ascending == records.end())
+        return;
+
+    struct Hash
+    {
+        std::size_t operator()(double key) const noexcept { return std::hash<qint64>()(qint64(key)); }
+    };
+    std::unordered_map<double, std::size_t, Hash> firstPlace;
+    firstPlace.reserve(records.size());
+    bool dropped = false;
+    for (std::size_t place = 0; place < records.size(); ++place) {
+        const auto [first, isFirst] = firstPlace.try_emplace(double((*records[place]).*own), place);
+        if (isFirst)
+            continue;
+        std::shared_ptr<T> &kept = records[first->second];
+        if (waits(*records[place]) || !waits(*kept))
+            kept = std::move(records[place]);
+        records[place] = nullptr;
+        dropped = true;
+    }
+    if (dropped)
+        std::erase(records, nullptr);
+}
+
+template <HasOwnKey T>
+void keepOnePerKey(Records<T> &records)
+{
+    keepOnePerKey(records, [](const T &) { return false; });
 }
 
 /// The kinds whose keys are all the server's: service packages and lookup lists.

@@ -22,7 +22,7 @@ void PatientVO::setProperties(const PatientVO &other)
 
 void PatientVO::updatePkId(double newKey)
 {
-    if (!Cascade::takesKey(*this, newKey))
+    if (!Cascade::takesKey(Model::getInstance()->patients, *this, newKey))
         return;
     Model *model = Model::getInstance();
     if (Cascade::repointAll(model->treatments, &TreatmentVO::patientId, patientId, newKey))

@@ -56,7 +56,7 @@ double ScheduleVO::color() const
 
 void ScheduleVO::updatePkId(double newKey)
 {
-    if (!Cascade::takesKey(*this, newKey))
+    if (!Cascade::takesKey(Model::getInstance()->schedules, *this, newKey))
         return;
     setPkId(newKey);
     Model::getInstance()->saveLocalSchedules();

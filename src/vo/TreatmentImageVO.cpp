@@ -6,7 +6,7 @@
 
 void TreatmentImageVO::updatePkId(double newKey)
 {
-    if (!Cascade::takesKey(*this, newKey))
+    if (!Cascade::takesKey(Model::getInstance()->treatmentImages, *this, newKey))
         return;
     setPkId(newKey);
     Model::getInstance()->saveLocalTreatmentImages();

@@ -5,7 +5,7 @@
 
 void TreatmentPositionVO::updatePkId(double newKey)
 {
-    if (!Cascade::takesKey(*this, newKey))
+    if (!Cascade::takesKey(Model::getInstance()->treatmentPositions, *this, newKey))
         return;
     setPkId(newKey);
     Model::getInstance()->saveLocalTreatmentPositions();

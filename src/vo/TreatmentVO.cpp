@@ -23,7 +23,7 @@ void TreatmentVO::setProperties(const TreatmentVO &other)
 
 void TreatmentVO::updatePkId(double newKey)
 {
-    if (!Cascade::takesKey(*this, newKey))
+    if (!Cascade::takesKey(Model::getInstance()->treatments, *this, newKey))
         return;
     Model *model = Model::getInstance();
     if (Cascade::repointAll(model->treatmentPositions, &TreatmentPositionVO::treatmentId, treatmentId,

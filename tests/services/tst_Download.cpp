@@ -171,10 +171,12 @@ private slots:
     void oversizedAnswerChangesNothing_data()
     {
         QTest::addColumn<Reaction>("reaction");
+        QTest::addColumn<QString>("size");
         // An answer that the app would take but for its length.
         const Reaction tooLarge = Reaction::normal().padded(amf::largestAnswer);
-        QTest::newRow("announced") << tooLarge;
-        QTest::newRow("unannounced") << tooLarge.withoutLength();
+        QTest::newRow("announced") << tooLarge << "Die Antwort des Servers umfasst 128 MiB (134.2";
+        QTest::newRow("unannounced") << tooLarge.withoutLength()
+                                     << "Die Antwort des Servers umfasst mindestens 128 MiB (134.2";
     }
 
     void oversizedAnswerChangesNothing()
@@ -190,6 +192,14 @@ private slots:
 
         app.server.script().once("getTreatments", reaction);
         QVERIFY(!app.synchronize());
+        // Support must be able to tell it from an answer cut short by bad reception.
+        const Alert::Entry *alert = app.model->alert.current();
+        QVERIFY(alert && alert->type == Alert::ALERT_SHOW_FAULT);
+        QFETCH(QString, size);
+        QVERIFY2(alert->details.startsWith(size), qPrintable(alert->details));
+        QVERIFY2(alert->details.endsWith(" Bytes); angenommen werden höchstens 128 MiB (134.217.728 Bytes). "
+                                         "Sie wurde nicht angenommen."),
+                 qPrintable(alert->details));
         QCOMPARE(app.takeAlerts(),
                  QStringList{"Verbindungsfehler: Beim Synchronisieren von Behandlungen ist ein Fehler "
                              "aufgetreten. Prüfen Sie die Internetverbindung Ihres Gerätes."});

@@ -105,6 +105,193 @@ Reaction answerWithNumber(const Records<T> &records, QStringView field, double n
     return Reaction::result(amf::Value(answer));
 }
 
+/// A device that has synchronised customer 1 with patient 1, treatment 1 and its position 1 at 10.00, and
+/// appointment 1, and has then made the same offline for a new farm: position 99.99 and 5.00.
+struct NewFarm : Practice1
+{
+    // The requests of its next synchronisation, by number.
+    enum Request { ServerTime = 1, Customer, Patient, Bundle, Appointment, Photo };
+
+    NewFarm()
+    {
+        addOnServer(practice.treatmentPositions, 1, [](TreatmentPositionVO &position) {
+            position.treatmentId = 1;
+            position.basePrice = 10;
+        });
+        addOnServer(practice.schedules, 1, [](ScheduleVO &schedule) { schedule.name = "Alt"; });
+        addOnServer(practice.treatmentImages, 1, [](TreatmentImageVO &photo) {
+            photo.treatmentId = 1;
+            photo.uuid = "alt";
+        });
+        practice.photoFiles.insert("alt.jpg", jpeg());
+        practice.customers.front()->name = "Hof Alt";
+        practice.treatments.front()->treatmentType = "Alt";
+        server.touch(*practice.customers.front());
+        server.touch(*practice.treatments.front());
+        QVERIFY(synchronize());
+        server.clearReceived();
+
+        const auto make = [&](auto &list, auto fill) {
+            const double key = WendrixUtils::temporaryPkId();
+            return add(list, key, [&](auto &record) {
+                record.setTemporaryPrimayKey(key);
+                record.changed = true;
+                fill(record);
+            });
+        };
+        customer = make(model->customers, [](CustomerVO &made) { made.name = "Hof Neu"; });
+        patient = make(model->patients, [&](PatientVO &made) { made.customerId = customer->customerId; });
+        treatment = make(model->treatments, [&](TreatmentVO &made) {
+            made.treatmentType = "Neu";
+            made.customerId = customer->customerId;
+            made.patientId = patient->patientId;
+        });
+        for (const double price : {99.99, 5.0}) {
+            positions.push_back(make(model->treatmentPositions, [&](TreatmentPositionVO &made) {
+                made.treatmentId = treatment->treatmentId;
+                made.basePrice = price;
+            }));
+        }
+        make(model->schedules, [](ScheduleVO &made) { made.name = "Neu"; });
+        make(model->treatmentImages, [&](TreatmentImageVO &made) {
+            made.treatmentId = treatment->treatmentId;
+            made.uuid = "neu";
+        });
+        device.files.files.insert("Wendrix/neu.jpg", jpeg());
+        model->saveAllLocalData();
+        settle();
+    }
+
+    /// The bundle's answer: the keys for the treatment and its two positions.
+    amf::Value bundleAnswer(double treatmentKey, double firstKey, double secondKey) const
+    {
+        const auto entry = [&](const char *type, double oldId, double newId) {
+            return amf::Object{.members = {{"type", QString(type)},
+                                           {"oldId", oldId},
+                                           {"newId", newId},
+                                           {"treatmentId", treatmentKey}}};
+        };
+        return amf::Array{entry("2", treatment->treatmentId, treatmentKey),
+                          entry("3", positions[0]->positionId, firstKey),
+                          entry("3", positions[1]->positionId, secondKey)};
+    }
+
+    /// Whose each record is, and each treatment's sum: the same on the server and on the device.
+    template <class Lists, class Unwrap>
+    static QString outline(const Lists &lists, Unwrap records)
+    {
+        QStringList lines = owners(records(lists.customers), records(lists.treatments));
+        for (const auto &patient : records(lists.patients))
+            lines << "patient " + QString::number(patient->patientId) + " of "
+                    + QString::number(patient->customerId);
+        std::map<double, double> sums;
+        for (const auto &position : records(lists.treatmentPositions))
+            sums[position->treatmentId] += position->basePrice;
+        for (const auto &[treatmentId, sum] : sums)
+            lines << "treatment " + QString::number(treatmentId) + " sums " + QString::number(sum, 'f', 2);
+        for (const auto &schedule : records(lists.schedules))
+            lines << schedule->name + " " + QString::number(schedule->scheduleId);
+        for (const auto &photo : records(lists.treatmentImages))
+            lines << photo->uuid + " " + QString::number(photo->imageId) + " of "
+                    + QString::number(photo->treatmentId);
+        return lines.join(", ");
+    }
+
+    /// How many records of the uploaded kinds hold a key that another record of their list holds.
+    int sharedKeys() const
+    {
+        int shared = 0;
+        const auto count = [&](const auto &list) {
+            for (const auto &record : list.source())
+                shared += list.find(record->pkId()) != record;
+        };
+        count(model->customers), count(model->patients), count(model->treatments);
+        count(model->treatmentPositions), count(model->schedules), count(model->treatmentImages);
+        return shared;
+    }
+
+    QString onServer() const
+    {
+        return outline(practice, [](const auto &records) { return records; });
+    }
+    QString onDevice() const
+    {
+        return outline(*model, [](const auto &list) { return list.source(); });
+    }
+
+    std::shared_ptr<CustomerVO> customer;
+    std::shared_ptr<PatientVO> patient;
+    std::shared_ptr<TreatmentVO> treatment;
+    Records<TreatmentPositionVO> positions;
+};
+
+/// A device on which customer 1 with treatment 1 and its position 1 at 50.00 wait on the server.
+struct Herd : SyncFixture
+{
+    Herd()
+    {
+        logIn();
+        addOnServer(practice.customers, 1, [](CustomerVO &) {});
+        addOnServer(practice.treatments, 1, [](TreatmentVO &treatment) { treatment.customerId = 1; });
+        addPosition(1);
+    }
+
+    void addPosition(double key)
+    {
+        addOnServer(practice.treatmentPositions, key, [](TreatmentPositionVO &position) {
+            position.treatmentId = 1;
+            position.basePrice = 50;
+        });
+    }
+
+    /// The positions and their sum: the same on the server and on the device when all is well.
+    template <class Positions>
+    static QString bill(const Positions &positions)
+    {
+        double sum = 0;
+        QStringList keys;
+        for (const auto &position : positions) {
+            sum += position->basePrice;
+            keys << QString::number(position->positionId);
+        }
+        return keys.join(' ') + " sum " + QString::number(sum, 'f', 2);
+    }
+    QString onDevice() const { return bill(model->treatmentPositions.source()); }
+    QString onServer() const { return bill(practice.treatmentPositions); }
+};
+
+/// The server's answer of the records, with the last one given twice: first as `earlier` has it.
+template <class T>
+Reaction answerWithLastTwice(const Records<T> &records, const amf::Value &earlier)
+{
+    amf::Array answer;
+    for (const auto &record : records)
+        answer.push_back(*amf::convert<amf::Value>(*record));
+    answer.insert(answer.end() - 1, earlier);
+    return Reaction::result(amf::Value(answer));
+}
+
+/// A download that gives one record twice, and how many records of the kind the device keeps.
+struct Twice
+{
+    QString operation;
+    std::function<Reaction(const Practice &)> answer;
+    std::function<std::size_t(const Practice &)> onServer;
+    std::function<std::size_t(const Model &)> onDevice;
+};
+
+template <auto list, class T>
+Twice twice(const char *operation, Records<T> Practice::*records)
+{
+    return {operation,
+            [=](const Practice &practice) {
+                const Records<T> &all = practice.*records;
+                return answerWithLastTwice(all, *amf::convert<amf::Value>(*all.back()));
+            },
+            [=](const Practice &practice) { return (practice.*records).size(); },
+            [](const Model &model) { return (model.*list).source().size(); }};
+}
+
 /// A server that sends a lookup list or a record with an odd int key, and how many records the device keeps
 /// of the kind.
 struct OddIntKey
@@ -117,7 +304,10 @@ struct OddIntKey
 } // namespace
 
 Q_DECLARE_METATYPE(Put)
+using MakeAnswer = std::function<amf::Value(NewFarm &)>;
+Q_DECLARE_METATYPE(MakeAnswer)
 Q_DECLARE_METATYPE(OddIntKey)
+Q_DECLARE_METATYPE(Twice)
 
 class TestKeys : public QObject
 {
@@ -397,6 +587,163 @@ private slots:
         app.restart();
         QCOMPARE(app.takeAlerts(), QStringList());
         QCOMPARE(odd.count(*app.model), before);
+    }
+
+    void uploadNeverGivesOneKeyToTwoRecords_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<MakeAnswer>("answer");
+        using Answer = MakeAnswer;
+        const auto row = [](const char *name, NewFarm::Request request, Answer answer) {
+            QTest::newRow(name) << int(request) << answer;
+        };
+        row("customer with the old one's key", NewFarm::Customer, [](NewFarm &) { return 1; });
+        row("patient with the old one's key", NewFarm::Patient, [](NewFarm &) { return 1; });
+        row("treatment with the old one's key", NewFarm::Bundle,
+            [](NewFarm &app) { return app.bundleAnswer(1, 500, 501); });
+        row("position with the old one's key", NewFarm::Bundle,
+            [](NewFarm &app) { return app.bundleAnswer(500, 501, 1); });
+        row("both positions with one key", NewFarm::Bundle,
+            [](NewFarm &app) { return app.bundleAnswer(500, 501, 501); });
+        row("appointment with the old one's key", NewFarm::Appointment, [](NewFarm &) { return 1; });
+        row("photo with the old one's key", NewFarm::Photo, [](NewFarm &) { return 1; });
+    }
+
+    // The server has stored the record, but its answer would make two records one: the new farm's treatment
+    // would be booked under the old customer, or the old treatment's sum would grow by the new positions.
+    void uploadNeverGivesOneKeyToTwoRecords()
+    {
+        QFETCH(int, request);
+        QFETCH(MakeAnswer, answer);
+        NewFarm app;
+        app.server.script().atRequest(request, Reaction::storeThenResult(answer(app)));
+        QVERIFY(!app.synchronize());
+        QCOMPARE(app.takeAlertTitles(), QStringList{"Synchronisationsfehler"});
+        QCOMPARE(app.model->synchronizeData.source().size(), NewFarm::Photo - request + 1);
+        QVERIFY(app.server.received(PracticeServer::photoUpload).isEmpty());
+        for (int round = 1; round <= 2; ++round) {
+            const QString device = app.onDevice();
+            for (const char *line : {"Alt of Hof Alt, Neu of Hof Neu,", "patient 1 of 1,", "sums 104.99",
+                                     "treatment 1 sums 10.00", "Alt 1", "alt 1 of 1"}) {
+                QVERIFY2(device.contains(line), qPrintable(device));
+            }
+            QCOMPARE(app.sharedKeys(), 0);
+            app.restart();
+        }
+
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        const QString expected = app.onServer();
+        for (const char *line :
+             {"Alt of Hof Alt, Neu of Hof Neu,", "treatment 1 sums 10.00", "Alt 1", "alt 1 of 1"})
+            QVERIFY2(expected.contains(line), qPrintable(expected));
+        QCOMPARE(app.onDevice(), expected);
+        QCOMPARE(app.practice.photoFiles.value("neu.jpg"), NewFarm::jpeg());
+        app.restart();
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.onDevice(), expected);
+        QCOMPARE(app.onServer(), expected);
+    }
+
+    // An edited record keeps its key: its own key given back is no second record's.
+    void editedRecordTakesItsOwnKeyBack()
+    {
+        NewFarm app;
+        QVERIFY(app.synchronize());
+        const auto customer = app.model->customers.find(1);
+        customer->set(&CustomerVO::name, QString("Hof Berg"));
+        customer->setChanged(true);
+        app.model->saveLocalCustomers();
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QVERIFY(!customer->changed);
+        QCOMPARE(app.practice.customers.front()->name, "Hof Berg");
+        QCOMPARE(app.onDevice(), app.onServer());
+    }
+
+    void keyGivenTwiceKeepsTheLaterRecord_data()
+    {
+        QTest::addColumn<bool>("merge");
+        QTest::newRow("first download") << false;
+        QTest::newRow("merge") << true;
+    }
+
+    // Two records of one key would be summed twice, and a correction would reach only one of them.
+    void keyGivenTwiceKeepsTheLaterRecord()
+    {
+        QFETCH(bool, merge);
+        Herd app;
+        if (merge) {
+            QVERIFY(app.synchronize());
+            app.addPosition(2);
+        }
+        const auto position = app.practice.treatmentPositions.back();
+        app.server.script().once(
+            "getTreatmentPositions",
+            answerWithLastTwice(app.practice.treatmentPositions, withNumber(*position, u"basePrice", 45)));
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(app.onDevice(), merge ? "1 2 sum 100.00" : "1 sum 50.00");
+
+        position->basePrice = 40; // The practice corrects the price.
+        app.server.touch(*position);
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.onDevice(), merge ? "1 2 sum 90.00" : "1 sum 40.00");
+        app.restart();
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.onDevice(), app.onServer());
+    }
+
+    void everyKindKeepsOneRecordOfAKey_data()
+    {
+        QTest::addColumn<Twice>("twice");
+        QTest::newRow("customers") << twice<&Model::customers>("getCustomers", &Practice::customers);
+        QTest::newRow("treatments") << twice<&Model::treatments>("getTreatments", &Practice::treatments);
+        QTest::newRow("veterinarians") << twice<&Model::medics>("getMedics", &Practice::medics);
+        QTest::newRow("countries") << twice<&Model::countries>("getCountries", &Practice::countries);
+        QTest::newRow("species") << twice<&Model::species>("getSpecies", &Practice::species);
+        QTest::newRow("appointment types")
+            << twice<&Model::scheduleTypes>("getScheduleTypes", &Practice::scheduleTypes);
+        QTest::newRow("QS units") << twice<&Model::qsAmountUnits>("getQSAmountUnits",
+                                                                  &Practice::qsAmountUnits);
+    }
+
+    void everyKindKeepsOneRecordOfAKey()
+    {
+        QFETCH(Twice, twice);
+        for (const bool merge : {false, true}) {
+            Herd app;
+            if (merge)
+                QVERIFY(app.synchronize());
+            app.server.script().once(twice.operation, twice.answer(app.practice));
+            QVERIFY(app.synchronize());
+            QCOMPARE(app.takeAlerts(), QStringList());
+            QCOMPARE(twice.onDevice(*app.model), twice.onServer(app.practice));
+            app.restart();
+            QCOMPARE(twice.onDevice(*app.model), twice.onServer(app.practice));
+        }
+    }
+
+    // A file that holds a key twice is read as one record: the one that still waits for the upload.
+    void dataFileWithAKeyTwiceLoadsItOnce()
+    {
+        Herd app;
+        QVERIFY(app.synchronize());
+        app.settle();
+        auto positions = app.model->treatmentPositions.source();
+        const auto edited = deepCopy(positions.front());
+        edited->basePrice = 45;
+        edited->changed = true;
+        positions.insert(positions.begin(), edited);
+        positions.push_back(deepCopy(positions.back()));
+        app.device.files.files["Wendrix/positions.ewk"] = amf::encode(positions);
+        app.restart();
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(app.onDevice(), "1 sum 45.00");
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.onServer(), "1 sum 45.00");
+        app.restart();
+        QCOMPARE(app.onDevice(), "1 sum 45.00");
     }
 
     void negativeZeroIsTheKeyZero()

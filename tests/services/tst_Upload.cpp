@@ -7,6 +7,7 @@
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(Reaction)
+Q_DECLARE_METATYPE(amf::Value)
 
 namespace {
 
@@ -213,6 +214,14 @@ private slots:
         row("appointment true", FarmVisit::Appointment, true);
         row("appointment 2^53 + 2", FarmVisit::Appointment, 0x1p53 + 2);
         row("booking null", FarmVisit::Booking, {});
+        row("booking false", FarmVisit::Booking, false);
+        row("booking -1", FarmVisit::Booking, -1);
+        row("booking NaN", FarmVisit::Booking, qQNaN());
+        row("booking -inf", FarmVisit::Booking, -qInf());
+        row("booking 0.5", FarmVisit::Booking, 0.5);
+        row("booking text", FarmVisit::Booking, QString("OK"));
+        row("booking empty list", FarmVisit::Booking, amf::Array());
+        row("booking empty object", FarmVisit::Booking, amf::Object());
         row("photo -1", FarmVisit::Photo, -1);
         row("photo inf", FarmVisit::Photo, qInf());
         row("photo file", FarmVisit::PhotoFile, {});
@@ -234,6 +243,28 @@ private slots:
         QCOMPARE(app.pendingEntries(), left);
         QVERIFY(app.synchronize());
         app.verifyUploadedOnce();
+    }
+
+    void bookingLeavesOnceTheServerHasTakenIt_data()
+    {
+        QTest::addColumn<amf::Value>("answer");
+        QTest::newRow("a key") << amf::Value(7);
+        QTest::newRow("true") << amf::Value(true);
+        QTest::newRow("a record") << amf::Value(
+            amf::Object{.className = "CashVO", .members = {{"cashId", 7}}});
+    }
+
+    void bookingLeavesOnceTheServerHasTakenIt()
+    {
+        QFETCH(amf::Value, answer);
+        FarmVisit app;
+        app.server.script().atRequest(FarmVisit::Booking, Reaction::storeThenResult(answer));
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QVERIFY(app.model->cash.source().empty());
+        app.verifyUploadedOnce();
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.practice.cash.size(), 1);
     }
 
     void bundleWithAnOddKeyIsRefused_data()

@@ -120,7 +120,25 @@ private slots:
         article.salesPrice3 = 1;
         article.salesQuantity2 = 10;
         article.salesQuantity3 = 50;
-        for (const auto &[quantity, price] : {std::pair(9.0, 3), {10, 2}, {49.5, 2}, {50, 1}, {NaN, 3}})
+        article.salesPrice4 = 0.5;
+        article.salesPrice5 = 0.25;
+        article.salesQuantity4 = 100;
+        article.salesQuantity5 = 200;
+        for (const auto &[quantity, price] : {std::pair(9.0, 3.0),
+                                              {10, 2},
+                                              {49.5, 2},
+                                              {50, 1},
+                                              {NaN, 3},
+                                              {99, 1},
+                                              {100, 0.5},
+                                              {199.5, 0.5},
+                                              {200, 0.25},
+                                              {1e6, 0.25}})
+            QCOMPARE(getScalePrice(quantity, article), price);
+        // The highest tier whose quantity is reached wins, whatever the lower ones say.
+        article.salesQuantity5 = 5;
+        article.salesQuantity4 = 0;
+        for (const auto &[quantity, price] : {std::pair(4.0, 3.0), {5, 0.25}, {20, 0.25}})
             QCOMPARE(getScalePrice(quantity, article), price);
 
         QCOMPARE(getWaitingTimeValue(" 2,5 "), 2.5);
@@ -201,16 +219,27 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::addColumn<int>("versionOnYes");
         QTest::addColumn<double>("rateOnNo");
+        QTest::addColumn<QString>("treated");
         const auto row = [](bool business, const char *country, const char *line, const char *question,
-                            int version, double rate) {
-            QTest::addRow("%s %s %s", business ? "business" : "private", country, line)
-                << business << country << line << question << version << rate;
+                            int version, double rate, const char *treated = "") {
+            QTest::addRow("%s %s %s %s", business ? "business" : "private", country, line, treated)
+                << business << country << line << question << version << rate << treated;
         };
         row(true, "AT", "L 5 16", "auf 0% gesetzt", 1, 16);
         row(true, "AT", "A 5 0", "Gelangensbestätigung", 2, 7);
         row(true, "CH", "A 5 7", "Ausfuhrnachweise", 3, 7);
         row(true, "", "K 5 0", "auf 0% gesetzt", 4, 19);
         row(true, "AT", "S 5 0", "", 0, 0);
+        row(true, "AT", "G 5 19", "auf 0% gesetzt", 1, 19);
+        row(true, "AT", "V 5 19", "auf 0% gesetzt", 1, 19);
+        row(true, "CH", "G 5 19", "auf 0% gesetzt", 4, 19);
+        row(true, "CH", "V 5 0", "auf 0% gesetzt", 4, 19);
+        row(true, "AT", "L 5 19", "", 0, 19, "2009-12-31T23:59");
+        row(true, "CH", "A 5 0", "", 0, 0, "2009-12-31T00:00");
+        row(true, "AT", "L 5 19", "auf 0% gesetzt", 1, 19, "2010-01-01T00:00");
+        row(false, "CH", "G 5 0", "seltene Ausnahmen", 5, 19);
+        row(false, "DE", "V 5 0", "seltene Ausnahmen", 5, 19);
+        row(false, "CH", "V 5 7", "", 0, 7);
         row(false, "CH", "A 5 7", "Ausfuhrnachweise", 3, 7);
         row(false, "CH", "L 5 19", "", 0, 19);
         row(false, "AT", "A 5 0", "seltene Ausnahmen", 5, 7);
@@ -227,8 +256,11 @@ private slots:
         QFETCH(QString, question);
         QFETCH(int, versionOnYes);
         QFETCH(double, rateOnNo);
+        QFETCH(QString, treated);
         Visit visit;
         visit.addLines(line);
+        if (!treated.isEmpty())
+            visit.model->currentTreatment()->treatmentDate = QDateTime::fromString(treated, Qt::ISODate);
         auto entry = std::make_shared<CountryVO>();
         entry->countryId = 1;
         entry->code = country;

@@ -90,6 +90,10 @@ private slots:
             m.treatments.find(-102)->updatePkId(102);
             m.patients.find(11)->removeItem();
         } << "1 2 | 10 20 11*x | 100 200 101 102*x | 1000 2000 -1001* | 7 | known.jpg";
+        QTest::newRow("a key that another record holds is not taken") << +[](Model &m) {
+            m.patients.find(-11)->updatePkId(10);
+            m.treatments.find(-102)->updatePkId(100);
+        } << "1 2 | 10 20 -11* | 100 200 101 -102* | 1000 2000 -1001* -1002* | 7 -8* | known.jpg new.jpg";
     }
 
     void cascades()
@@ -121,6 +125,7 @@ private slots:
         auto &patients = practice.model->patients;
         const auto fresh = patients.find(-11);
         QVERIFY(!updateCollection(-1, *fresh, patients));
+        QVERIFY(!updateCollection(10, *fresh, patients));
         QCOMPARE(practice.describe(patients.source()), "10 20 -11*");
 
         QVERIFY(updateCollection(11, *fresh, patients));

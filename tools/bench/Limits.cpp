@@ -188,7 +188,7 @@ void runFloodOnce(Bench &bench, const QString &kind)
         client.call<amf::Value>(u"getTreatmentPositions"_s,
                                 {[&](amf::Value) { done = true; },
                                  [&](const RemoteFault &fault) {
-                                     refused = fault.message.contains(u"größer als"_s);
+                                     refused = fault.tooLarge;
                                      done = true;
                                  }},
                                 0, QString(), model.versionNumber());

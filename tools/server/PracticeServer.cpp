@@ -200,6 +200,9 @@ QByteArray PracticeServer::bytesToSend(const Job &job, const Reaction &reaction)
         return (job.call ? amfResponse(Envelope::writeFault(*job.call, reaction.faultToSend))
                          : HttpResponse{500})
             .toBytes();
+    case Reaction::Kind::StoreThenResult:
+        carryOut();
+        [[fallthrough]];
     case Reaction::Kind::Result:
         return (job.call ? amfResponse(Envelope::writeResult(*job.call, reaction.resultToSend))
                          : HttpResponse{404})

@@ -8,7 +8,17 @@
 /// What a test has the server do with a request. Only the first three kinds carry the request out.
 struct Reaction
 {
-    enum class Kind { Normal, StoreThenClose, CutAnswer, Fault, Result, Page, Close, Silence };
+    enum class Kind {
+        Normal,
+        StoreThenClose,
+        CutAnswer,
+        Fault,
+        Result,
+        StoreThenResult,
+        Page,
+        Close,
+        Silence
+    };
 
     static Reaction normal() { return {}; }
 
@@ -30,6 +40,14 @@ struct Reaction
     static Reaction result(const T &value)
     {
         return {.kind = Kind::Result, .resultToSend = *amf::convert<amf::Value>(value)};
+    }
+
+    /// As result(), but the server carries out the request first, as a faulty one would that stores a record
+    /// and answers wrongly.
+    template <class T>
+    static Reaction storeThenResult(const T &value)
+    {
+        return {.kind = Kind::StoreThenResult, .resultToSend = *amf::convert<amf::Value>(value)};
     }
 
     /// Any HTTP response, such as an error page, a portal's page or a redirect.

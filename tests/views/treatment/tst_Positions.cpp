@@ -148,6 +148,10 @@ private slots:
         row("units at twice their share", "Saft", "single quantity=3", "5,40 6,43", "ml Text");
         row("units at their own price", "Tabs", "quantity=3 single", "3,30 3,93", "ml Text");
         row("units of no pack", "Lose", "single", " 0,00", "ml Text");
+        row("units with a factor", "Saft", "single quantity=3 factor=150", "8,10 9,64", "ml Text");
+        row("units at their own price with a factor", "Tabs", "quantity=3 single factor=115", "3,79 4,51",
+            "ml Text");
+        row("units with a factor below 100", "Saft", "factor=85 single quantity=3", "4,59 5,46", "ml Text");
         row("no factor", "Saft", "factor=", "12,00 14,28");
         row("a factor with a comma is none", "Saft", "factor=1,5", "12,00 14,28");
         row("no quantity of packs", "Saft", "quantity=abc", " 0,00", "0 ml Text");
