@@ -5,14 +5,26 @@
 #include "utils/PendingChanges.h"
 #include "vo/ClassNames.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTest>
 
 #include <sys/stat.h>
 
 namespace {
+
+QByteArray smallPhoto()
+{
+    QImage picture(4, 2, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray content;
+    QBuffer buffer(&content);
+    picture.save(&buffer, "JPEG");
+    return content;
+}
 
 const QString wholeVisit = "Hof Berg: Bella, Klauenpflege, 12.34, photo, paid 14.68";
 
@@ -54,7 +66,7 @@ void recordVisit(AppDriver &app)
         made.customerId = customerId;
         made.amount = 14.68;
     });
-    QVERIFY(app.files().write("Wendrix/klaue.jpg", "\xFF\xD8\xFF"));
+    QVERIFY(app.files().write("Wendrix/klaue.jpg", smallPhoto()));
     model.saveAllLocalData();
     app.wait();
 }
