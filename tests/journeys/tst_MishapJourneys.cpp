@@ -325,7 +325,8 @@ private slots:
         const QString unreadable = "klaue.jpg: keine Datei, eine Verknüpfung oder größer als 16 MiB";
         QTest::newRow("link to a photo outside") << "link" << unreadable;
         QTest::newRow("1 GiB") << "huge" << unreadable;
-        QTest::newRow("no JPEG") << "text" << "klaue.jpg: kein JPEG-Bild";
+        QTest::newRow("no JPEG") << "text"
+                                 << "klaue.jpg: kein JPEG-Bild";
     }
 
     /// A photo's file that a link has replaced, or that has grown beyond a photo or is none, is not sent: the
@@ -359,9 +360,8 @@ private slots:
             QVERIFY(!app.server().practice().photoFiles.contains("klaue.jpg"));
             const auto klaue = [&] {
                 const auto &photos = app.model().treatmentImages.source();
-                return *std::find_if(photos.begin(), photos.end(), [](const auto &photo) {
-                    return photo->uuid == "klaue";
-                });
+                return *std::find_if(photos.begin(), photos.end(),
+                                     [](const auto &photo) { return photo->uuid == "klaue"; });
             };
             QVERIFY(klaue()->changed && klaue()->imageId < NO_KEY);
             app.restart();
