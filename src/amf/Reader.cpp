@@ -1,6 +1,7 @@
 #include "amf/Reader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bitset>
 #include <cmath>
 #include <limits>
@@ -33,6 +34,17 @@ bool isWrapper(const QString &className)
 }
 
 } // namespace
+
+namespace {
+
+std::atomic<quint64> cutTexts = 0;
+
+} // namespace
+
+quint64 textsCut()
+{
+    return cutTexts.load(std::memory_order_relaxed);
+}
 
 const QString &cutText()
 {
@@ -231,6 +243,8 @@ const QString &Reader::readText()
     const QByteArrayView utf8 = m_input.bytes(header >> 1);
     if (m_stringCount == m_strings.size()) {
         const bool isTooLong = utf8.size() > largestText;
+        if (isTooLong)
+            cutTexts.fetch_add(1, std::memory_order_relaxed);
         spend(sizeof(QString) + (isTooLong ? 0 : 2 * utf8.size()));
         m_strings.push_back(isTooLong ? cutText() : QString::fromUtf8(utf8));
     }
@@ -342,8 +356,10 @@ Value Reader::readContent(const Compound &value)
     case Marker::XmlDocument:
     case Marker::Xml: {
         const QByteArrayView utf8 = m_input.bytes(value.length);
-        if (utf8.size() > largestText)
+        if (utf8.size() > largestText) {
+            cutTexts.fetch_add(1, std::memory_order_relaxed);
             return cutText();
+        }
         spend(2 * value.length);
         return QString::fromUtf8(utf8);
     }

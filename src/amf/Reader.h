@@ -30,6 +30,10 @@ inline bool isCutText(const QString &text)
     return text.isSharedWith(cutText());
 }
 
+/// How many texts the readers of this process have read as cutText() so far. A record needs looking through
+/// for one only when the count has grown while it was read.
+quint64 textsCut();
+
 /// Reads one AMF 3 value, and throws an Error for bytes that are damaged or hold another kind of value.
 ///
 /// An object reference is followed by reading its target again, as whatever the caller now asks for. So

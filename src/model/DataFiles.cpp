@@ -14,14 +14,16 @@ namespace {
 template <class T>
 bool decodeInto(RecordList<T> &list, TemporaryKeys &keys, QByteArrayView bytes)
 {
+    const quint64 textsCut = amf::textsCut();
     auto records = amf::decode<Records<T>>(bytes);
     if (!records)
         return false;
+    const bool hasCutTexts = amf::textsCut() != textsCut;
     if constexpr (Keys::Checked<T>) {
         // A key that cannot be ours or the server's tells of a damaged file. Having noted the keys of one
         // only moves the next temporary keys further down.
         for (const auto &record : *records) {
-            if (Keys::check(*record, Keys::Origin::DataFile) || amf::cutTextField(*record))
+            if (Keys::check(*record, Keys::Origin::DataFile) || (hasCutTexts && amf::cutTextField(*record)))
                 return false;
             Keys::forEachKey(*record, [&](double key) { keys.noteUsed(key); });
         }

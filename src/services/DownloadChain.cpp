@@ -113,6 +113,7 @@ void DownloadChain::getRemoteData(bool withPhotos)
 
 void DownloadChain::runStep()
 {
+    m_run->textsCut = amf::textsCut();
     m_model.busy.setInfoText(m_run->step->statusText.toString());
     (this->*m_run->step->fetch)();
 }
@@ -163,6 +164,7 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer)
     constexpr qsizetype namedPerKind = 50;
     qsizetype leftOut = 0;
     auto &leftOutKeys = m_run->leftOutKeys;
+    const bool hasCutTexts = amf::textsCut() != m_run->textsCut;
     const auto leftOutParent = [&](const T &entry) -> std::optional<Keys::Flaw> {
         if constexpr (Keys::Keyed<T>) {
             constexpr auto fields = Keys::fieldsOf(std::type_identity<T>());
@@ -180,7 +182,7 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer)
         if (!flaw && !leftOutKeys.empty())
             flaw = leftOutParent(*entry);
         // A text that the reader did not build, as it would take the memory of the device.
-        const auto cutField = flaw ? std::nullopt : amf::cutTextField(*entry);
+        const auto cutField = flaw || !hasCutTexts ? std::nullopt : amf::cutTextField(*entry);
         if (cutField)
             flaw = ownKeyOf(*entry);
         if (!flaw)
