@@ -213,11 +213,11 @@ void DownloadChain::reportLeftOut()
 {
     if (m_run->leftOut.isEmpty())
         return;
-    m_model.alert.addShowFaultAlert(u"Daten nicht übernommen"_s,
-                                    u"Einige Datensätze vom Server tragen einen ungültigen Schlüssel oder "
-                                    u"einen zu langen Text und wurden "
-                                    "nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
-                                    m_run->leftOut.join(u'\n'));
+    m_model.alert.addShowFaultAlert(
+        u"Daten nicht übernommen"_s,
+        u"Einige Datensätze vom Server tragen einen ungültigen Schlüssel oder einen zu langen Text und "
+        "wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
+        m_run->leftOut.join(u'\n'));
 }
 
 template <class T>
