@@ -1,6 +1,7 @@
 #include "amf/Reader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bitset>
 #include <cmath>
 #include <limits>
@@ -33,6 +34,23 @@ bool isWrapper(const QString &className)
 }
 
 } // namespace
+
+namespace {
+
+std::atomic<quint64> cutTexts = 0;
+
+} // namespace
+
+quint64 textsCut()
+{
+    return cutTexts.load(std::memory_order_relaxed);
+}
+
+const QString &cutText()
+{
+    static const QString text = u"(Text von mehr als %1 MiB ausgelassen)"_s.arg(largestText >> 20);
+    return text;
+}
 
 Reader::Compound::Compound(Reader &reader, References references)
     : m_reader(reader)
@@ -224,8 +242,11 @@ const QString &Reader::readText()
 
     const QByteArrayView utf8 = m_input.bytes(header >> 1);
     if (m_stringCount == m_strings.size()) {
-        spend(sizeof(QString) + 2 * utf8.size());
-        m_strings.push_back(QString::fromUtf8(utf8));
+        const bool isTooLong = utf8.size() > largestText;
+        if (isTooLong)
+            cutTexts.fetch_add(1, std::memory_order_relaxed);
+        spend(sizeof(QString) + (isTooLong ? 0 : 2 * utf8.size()));
+        m_strings.push_back(isTooLong ? cutText() : QString::fromUtf8(utf8));
     }
     return m_strings[m_stringCount++];
 }
@@ -333,9 +354,15 @@ Value Reader::readContent(const Compound &value)
         return msecs ? Value(Date{*msecs}) : Value();
     }
     case Marker::XmlDocument:
-    case Marker::Xml:
+    case Marker::Xml: {
+        const QByteArrayView utf8 = m_input.bytes(value.length);
+        if (utf8.size() > largestText) {
+            cutTexts.fetch_add(1, std::memory_order_relaxed);
+            return cutText();
+        }
         spend(2 * value.length);
-        return QString::fromUtf8(m_input.bytes(value.length));
+        return QString::fromUtf8(utf8);
+    }
     case Marker::ByteArray:
         spend(value.length);
         return m_input.bytes(value.length).toByteArray();

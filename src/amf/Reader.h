@@ -15,6 +15,25 @@ namespace amf {
 /// a value that no key check takes, where cutting and clamping would make it another record's key.
 inline constexpr int notAnIntKey = std::numeric_limits<int>::min();
 
+/// The longest text that a value may hold, in bytes of UTF-8: a million letters, far above anything that is
+/// typed into a field.
+inline constexpr qsizetype largestText = 1 << 20;
+
+/// What a longer text is read as, without being built: a record that holds it cannot be kept, and
+/// holdsCutText() finds it. Where it is shown, it says what happened.
+const QString &cutText();
+
+/// Whether the text is the one that stands for a longer one. Only a copy of cutText() is; no text read or
+/// typed ever equals it in this sense.
+inline bool isCutText(const QString &text)
+{
+    return text.isSharedWith(cutText());
+}
+
+/// How many texts the readers of this process have read as cutText() so far. A record needs looking through
+/// for one only when the count has grown while it was read.
+quint64 textsCut();
+
 /// Reads one AMF 3 value, and throws an Error for bytes that are damaged or hold another kind of value.
 ///
 /// An object reference is followed by reading its target again, as whatever the caller now asks for. So

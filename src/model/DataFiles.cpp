@@ -1,6 +1,7 @@
 #include "model/DataFiles.h"
 
 #include "amf/Codec.h"
+#include "amf/CutTexts.h"
 #include "model/Model.h"
 #include "utils/Filters.h"
 #include "vo/ClassNames.h"
@@ -13,14 +14,16 @@ namespace {
 template <class T>
 bool decodeInto(RecordList<T> &list, TemporaryKeys &keys, QByteArrayView bytes)
 {
+    const quint64 textsCut = amf::textsCut();
     auto records = amf::decode<Records<T>>(bytes);
     if (!records)
         return false;
+    const bool hasCutTexts = amf::textsCut() != textsCut;
     if constexpr (Keys::Checked<T>) {
         // A key that cannot be ours or the server's tells of a damaged file. Having noted the keys of one
         // only moves the next temporary keys further down.
         for (const auto &record : *records) {
-            if (Keys::check(*record, Keys::Origin::DataFile))
+            if (Keys::check(*record, Keys::Origin::DataFile) || (hasCutTexts && amf::cutTextField(*record)))
                 return false;
             Keys::forEachKey(*record, [&](double key) { keys.noteUsed(key); });
         }
@@ -60,7 +63,7 @@ bool mendConfiguration(Model &model)
 bool decodeConfiguration(Model &model, QByteArrayView bytes)
 {
     const auto decoded = amf::decode<std::shared_ptr<ConfigurationVO>>(bytes);
-    if (!decoded || !*decoded)
+    if (!decoded || !*decoded || amf::cutTextField(**decoded))
         return false;
     const auto &configuration = model.configuration = *decoded;
     if (mendConfiguration(model))

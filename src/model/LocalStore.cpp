@@ -157,10 +157,16 @@ bool LocalStore::setAsideIfDamaged(const DataFileRow &row)
 
 void LocalStore::recoverFromDamage()
 {
-    m_model.alert.addShowAlert(
+    QStringList damaged;
+    for (const DataFileRow &row : DataFiles::table()) {
+        if (m_damaged[bit(row.file)])
+            damaged << row.path();
+    }
+    m_model.alert.addShowFaultAlert(
         u"Zugriffsfehler"_s,
         u"Ein Teil der lokalen Daten war beschädigt und konnte nicht geladen werden. Bitte führen Sie "
-        "eine Synchronisation durch, um die Daten neu zu laden, und prüfen Sie Ihre letzten Eingaben."_s);
+        "eine Synchronisation durch, um die Daten neu zu laden, und prüfen Sie Ihre letzten Eingaben."_s,
+        u"Beiseitegelegt: "_s + damaged.join(u", "_s));
     m_model.configuration->synchronizeDate = {};
     m_model.configuration->synchronizeImageDate = {};
     requestSave(DataFile::Configuration);

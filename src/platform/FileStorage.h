@@ -11,8 +11,14 @@ class FileStorage
 public:
     virtual ~FileStorage() = default;
 
+    /// Far above the largest data file of a large practice, which is 32 MiB.
+    static constexpr qint64 largestDataFile = qint64(256) << 20;
+
     virtual bool exists(const QString &path) const = 0;
-    virtual std::optional<QByteArray> read(const QString &path) const = 0;
+
+    /// The content of the file at the path, if a file stands there itself (no link, pipe or device) and it
+    /// holds no more than `limit` bytes. The read stops there, whatever size the file claims.
+    virtual std::optional<QByteArray> read(const QString &path, qint64 limit = largestDataFile) const = 0;
 
     /// The names of the files in a folder; none when the folder is missing.
     virtual QStringList list(const QString &folder) const = 0;

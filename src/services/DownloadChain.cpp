@@ -1,5 +1,6 @@
 #include "services/DownloadChain.h"
 
+#include "amf/CutTexts.h"
 #include "model/Model.h"
 #include "services/FaultMessages.h"
 #include "services/MergeRules.h"
@@ -11,6 +12,22 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+/// The record's own key, as a flaw in it would name it.
+template <class T>
+Keys::Flaw ownKeyOf(const T &record)
+{
+    if constexpr (Keys::Keyed<T>) {
+        constexpr auto own = Keys::fieldsOf(std::type_identity<T>()).own;
+        return {RecordFields::nameOf(own), record.*own, RecordFields::nameOf(own), record.*own};
+    } else if constexpr (Keys::IntKeyed<T>) {
+        constexpr auto own = Keys::intKeyOf(std::type_identity<T>());
+        const double key = Keys::shownIntKey(record.*own);
+        return {RecordFields::nameOf(own), key, RecordFields::nameOf(own), key};
+    } else {
+        return {"pkId", NaN, "pkId", NaN};
+    }
+}
 
 /// Exact and short even for 1e300; "nan" and "inf" for what is not finite.
 QString keyText(double key)
@@ -96,6 +113,7 @@ void DownloadChain::getRemoteData(bool withPhotos)
 
 void DownloadChain::runStep()
 {
+    m_run->textsCut = amf::textsCut();
     m_model.busy.setInfoText(m_run->step->statusText.toString());
     (this->*m_run->step->fetch)();
 }
@@ -103,7 +121,7 @@ void DownloadChain::runStep()
 void DownloadChain::fetchOffice()
 {
     const auto answered = [this](std::shared_ptr<OfficeVO> office) {
-        if (!office || !Keys::isServerIntKey(office->officeId))
+        if (!office || !Keys::isServerIntKey(office->officeId) || amf::cutTextField(*office))
             return stopOnMissingAnswer();
         m_model.office = std::move(office);
         finishStep();
@@ -150,6 +168,7 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer)
     constexpr qsizetype namedPerKind = 50;
     qsizetype leftOut = 0;
     auto &leftOutKeys = m_run->leftOutKeys;
+    const bool hasCutTexts = amf::textsCut() != m_run->textsCut;
     const auto leftOutParent = [&](const T &entry) -> std::optional<Keys::Flaw> {
         if constexpr (Keys::Keyed<T>) {
             constexpr auto fields = Keys::fieldsOf(std::type_identity<T>());
@@ -166,6 +185,10 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer)
         auto flaw = Keys::check(*entry, Keys::Origin::Server);
         if (!flaw && !leftOutKeys.empty())
             flaw = leftOutParent(*entry);
+        // A text that the reader did not build, as it would take the memory of the device.
+        const auto cutField = flaw || !hasCutTexts ? std::nullopt : amf::cutTextField(*entry);
+        if (cutField)
+            flaw = ownKeyOf(*entry);
         if (!flaw)
             return false;
         if (++leftOut <= namedPerKind) {
@@ -173,7 +196,10 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer)
                 return QLatin1StringView(field) + u' ' + keyText(value);
             };
             QString line = m_run->step->faultPrefix.toString() + u": "_s + key(flaw->ownField, flaw->own);
-            if (flaw->isInReference())
+            if (cutField)
+                line += u", "_s + QLatin1StringView(*cutField) + u" länger als "_s
+                    + QString::number(amf::largestText >> 20) + u" MiB"_s;
+            else if (flaw->isInReference())
                 line += u", "_s + key(flaw->field, flaw->value);
             m_run->leftOut << line;
         }
@@ -193,8 +219,8 @@ void DownloadChain::reportLeftOut()
         return;
     m_model.alert.addShowFaultAlert(
         u"Daten nicht übernommen"_s,
-        u"Einige Datensätze vom Server tragen einen ungültigen Schlüssel und wurden nicht übernommen. Bitte "
-        "wenden Sie sich an Ihre Praxis."_s,
+        u"Einige Datensätze vom Server tragen einen ungültigen Schlüssel oder einen zu langen Text und "
+        "wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
         m_run->leftOut.join(u'\n'));
 }
 

@@ -39,7 +39,8 @@ private:
         const Step *step;
         bool withPhotos;
         bool hasAllPhotos = false;
-        QStringList leftOut; ///< The records whose keys could not be taken, one line each.
+        QStringList leftOut;  ///< The records whose keys could not be taken, one line each.
+        quint64 textsCut = 0; ///< amf::textsCut() when the step began.
         /// The keys of the records left out, by the name of their key field, for their dependants.
         std::unordered_map<std::string_view, std::unordered_set<double>> leftOutKeys;
     };

@@ -15,8 +15,9 @@ constexpr int statusNotFound = 404;
 /// Decoding a picture of 16 million pixels; a file that claims more is no photo of the practice.
 constexpr int decodingMemoryMegabytes = 64;
 
-/// A page of an error or of a portal, a damaged file or a picture of another kind is not stored.
-bool decodesAsJpeg(const QByteArray &content)
+} // namespace
+
+bool PhotoDownload::decodesAsJpeg(const QByteArray &content)
 {
     if (!content.startsWith("\xFF\xD8\xFF"))
         return false;
@@ -26,8 +27,6 @@ bool decodesAsJpeg(const QByteArray &content)
     reader.setAllocationLimit(decodingMemoryMegabytes);
     return !reader.read().isNull();
 }
-
-} // namespace
 
 PhotoDownload::PhotoDownload(Model &model)
     : m_model(model)

@@ -23,6 +23,10 @@ public:
 
     bool isIdle() const { return m_loader.isIdle(); }
 
+    /// Whether the bytes are a photo: a page of an error or of a portal, a damaged file or a picture of
+    /// another kind is none, and is neither stored nor sent.
+    static bool decodesAsJpeg(const QByteArray &content);
+
 private:
     void loadNext();
     bool store(const QString &path, const HttpReply &response);

@@ -1,6 +1,7 @@
 #include "services/PhotoUpload.h"
 
 #include "model/Model.h"
+#include "services/PhotoDownload.h"
 #include "utils/PhotoFiles.h"
 
 using namespace Qt::StringLiterals;
@@ -28,10 +29,18 @@ PhotoUpload::PhotoUpload(Model &model)
 
 void PhotoUpload::post(const TreatmentImageVO &photo, const Done &done)
 {
+    // The same checks as for a download: a link at the name could send any file of the device.
     const auto path = WendrixUtils::photoPath(photo);
-    const auto content = path ? m_model.platform.files.read(*path) : std::nullopt;
+    const auto content =
+        path ? m_model.platform.files.read(*path, WendrixUtils::largestPhotoFile) : std::nullopt;
     if (!content) {
-        done(Outcome::Failed, {});
+        done(Outcome::NoPhoto,
+             u"%1: keine Datei, eine Verknüpfung oder größer als %2 MiB"_s.arg(
+                 photo.fileName(), QString::number(WendrixUtils::largestPhotoFile >> 20)));
+        return;
+    }
+    if (!PhotoDownload::decodesAsJpeg(*content)) {
+        done(Outcome::NoPhoto, u"%1: kein JPEG-Bild"_s.arg(photo.fileName()));
         return;
     }
 

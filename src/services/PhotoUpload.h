@@ -9,9 +9,10 @@ class TreatmentImageVO;
 class PhotoUpload
 {
 public:
-    /// Insecure: the server's certificate was refused, and nothing was sent.
-    enum class Outcome { Stored, Failed, Insecure, Aborted };
-    /// `why` names the refused certificate, where one was.
+    /// Insecure: the server's certificate was refused, and nothing was sent. NoPhoto: what stands at the
+    /// photo's name is no file of its own, is longer than a photo can be or is no JPEG, and was not sent.
+    enum class Outcome { Stored, Failed, Insecure, Aborted, NoPhoto };
+    /// `why` names the refused certificate, or the photo's file that was not sent and why.
     using Done = std::function<void(Outcome, const QString &why)>;
 
     explicit PhotoUpload(Model &model);

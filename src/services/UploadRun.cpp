@@ -175,11 +175,12 @@ void UploadRun::uploadFile(const std::shared_ptr<TreatmentImageVO> &photo, const
             FaultMessages::showFaultMessage(u"Beim Synchronisieren von lokalen Bildern"_s,
                                             {.message = why, .certificateRefused = true});
             stop();
-        } else if (outcome == PhotoUpload::Outcome::Failed) {
+        } else if (outcome == PhotoUpload::Outcome::Failed || outcome == PhotoUpload::Outcome::NoPhoto) {
             stopWith(
                 u"Synchronisationsfehler"_s,
                 u"Beim Synchronisieren von lokalen Bildern ist ein Fehler aufgetreten. Bitte starten Sie die "
-                "Synchronisation erneut."_s);
+                "Synchronisation erneut."_s,
+                why);
         } else {
             stop();
         }
@@ -212,8 +213,11 @@ void UploadRun::stop()
     m_failureNotice.reset();
 }
 
-void UploadRun::stopWith(const QString &title, const QString &text)
+void UploadRun::stopWith(const QString &title, const QString &text, const QString &details)
 {
-    m_model.alert.addShowAlert(title, text);
+    if (details.isEmpty())
+        m_model.alert.addShowAlert(title, text);
+    else
+        m_model.alert.addShowFaultAlert(title, text, details);
     stop();
 }

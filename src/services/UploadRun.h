@@ -38,7 +38,7 @@ private:
     void finishHead(const IWendrixItem &head, bool done);
 
     void stop();
-    void stopWith(const QString &title, const QString &text);
+    void stopWith(const QString &title, const QString &text, const QString &details = {});
 
     Model &m_model;
     UploadCalls &m_calls;

@@ -5,14 +5,27 @@
 #include "utils/PendingChanges.h"
 #include "vo/ClassNames.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
 
 namespace {
+
+QByteArray smallPhoto()
+{
+    QImage picture(4, 2, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray content;
+    QBuffer buffer(&content);
+    picture.save(&buffer, "JPEG");
+    return content;
+}
 
 const QString wholeVisit = "Hof Berg: Bella, Klauenpflege, 12.34, photo, paid 14.68";
 
@@ -54,7 +67,7 @@ void recordVisit(AppDriver &app)
         made.customerId = customerId;
         made.amount = 14.68;
     });
-    QVERIFY(app.files().write("Wendrix/klaue.jpg", "\xFF\xD8\xFF"));
+    QVERIFY(app.files().write("Wendrix/klaue.jpg", smallPhoto()));
     model.saveAllLocalData();
     app.wait();
 }
@@ -256,27 +269,121 @@ private slots:
         QCOMPARE(app.model().treatments.source().size(), treatments - (name == "treatments"));
     }
 
-    /// A pipe in a data file's place is set aside like a damaged file, and the start does not wait for it.
-    void pipeInADataFilesPlaceIsSetAside()
+    void strangeThingInADataFilesPlaceIsSetAside_data()
     {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to a file that never ends") << "/proc/self/pagemap";
+        QTest::newRow("link to another data file") << "Wendrix/customers.ewk";
+        QTest::newRow("sparse file of 2 GiB") << "huge";
+    }
+
+    /// Whatever stands at a data file's name that is no file of its own within the cap is set aside like a
+    /// damaged file, and named: the start neither waits for it, nor reads where a link leads, nor reads
+    /// gigabytes.
+    void strangeThingInADataFilesPlaceIsSetAside()
+    {
+        QFETCH(QString, planted);
         const QString file = "Wendrix/patients.ewk";
         AppDriver app;
         recordVisit(app);
         app.restart([&] {
+            const QString path = app.files().absolutePath(file);
+            if (planted == "huge") {
+                // The patients themselves, then zeros that take no room on the disk.
+                QVERIFY(QFile(path).resize(qint64(2) << 30));
+                return;
+            }
             QVERIFY(app.files().remove(file));
-            QCOMPARE(::mkfifo(QFile::encodeName(app.files().absolutePath(file)).constData(), 0600), 0);
+            if (planted == "pipe") {
+                QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            } else {
+                const QString target = planted.startsWith('/') ? planted : app.files().absolutePath(planted);
+                QVERIFY(QFile::link(target, path));
+            }
         });
         QVERIFY2(app.alertText().contains("beschädigt"), qPrintable(app.alertText()));
+        QCOMPARE(app.model().alert.current()->details, "Beiseitegelegt: " + file);
         app.answer("Zugriffsfehler");
+        const QString visit = "Hof Berg: Unbekannter Patient, Klauenpflege, 12.34, photo, paid 14.68";
         QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
-        QCOMPARE(visitOnServer(app.server().practice()),
-                 "Hof Berg: Unbekannter Patient, Klauenpflege, 12.34, photo, paid 14.68");
+        QCOMPARE(visitOnServer(app.server().practice()), visit);
         const QFileInfo aside(app.files().absolutePath(file + ".damaged-1"));
-        QVERIFY(aside.exists() && !aside.isFile());
+        QVERIFY(aside.exists() || aside.isSymLink());
+        QCOMPARE(aside.isSymLink(), planted.contains('/'));
+        const auto sizes = listSizes(app.model());
+        const auto patients = app.model().patients.source().size();
 
         app.restart();
         QVERIFY(app.alertTitle() != "Zugriffsfehler");
-        QVERIFY(QFileInfo(app.files().absolutePath(file)).isFile());
+        const QFileInfo stored(app.files().absolutePath(file));
+        QVERIFY(stored.isFile() && !stored.isSymLink());
+        QCOMPARE(listSizes(app.model()), sizes);
+        QCOMPARE(app.model().patients.source().size(), patients);
+        // The server counts the uploads of the device among its news.
+        app.answer("Synchronisation");
+        QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
+        QCOMPARE(visitOnServer(app.server().practice()), visit);
+        QCOMPARE(app.model().patients.source().size(), patients);
+        QVERIFY(!QFileInfo::exists(app.files().absolutePath(file + ".damaged-2")));
+    }
+
+    void photoIsSentOnlyIfItIsOne_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<QString>("why");
+        const QString unreadable = "klaue.jpg: keine Datei, eine Verknüpfung oder größer als 16 MiB";
+        QTest::newRow("link to a photo outside") << "link" << unreadable;
+        QTest::newRow("1 GiB") << "huge" << unreadable;
+        QTest::newRow("no JPEG") << "text"
+                                 << "klaue.jpg: kein JPEG-Bild";
+    }
+
+    /// A photo's file that a link has replaced, or that has grown beyond a photo or is none, is not sent: the
+    /// upload fails and names it, the photo stays on the device and goes once its file is one again.
+    void photoIsSentOnlyIfItIsOne()
+    {
+        QFETCH(QString, planted);
+        QFETCH(QString, why);
+        const QString file = "Wendrix/klaue.jpg";
+        const QTemporaryDir elsewhere;
+        AppDriver app;
+        recordVisit(app);
+        const QString path = app.files().absolutePath(file);
+        QVERIFY(app.files().remove(file));
+        if (planted == "link") {
+            QVERIFY(DiskFileStorage(elsewhere.path()).write("private.jpg", smallPhoto()));
+            QVERIFY(QFile::link(elsewhere.filePath("private.jpg"), path));
+        } else if (planted == "huge") {
+            QVERIFY(app.files().write(file, smallPhoto()) && QFile(path).resize(qint64(1) << 30));
+        } else {
+            QVERIFY(app.files().write(file, "\xFF\xD8\xFF\xE0 Kontoauszug"));
+        }
+
+        const QString notSent = "Hof Berg: Bella, Klauenpflege, 12.34, no file, paid 14.68";
+        for (int run = 0; run < 2; ++run) {
+            app.synchronize();
+            QCOMPARE(app.alertTitle(), "Synchronisationsfehler");
+            QCOMPARE(app.model().alert.current()->details, why);
+            app.answer("Synchronisationsfehler");
+            QCOMPARE(visitOnServer(app.server().practice()), notSent);
+            QVERIFY(!app.server().practice().photoFiles.contains("klaue.jpg"));
+            const auto klaue = [&] {
+                const auto &photos = app.model().treatmentImages.source();
+                return *std::find_if(photos.begin(), photos.end(),
+                                     [](const auto &photo) { return photo->uuid == "klaue"; });
+            };
+            QVERIFY(klaue()->changed && klaue()->imageId < NO_KEY);
+            app.restart();
+            if (app.alertTitle() == "Synchronisation")
+                app.answer("Synchronisation");
+            QVERIFY(klaue()->changed && klaue()->imageId < NO_KEY);
+        }
+
+        QVERIFY(app.files().remove(file) && app.files().write(file, smallPhoto()));
+        QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
+        QCOMPARE(visitOnServer(app.server().practice()), wholeVisit);
+        QCOMPARE(app.server().practice().photoFiles.value("klaue.jpg"), smallPhoto());
     }
 
     void rubbishFromTheServerChangesNothing()

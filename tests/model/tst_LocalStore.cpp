@@ -191,6 +191,26 @@ private slots:
         customer->countryId = -5;
         QTest::newRow("country -5") << amf::encode(Records<CustomerVO>{customer});
         QTest::newRow("country NaN") << amf::encode(amf::Array{withNumber(*customer, u"countryId", qQNaN())});
+        const auto longName = std::make_shared<CustomerVO>();
+        longName->customerId = 1;
+        longName->name = QString(amf::largestText + 1, 'a');
+        QTest::newRow("name of more than 1 MiB") << amf::encode(Records<CustomerVO>{longName});
+    }
+
+    /// The cap for one text is far above anything typed, and a text up to it stays whole.
+    void textUpToTheCapIsKept()
+    {
+        CoreFixture core;
+        const auto customer = core.addCustomer(1);
+        customer->set(&CustomerVO::memo, QString(amf::largestText / 3, u'€'));
+        customer->set(&CustomerVO::name, QString(amf::largestText, 'a'));
+        core.model->saveLocalCustomers();
+        core.settle();
+        core.restart();
+        QCOMPARE(core.alertTitle(), "");
+        QCOMPARE(core.model->customers.source().size(), 1U);
+        QCOMPARE(core.model->customers.source()[0]->name.size(), amf::largestText);
+        QCOMPARE(core.model->customers.source()[0]->memo, QString(amf::largestText / 3, u'€'));
     }
 
     void damagedFileIsSetAside()

@@ -178,16 +178,18 @@ private slots:
     {
         QTest::addColumn<QString>("planted");
         QTest::addColumn<bool>("read");
-        QTest::newRow("link to a file") << "link" << true;
+        QTest::newRow("link to a file") << "link" << false;
         QTest::newRow("dangling link") << "dangling link" << false;
+        QTest::newRow("link to a file that never ends") << "link to /proc/self/pagemap" << false;
         QTest::newRow("folder") << "folder" << false;
         QTest::newRow("pipe") << "pipe" << false;
         QTest::newRow("link to a pipe") << "link to a pipe" << false;
         QTest::newRow("link to an endless device") << "link to /dev/zero" << false;
     }
 
-    /// What stands at a data file's or a photo's name is read only when it is a file: a pipe would hold the
-    /// app at its start until something wrote into it, and a device may never end.
+    /// What stands at a data file's or a photo's name is read only when it is a file itself: a pipe would
+    /// hold the app at its start until something wrote into it, a device may never end, and a link may lead
+    /// to a file of another owner or to one that claims a size of 0 and holds gigabytes.
     void onlyAFileIsRead()
     {
         QFETCH(QString, planted);
@@ -200,13 +202,56 @@ private slots:
         if (planted == "link to a pipe") {
             plant("pipe", folder.filePath("pipe"), {});
             QVERIFY(QFile::link(folder.filePath("pipe"), path));
-        } else if (planted == "link to /dev/zero") {
-            QVERIFY(QFile::link("/dev/zero", path));
+        } else if (planted.startsWith("link to /")) {
+            QVERIFY(QFile::link(planted.sliced(8), path));
         } else {
             plant(planted, path, folder.filePath("victim"));
         }
         QCOMPARE(files.read("Wendrix/customers.ewk"),
                  read ? std::optional<QByteArray>("not yours") : std::nullopt);
+    }
+
+    void readStopsAtTheLimit_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("read");
+        // A sparse file of 2 GiB is refused by its size, before a byte of it is read.
+        QTest::newRow("2 GiB") << ""
+                               << "huge" << FileStorage::largestDataFile << false;
+        QTest::newRow("at the limit") << ""
+                                      << "small" << qint64(10) << true;
+        QTest::newRow("a byte above it") << ""
+                                         << "small" << qint64(9) << false;
+        QTest::newRow("nothing allowed") << ""
+                                         << "empty" << qint64(0) << true;
+        // A file under /proc claims a size of 0 whatever it holds.
+        QTest::newRow("claims 0, holds more") << "/proc/self"
+                                              << "status" << qint64(100) << false;
+        QTest::newRow("claims 0, holds less") << "/proc/self"
+                                              << "status" << qint64(1 << 20) << true;
+    }
+
+    void readStopsAtTheLimit()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, file);
+        QFETCH(qint64, limit);
+        QFETCH(bool, read);
+        const QTemporaryDir scratch;
+        DiskFileStorage files(folder.isEmpty() ? scratch.path() : folder);
+        if (folder.isEmpty()) {
+            QVERIFY(files.replace("small", "0123456789") && files.replace("empty", {}));
+            QFile huge(files.absolutePath("huge"));
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(2) << 30));
+        }
+        const auto content = files.read(file, limit);
+        QCOMPARE(content.has_value(), read);
+        if (content && folder.isEmpty())
+            QCOMPARE(*content, QFile(files.absolutePath(file)).size() ? "0123456789" : "");
+        if (content && !folder.isEmpty())
+            QVERIFY(content->contains("VmHWM"));
     }
 
     void windowShrinksToFitTheDesktop_data()
@@ -245,14 +290,16 @@ private slots:
         QTest::addColumn<bool>("setAside");
         QTest::newRow("nothing") << "" << false;
         QTest::newRow("file") << "file" << false;
-        QTest::newRow("link to a file") << "link" << false;
-        QTest::newRow("dangling link") << "dangling link" << false;
+        QTest::newRow("link to a file") << "link" << true;
+        QTest::newRow("dangling link") << "dangling link" << true;
         QTest::newRow("pipe") << "pipe" << true;
         QTest::newRow("folder") << "full folder" << true;
+        QTest::newRow("huge file") << "huge file" << true;
     }
 
     /// The settings file and the lock of the data folder are opened by Qt, which would wait at a pipe for
-    /// something to write into it. Whatever is no file is moved aside first, and the settings start empty.
+    /// something to write into it, read a huge file whole, and read and write where a link leads. Whatever
+    /// is no small file of its own is moved aside first, and the settings start empty.
     void onlyAFileIsKeptAtAFixedName()
     {
         QFETCH(QString, planted);
@@ -262,18 +309,22 @@ private slots:
         QVERIFY(DiskFileStorage(folder.path()).replace("victim", "[General]\nfontSize=2\n"));
         if (planted == "file")
             QVERIFY(QFile::copy(folder.filePath("victim"), path));
+        else if (planted == "huge file")
+            QVERIFY(QFile::copy(folder.filePath("victim"), path) && QFile(path).resize(qint64(2) << 30));
         else if (!planted.isEmpty())
             plant(planted, path, folder.filePath("victim"));
         if (setAside)
             QVERIFY(DiskFileStorage(folder.path()).replace("wendrix3.damaged-1", "taken"));
 
         SettingsStore settings(folder.path());
-        const bool kept = planted == "file" || planted == "link";
-        QCOMPARE(settings.value("fontSize").toInt(), kept ? 2 : 0);
+        QCOMPARE(settings.value("fontSize").toInt(), planted == "file" ? 2 : 0);
         settings.setValue("fontSize", 3);
         QCOMPARE(SettingsStore(folder.path()).value("fontSize").toInt(), 3);
         const QFileInfo aside(folder.filePath("wendrix3.damaged-2"));
-        QCOMPARE(aside.exists(), setAside);
+        QCOMPARE(aside.exists() || aside.isSymLink(), setAside);
+        // Nothing was written where a link led.
+        QCOMPARE(DiskFileStorage(folder.path()).read("victim").value(), "[General]\nfontSize=2\n");
+        QVERIFY(!QFileInfo::exists(folder.filePath("victim.created")));
         QCOMPARE(DiskFileStorage(folder.path()).read("wendrix3.damaged-1").has_value(), setAside);
     }
 

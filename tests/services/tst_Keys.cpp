@@ -461,6 +461,27 @@ private slots:
                 });
             },
             "Beim Synchronisieren von Behandlungen: treatmentId 2, companyId nan");
+        // The reader does not build a text of more than 1 MiB of UTF-8; its record goes like one with an odd
+        // key.
+        const QString tooLong(amf::largestText + 1, 'a');
+        row(
+            "customer named with more than 1 MiB, and the customer's patient",
+            [=](SyncFixture &app) {
+                app.addOnServer(app.practice.customers, 2,
+                                [&](CustomerVO &customer) { customer.name = tooLong; });
+                app.addOnServer(app.practice.patients, 2, [](PatientVO &patient) { patient.customerId = 2; });
+            },
+            "Beim Synchronisieren von Kunden: customerId 2, name länger als 1 MiB\n"
+            "Beim Synchronisieren von Patienten: patientId 2, customerId 2");
+        row(
+            "position with a text of 350,000 letters that take 3 bytes each",
+            [](SyncFixture &app) {
+                app.addOnServer(app.practice.treatmentPositions, 2, [](TreatmentPositionVO &position) {
+                    position.treatmentId = 1;
+                    position.description = QString(350'000, u'€');
+                });
+            },
+            "Beim Synchronisieren von Behandlungspositionen: positionId 2, description länger als 1 MiB");
         const auto package = [](double medicineId, double waitingTimeId) {
             return [=](SyncFixture &app) {
                 const auto scale = app.practice.scales.emplace_back(std::make_shared<ScaleVO>());

@@ -1,8 +1,9 @@
 #include "support/FakeFileStorage.h"
 
-std::optional<QByteArray> FakeFileStorage::read(const QString &path) const
+std::optional<QByteArray> FakeFileStorage::read(const QString &path, qint64 limit) const
 {
-    return exists(path) ? std::optional(files.value(path)) : std::nullopt;
+    return exists(path) && files.value(path).size() <= limit ? std::optional(files.value(path))
+                                                             : std::nullopt;
 }
 
 QStringList FakeFileStorage::list(const QString &folder) const

@@ -9,7 +9,7 @@ class FakeFileStorage : public FileStorage
 {
 public:
     bool exists(const QString &path) const override { return files.contains(path); }
-    std::optional<QByteArray> read(const QString &path) const override;
+    std::optional<QByteArray> read(const QString &path, qint64 limit = largestDataFile) const override;
     QStringList list(const QString &folder) const override;
     QString absolutePath(const QString &path) const override { return u'/' + path; }
     bool write(const QString &path, const QByteArray &content) override;

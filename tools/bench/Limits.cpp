@@ -4,13 +4,18 @@
 #include "amf/Zlib.h"
 #include "collections/RecordIndex.h"
 #include "model/Model.h"
+#include "services/DownloadChain.h"
 #include "services/HttpClient.h"
 #include "services/PhotoDownload.h"
+#include "services/PhotoUpload.h"
 #include "services/RemotingClient.h"
 #include "utils/PhotoFiles.h"
+#include "vo/ClassNames.h"
 #include "vo/TreatmentPositionVO.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -76,28 +81,88 @@ double largestPhotoKilobytes()
     return double(file.size()) / 1024;
 }
 
-/// Starts a process that sends every request an endless answer, and gives its address.
-QString startFlood(QProcess &flood, qint64 bytes)
+/// Starts a process that sends every request an endless answer, or with `texts` a valid answer in which one
+/// customer's name has that many bytes, and gives its address.
+QString startFlood(QProcess &flood, qint64 bytes, bool texts)
 {
-    flood.start(QCoreApplication::applicationFilePath(), {"--flood", QString::number(bytes)});
+    flood.start(QCoreApplication::applicationFilePath(),
+                {texts ? "--flood-text" : "--flood", QString::number(bytes)});
     if (!flood.waitForReadyRead(-1))
         qFatal("The flood does not start.");
     return QString::fromUtf8(flood.readLine()).trimmed();
 }
 
-/// The peak memory of a fresh process in which the app receives the flood as a photo or as an answer.
-double peakOfFloodRun(const char *kind, qint64 bytes)
+/// The peak memory and the longest hold of the event loop, of a fresh process in which the app meets the
+/// flood of this kind.
+struct FloodFigures
+{
+    double peak = 0;
+    double held = 0;
+};
+
+FloodFigures floodRun(const char *kind, qint64 bytes)
 {
     QProcess flood;
-    const QString address = startFlood(flood, bytes);
+    const QString address = startFlood(flood, bytes, kind == "text"_L1);
     QProcess run;
     run.start(QCoreApplication::applicationFilePath(), {"--flood-run", kind, "--server", address});
     if (!run.waitForFinished(-1) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
         qFatal("The app has not survived the flood: %s", run.readAllStandardError().constData());
     flood.kill();
     flood.waitForFinished();
-    return run.readAllStandardOutput().toDouble();
+    const QList<QByteArray> figures = run.readAllStandardOutput().split(' ');
+    return {figures.value(0).toDouble(), figures.value(1).toDouble()};
 }
+
+/// Reports the medians of the peak and of the hold.
+void reportFlood(const char *name, const char *kind, qint64 bytes)
+{
+    constexpr int runs = 5;
+    std::vector<FloodFigures> results(runs);
+    for (FloodFigures &result : results)
+        result = floodRun(kind, bytes);
+    auto each = results.begin();
+    Bench::report((u"peak_"_s + QLatin1StringView(name)).toLatin1().constData(),
+                  Bench::median(runs, [&] { return (each++)->peak; }), "MB");
+    each = results.begin();
+    Bench::report((u"held_"_s + QLatin1StringView(name)).toLatin1().constData(),
+                  Bench::median(runs, [&] { return (each++)->held; }), "ms");
+}
+
+/// Measures the longest time between two ticks of a short timer while it lives: how long the event loop,
+/// and with it the screen, was held by one piece of work.
+class HeldWatch
+{
+public:
+    HeldWatch()
+    {
+        m_tick.setInterval(5);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, double(m_since.nsecsElapsed()) / 1e6);
+            m_since.start();
+        });
+        m_tick.start();
+        m_since.start();
+    }
+
+    /// The work that runs now, outside the event loop, counts as well.
+    template <class Work>
+    void measure(Work work)
+    {
+        QCoreApplication::processEvents();
+        m_since.start();
+        work();
+        m_longest = std::max(m_longest, double(m_since.nsecsElapsed()) / 1e6);
+        m_since.start();
+    }
+
+    double longest() const { return m_longest; }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_since;
+    double m_longest = 0;
+};
 
 /// Indexes 40,000 positions by their own keys, which count up by `step` from `first`.
 double indexMilliseconds(double first, double step)
@@ -128,11 +193,12 @@ void measureLimits(Bench &bench)
     Bench::report("index_keys", indexMilliseconds(1, 1), "ms");
     Bench::report("index_keys_from_1e18", indexMilliseconds(1e18, 256), "ms");
     Bench::report("index_keys_from_1e300", indexMilliseconds(1e300, 1e285), "ms");
-    constexpr int runs = 5;
-    Bench::report("peak_500mib_photo",
-                  Bench::median(runs, [] { return peakOfFloodRun("photo", 500LL << 20); }), "MB");
-    Bench::report("peak_1gib_answer", Bench::median(runs, [] { return peakOfFloodRun("answer", 1LL << 30); }),
-                  "MB");
+    reportFlood("500mib_photo", "photo", 500LL << 20);
+    reportFlood("1gib_answer", "answer", 1LL << 30);
+    reportFlood("120mib_text_answer", "text", 120LL << 20);
+    reportFlood("1gib_photo_upload", "upload", 0);
+    reportFlood("2gib_data_file_start", "huge file", 0);
+    reportFlood("proc_link_start", "proc link", 0);
 }
 
 void serveFlood(qint64 bytes)
@@ -169,12 +235,103 @@ void serveFlood(qint64 bytes)
     QCoreApplication::exec();
 }
 
+void serveTextAnswers(qint64 textBytes)
+{
+    // The chain asks for the practice first; every other list but the customers comes empty.
+    const auto office = std::make_shared<OfficeVO>();
+    office->officeId = 1;
+    const auto customer = std::make_shared<CustomerVO>();
+    customer->customerId = 1;
+    customer->name = QString(qsizetype(textBytes), u'a');
+    const Records<CustomerVO> customers{customer};
+    QTcpServer listener;
+    if (!listener.listen(QHostAddress::LocalHost))
+        qFatal("The flood cannot listen.");
+    QObject::connect(&listener, &QTcpServer::newConnection, [&] {
+        QTcpSocket *socket = listener.nextPendingConnection();
+        auto received = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [&, socket, received] {
+            *received += socket->readAll();
+            const qsizetype headerEnd = received->indexOf("\r\n\r\n");
+            if (headerEnd < 0)
+                return;
+            const QByteArray headers = received->first(headerEnd).toLower();
+            const qsizetype length = headers.sliced(headers.indexOf("content-length:") + 15)
+                                         .split('\r')
+                                         .value(0)
+                                         .trimmed()
+                                         .toLongLong();
+            if (received->size() < headerEnd + 4 + length)
+                return;
+            const auto request = amf::Envelope::readRequest(received->sliced(headerEnd + 4, length));
+            if (!request)
+                qFatal("The flood cannot read a request.");
+            const QString &operation = request->call.operation;
+            const QByteArray body = operation == "getOffice"_L1
+                ? amf::Envelope::writeResult(request->call, office)
+                : operation == "getCustomers"_L1 ? amf::Envelope::writeResult(request->call, customers)
+                                                 : amf::Envelope::writeResult(request->call, amf::Array{});
+            socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: application/x-amf\r\n"
+                          "Content-Length: "
+                          + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    });
+    std::printf("http://127.0.0.1:%d\n", listener.serverPort());
+    std::fflush(stdout);
+    QCoreApplication::exec();
+}
+
 void runFloodOnce(Bench &bench, const QString &kind)
 {
     Model model(bench.platform(), bench.server);
+    HeldWatch held;
     bool refused = false;
     bool done = false;
-    if (kind == "photo"_L1) {
+    FileStorage &files = model.platform.files;
+    if (kind == "huge file"_L1 || kind == "proc link"_L1) {
+        // Planted at a data file's name while the app was closed; the start sets it aside.
+        const QString path = files.absolutePath(u"Wendrix/patients.ewk"_s);
+        QDir().mkpath(QFileInfo(path).path());
+        if (kind == "huge file"_L1) {
+            QFile huge(path);
+            if (!huge.open(QIODevice::WriteOnly) || !huge.resize(2LL << 30))
+                qFatal("The huge file cannot be made.");
+        } else if (!QFile::link(u"/proc/self/pagemap"_s, path)) {
+            qFatal("The link cannot be made.");
+        }
+        held.measure([&] { model.loadAllLocalData(); });
+        const QFileInfo aside(path + u".damaged-1"_s);
+        refused = (aside.exists() || aside.isSymLink()) && model.patients.source().empty();
+    } else if (kind == "upload"_L1) {
+        // A photo waiting for its upload, whose file has been replaced by one of 1 GiB.
+        auto photo = std::make_shared<TreatmentImageVO>();
+        photo->uuid = u"flood"_s;
+        const QString path = *WendrixUtils::photoPath(*photo);
+        QFile huge(files.absolutePath(path));
+        if (!files.write(path, "\xFF\xD8\xFF\xE0") || !huge.resize(1LL << 30))
+            qFatal("The huge photo cannot be made.");
+        PhotoUpload upload(model);
+        held.measure([&] {
+            upload.post(*photo, [&](PhotoUpload::Outcome outcome, const QString &) {
+                refused = outcome == PhotoUpload::Outcome::NoPhoto;
+                done = true;
+            });
+        });
+        Bench::waitUntil([&] { return done; });
+    } else if (kind == "text"_L1) {
+        model.loadAllLocalData();
+        RemotingClient client(model);
+        DownloadChain chain(model, client);
+        chain.getRemoteData(false);
+        Bench::waitUntil([&] { return !chain.isRunning(); });
+        held.measure([&] { model.writeOutstandingSaves(); });
+        // The alert comes up after the busy overlay has gone.
+        Bench::waitUntil([&] { return model.alert.current() || !model.customers.source().empty(); });
+        refused = model.office && model.customers.source().empty()
+            && model.alert.current()->title == u"Daten nicht übernommen"_s;
+    } else if (kind == "photo"_L1) {
         PhotoDownload download(model);
         auto photo = std::make_shared<TreatmentImageVO>();
         photo->uuid = u"flood"_s;
@@ -196,5 +353,5 @@ void runFloodOnce(Bench &bench, const QString &kind)
     }
     if (!refused)
         qFatal("The flood was taken.");
-    std::printf("%.2f", Bench::peakResidentMegabytes());
+    std::printf("%.2f %.2f", Bench::peakResidentMegabytes(), held.longest());
 }

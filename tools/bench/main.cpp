@@ -36,9 +36,10 @@ int main(int argc, char *argv[])
 
     QCommandLineOption storageRun("storage-run");
     QCommandLineOption flood("flood", {}, "BYTES");
-    QCommandLineOption floodRun("flood-run", {}, "photo|answer");
+    QCommandLineOption floodText("flood-text", {}, "BYTES");
+    QCommandLineOption floodRun("flood-run", {}, "KIND");
     QCommandLineOption floodServer("server", {}, "URL");
-    for (QCommandLineOption *hidden : {&storageRun, &flood, &floodRun, &floodServer})
+    for (QCommandLineOption *hidden : {&storageRun, &flood, &floodText, &floodRun, &floodServer})
         hidden->setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineParser options;
     options.setApplicationDescription("Measures the app on a generated practice; each figure is a median.");
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
                         {"data-dir", "Leaves the data files in this folder, which must hold none.", "DIR"},
                         storageRun,
                         flood,
+                        floodText,
                         floodRun,
                         floodServer});
     options.process(application);
@@ -60,6 +62,10 @@ int main(int argc, char *argv[])
     }
     if (options.isSet(flood)) {
         serveFlood(options.value(flood).toLongLong());
+        return 0;
+    }
+    if (options.isSet(floodText)) {
+        serveTextAnswers(options.value(floodText).toLongLong());
         return 0;
     }
     if (options.isSet(floodRun)) {

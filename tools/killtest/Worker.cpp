@@ -3,6 +3,9 @@
 #include "utils/Items.h"
 #include "utils/PhotoFiles.h"
 
+#include <QBuffer>
+#include <QImage>
+
 #include <cstdio>
 
 using namespace std::chrono_literals;
@@ -16,6 +19,17 @@ std::shared_ptr<T> newRecord()
     record->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
     record->changed = true;
     return record;
+}
+
+/// A small picture, with the visit's name behind its end, by which the supervisor finds it on the server.
+QByteArray photoOf(const QString &name)
+{
+    QImage picture(4, 2, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray content;
+    QBuffer buffer(&content);
+    picture.save(&buffer, "JPEG");
+    return content + name.toUtf8();
 }
 
 } // namespace
@@ -90,7 +104,7 @@ void Worker::recordVisit(const QString &name)
     const auto appointment = newRecord<ScheduleVO>();
     appointment->name = name;
 
-    if (!m_device.files.replace(*WendrixUtils::photoPath(*photo), "\xFF\xD8\xFF" + name.toUtf8()))
+    if (!m_device.files.replace(*WendrixUtils::photoPath(*photo), photoOf(name)))
         qFatal("A photo could not be written.");
     m_model.customers.add(customer);
     m_model.saveLocalCustomers();

@@ -58,7 +58,9 @@ quint16 portNamed(const QString &text)
 
 Practice load(const FileStorage &state)
 {
-    auto practice = PracticeFile::read(state.read(stateFile).value_or(QByteArray()));
+    // The app's cap for a data file is none of the stand-in's: its state holds the photos too.
+    auto practice =
+        PracticeFile::read(state.read(stateFile, std::numeric_limits<qint64>::max()).value_or(QByteArray()));
     if (!practice || practice->medics.empty())
         fail(u"%1 holds no practice. %2"_s.arg(state.absolutePath(stateFile), practice.error()));
     return std::move(*practice);

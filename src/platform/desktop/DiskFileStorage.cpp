@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
@@ -64,23 +65,42 @@ bool DiskFileStorage::exists(const QString &path) const
     return QFileInfo::exists(absolutePath(path));
 }
 
-std::optional<QByteArray> DiskFileStorage::read(const QString &path) const
+std::optional<QByteArray> DiskFileStorage::read(const QString &path, qint64 limit) const
 {
-    // Only a file is read. A pipe at the name would hold the app until something writes into it, were it
-    // opened waiting, and a device such as /dev/zero never ends.
-    const int handle =
-        ::open(QFile::encodeName(absolutePath(path)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Only a file itself is read. A pipe at the name would hold the app until something writes into it, were
+    // it opened waiting, and a device such as /dev/zero never ends. A link may lead anywhere, to a file of
+    // another owner or to one under /proc that claims a size of 0 and holds gigabytes.
+    const int handle = ::open(QFile::encodeName(absolutePath(path)).constData(),
+                              O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (handle < 0)
         return std::nullopt;
+    const auto closing = qScopeGuard([handle] { ::close(handle); });
     struct stat status = {};
-    QFile file;
-    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)
-        || !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(handle);
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > limit)
         return std::nullopt;
+
+    // The size is only a hint: the file may grow meanwhile, and some claim 0.
+    constexpr qint64 chunk = 64 << 10;
+    QByteArray content;
+    content.resize(qsizetype(std::min(limit + 1, std::max<qint64>(status.st_size + 1, chunk))));
+    qint64 filled = 0;
+    while (true) {
+        if (filled == content.size()) {
+            if (filled > limit)
+                return std::nullopt;
+            content.resize(qsizetype(std::min(limit + 1, 2 * filled)));
+        }
+        const ssize_t got = ::read(handle, content.data() + filled, std::size_t(content.size() - filled));
+        if (got == 0)
+            break;
+        if (got < 0 && errno != EINTR)
+            return std::nullopt;
+        filled += std::max<ssize_t>(got, 0);
     }
-    const QByteArray content = file.readAll();
-    return file.error() == QFile::NoError ? std::optional(content) : std::nullopt;
+    if (filled > limit)
+        return std::nullopt;
+    content.resize(qsizetype(filled));
+    return content;
 }
 
 QStringList DiskFileStorage::list(const QString &folder) const
@@ -121,11 +141,14 @@ bool DiskFileStorage::remove(const QString &path)
     return QFile::remove(absolutePath(path)) || !exists(path);
 }
 
-bool DiskFileStorage::setAsideUnlessFile(const QString &path)
+bool DiskFileStorage::setAsideUnlessFile(const QString &path, qint64 limit)
 {
-    // exists() and isFile() follow a link: one to a file is kept, and a dangling one stands for nothing.
+    // Qt reads and writes where a link leads, a dangling one included: to a file of another owner, or to
+    // one under /proc that never ends.
     const QFileInfo info(absolutePath(path));
-    return !info.exists() || info.isFile() || setAside(path);
+    if (info.isSymLink())
+        return setAside(path);
+    return !info.exists() || (info.isFile() && info.size() <= limit) || setAside(path);
 }
 
 bool DiskFileStorage::syncFolder(const QString &folder)

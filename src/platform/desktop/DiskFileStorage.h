@@ -11,7 +11,7 @@ public:
     explicit DiskFileStorage(const QString &root);
 
     bool exists(const QString &path) const override;
-    std::optional<QByteArray> read(const QString &path) const override;
+    std::optional<QByteArray> read(const QString &path, qint64 limit = largestDataFile) const override;
     QStringList list(const QString &folder) const override;
     QString absolutePath(const QString &path) const override;
     bool write(const QString &path, const QByteArray &content) override;
@@ -19,9 +19,10 @@ public:
     bool remove(const QString &path) override;
     bool syncFolder(const QString &folder) override;
 
-    /// Sets aside what stands at the path unless it is a file or nothing. A pipe there would hold whoever
-    /// opens the name, such as QSettings or QLockFile, until something wrote into it. False when it stays.
-    bool setAsideUnlessFile(const QString &path);
+    /// Sets aside what stands at the path unless it is a file of at most `limit` bytes, or nothing. A pipe
+    /// there would hold whoever opens the name, such as QSettings or QLockFile, until something wrote into
+    /// it, and a link or a huge file would be read whole. False when it stays.
+    bool setAsideUnlessFile(const QString &path, qint64 limit);
 
 private:
     QDir m_root;

@@ -9,7 +9,8 @@ namespace {
 QString settingsFile(const QString &dataFolder)
 {
     DiskFileStorage folder(dataFolder);
-    folder.setAsideUnlessFile(u"wendrix3"_s);
+    // It holds the font size and a flag.
+    folder.setAsideUnlessFile(u"wendrix3"_s, 1 << 20);
     return folder.absolutePath(u"wendrix3"_s);
 }
 

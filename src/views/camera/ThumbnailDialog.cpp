@@ -1,6 +1,7 @@
 #include "views/camera/ThumbnailDialog.h"
 
 #include "utils/DelayManager.h"
+#include "utils/PhotoFiles.h"
 #include "views/camera/Pictures.h"
 
 using namespace Qt::StringLiterals;
@@ -26,7 +27,8 @@ void ThumbnailDialog::onHidden()
 
 void ThumbnailDialog::load()
 {
-    setPicture(Pictures::decode(m_model.platform.files.read(m_file).value_or(QByteArray())));
+    setPicture(Pictures::decode(
+        m_model.platform.files.read(m_file, WendrixUtils::largestPhotoFile).value_or(QByteArray())));
     if (m_picture.isNull()) {
         m_model.alert.addShowAlert(
             u"Bildfehler"_s,

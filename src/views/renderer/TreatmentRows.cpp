@@ -70,15 +70,17 @@ QString descriptionLine(const TreatmentPositionVO &position)
     return joined({getNumberString(position.quantity), position.description}, u" * ");
 }
 
-/// Empty for a file that is missing or no picture, so that the row shows its placeholder. Only a file is
-/// looked into: a pipe in its place would hold the screen until something wrote into it.
+/// Empty for a file that is missing or no picture, so that the row shows its placeholder. Only a file itself
+/// is looked into: a pipe in its place would hold the screen until something wrote into it, and a link may
+/// lead anywhere.
 QUrl photoUrl(const TreatmentImageVO &photo)
 {
     const auto path = photoPath(photo);
     if (!path)
         return {};
     const QString file = Model::getInstance()->platform.files.absolutePath(*path);
-    if (!QFileInfo(file).isFile())
+    const QFileInfo info(file);
+    if (info.isSymLink() || !info.isFile() || info.size() > largestPhotoFile)
         return {};
     return QImageReader::imageFormat(file).isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
 }

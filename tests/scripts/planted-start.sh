@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Starts the app on a data folder with a link to /proc/self/pagemap and a sparse file of 2 GiB at two data files'
+# names. The start must set both aside and stay below 400 MB at its peak.
+# Usage: planted-start.sh WENDRIX-PROGRAM
+set -uo pipefail
+program=$1
+data=$(mktemp -d)
+pid=
+trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$data"' EXIT
+mkdir "$data/Wendrix"
+ln -s /proc/self/pagemap "$data/Wendrix/patients.ewk"
+truncate -s 2G "$data/Wendrix/customers.ewk"
+
+QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
+    "$program" --data-dir "$data" --server http://127.0.0.1:9 >"$data/output" 2>&1 &
+pid=$!
+for ((tenth = 0; tenth < 600; ++tenth)); do
+    [[ -L $data/Wendrix/patients.ewk.damaged-1 && -f $data/Wendrix/customers.ewk.damaged-1 ]] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+peak=$(awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/$pid/status" 2>/dev/null)
+kill -TERM "$pid" 2>/dev/null
+wait "$pid"
+code=$?
+pid=
+
+failures=0
+if [[ ! -L $data/Wendrix/patients.ewk.damaged-1 || ! -f $data/Wendrix/customers.ewk.damaged-1 ]]; then
+    echo "FAIL: the planted files were not set aside"
+    ((++failures))
+fi
+if [[ -z $peak || $peak -ge 400 ]]; then
+    echo "FAIL: peak memory ${peak:-unknown} MB"
+    ((++failures))
+fi
+if ((code != 0)); then
+    echo "FAIL: the app ended with $code"
+    cat "$data/output"
+    ((++failures))
+fi
+echo "peak ${peak:-unknown} MB, exit $code"
+((failures == 0))
