@@ -1,5 +1,6 @@
 #include "views/controls/TextFieldBase.h"
 
+#include "amf/Reader.h"
 #include "views/controls/InfoScope.h"
 
 #include <QRegularExpression>
@@ -111,7 +112,11 @@ void TextFieldBase::takeEdit()
 /// Trims only what was just typed or pasted: a longer text from the practice's program must stay whole.
 QString TextFieldBase::withinLimits(const QString &edited)
 {
-    if (m_maxChars <= 0 && m_restrict.isEmpty())
+    // Nothing is typed that the data files could not give back: one with a text of more than amf::largestText
+    // bytes counts as damaged, and one character takes at most three bytes.
+    constexpr qsizetype longestTyped = amf::largestText / 3;
+    const qsizetype maxChars = m_maxChars > 0 ? std::min<qsizetype>(m_maxChars, longestTyped) : longestTyped;
+    if (edited.size() <= maxChars && m_restrict.isEmpty())
         return edited;
 
     const qsizetype cursor = std::min<qsizetype>(m_editor->property("cursorPosition").toInt(), edited.size());
@@ -124,8 +129,7 @@ QString TextFieldBase::withinLimits(const QString &edited)
     QString typed = edited.sliced(headSize, cursor - headSize);
     if (!m_restrict.isEmpty())
         typed.remove(QRegularExpression(u"[^%1]"_s.arg(m_restrict)));
-    if (m_maxChars > 0)
-        typed.truncate(std::max<qsizetype>(0, m_maxChars - headSize - tail.size()));
+    typed.truncate(std::max<qsizetype>(0, maxChars - headSize - tail.size()));
 
     const QString allowed = edited.first(headSize) + typed + tail;
     if (allowed != edited) {

@@ -1,3 +1,4 @@
+#include "amf/Reader.h"
 #include "support/QmlScene.h"
 #include "views/controls/Choice.h"
 #include "views/controls/FieldDate.h"
@@ -99,6 +100,19 @@ private slots:
         dialog.ui.type(u"8"_s);
         dialog.ui.key(Qt::Key_Backspace);
         QCOMPARE(dialog.amount.text(), u"-123456");
+    }
+
+    // A field takes no more than the data files give back, however much is pasted into it.
+    void aPasteStaysWithinWhatIsStored()
+    {
+        SampleDialog dialog;
+        dialog.ui.tap(u"memo"_s);
+        constexpr qsizetype longest = amf::largestText / 3;
+        QInputMethodEvent paste;
+        paste.setCommitString(QString(longest + 100, u'€'));
+        QCoreApplication::sendEvent(dialog.ui.window().focusObject(), &paste);
+        QCOMPARE(dialog.memo.text().size(), longest);
+        QCOMPARE_LE(dialog.memo.text().toUtf8().size(), amf::largestText);
     }
 
     void aFieldIsLeftBeforeAButtonActs()
