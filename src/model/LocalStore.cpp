@@ -56,6 +56,7 @@ void LocalStore::loadAll()
         recoverFromDamage();
     if (m_damaged.none())
         Placeholders::addForLostRecords(m_model);
+    m_model.unsent.reportLeftOver(m_model.alert);
 }
 
 void LocalStore::requestSave(DataFile file, Resort resort)
@@ -85,6 +86,7 @@ bool LocalStore::writeOutstanding()
         return false;
 
     ++m_writeSteps;
+    m_model.unsent.keepNotes();
     const bool written = write(m_outstanding);
     if (written) {
         m_outstanding.reset();

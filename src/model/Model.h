@@ -139,7 +139,7 @@ public:
     Alert alert{platform.clock, busy, *this};
     LocalStore store{*this};
     TemporaryKeys temporaryKeys;
-    UnsentRecords unsent;
+    UnsentRecords unsent{platform.settings};
 
     std::shared_ptr<ConfigurationVO> configuration; ///< Never null.
     std::shared_ptr<OfficeVO> office;

@@ -1,12 +1,16 @@
 #include "model/UnsentRecords.h"
 
 #include "model/Model.h"
+#include "platform/KeyValueStore.h"
 #include "utils/PhotoFiles.h"
 
 using namespace Qt::StringLiterals;
 using namespace WendrixUtils;
 
 namespace {
+
+const QString storeKey = u"unsentRecords"_s;
+const QString title = u"Nicht gesendete Daten"_s;
 
 /// So many of a kind are named; a server that deletes a whole practice must not make the text endless.
 constexpr qsizetype namedAtMost = 50;
@@ -102,6 +106,7 @@ bool UnsentRecords::note(const T &record, Cause cause)
         lines << u"- "_s + describe(record);
     else
         ++m_notNamed;
+    m_notesUnkept = true;
     return true;
 }
 
@@ -143,7 +148,7 @@ bool UnsentRecords::noteOrphan(const TreatmentImageVO &photo)
     return note(photo, TreatmentMissing);
 }
 
-void UnsentRecords::report(Alert &alert)
+QString UnsentRecords::text() const
 {
     const QString because[causes] = {u"weil ihre Behandlung in der Praxis gelöscht wurde"_s,
                                      u"weil ihre Behandlung nicht mehr auf dem Gerät ist"_s};
@@ -169,12 +174,46 @@ void UnsentRecords::report(Alert &alert)
         }
     }
     if (parts.isEmpty())
-        return;
+        return {};
     if (m_notNamed > 0)
         parts << u"… und %1 weitere."_s.arg(m_notNamed);
     parts << u"Bitte wenden Sie sich an Ihre Praxis."_s;
-    alert.addShowAlert(u"Nicht gesendete Daten"_s, parts.join(u"\n\n"_s));
+    return parts.join(u"\n\n"_s);
+}
+
+void UnsentRecords::report(Alert &alert)
+{
+    const QString named = text();
+    if (named.isEmpty())
+        return;
+    alert.addShowAlert(title, named);
     for (Noted &noted : m_noted)
         noted = {};
     m_notNamed = 0;
+    m_notesUnkept = false;
+    forgetKeptNotes();
+}
+
+void UnsentRecords::keepNotes()
+{
+    if (!std::exchange(m_notesUnkept, false))
+        return;
+    m_store.setValue(storeKey, text());
+    m_notesKept = true;
+}
+
+void UnsentRecords::reportLeftOver(Alert &alert)
+{
+    const QString named = m_store.value(storeKey).toString();
+    if (named.isEmpty())
+        return;
+    alert.addShowAlert(title, named);
+    m_notesKept = true;
+    forgetKeptNotes();
+}
+
+void UnsentRecords::forgetKeptNotes()
+{
+    if (std::exchange(m_notesKept, false))
+        m_store.setValue(storeKey, QString());
 }

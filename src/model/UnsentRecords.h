@@ -4,6 +4,7 @@
 
 class Alert;
 class CashVO;
+class KeyValueStore;
 class CustomerVO;
 class PatientVO;
 class ScheduleVO;
@@ -17,6 +18,11 @@ class TreatmentVO;
 class UnsentRecords
 {
 public:
+    explicit UnsentRecords(KeyValueStore &store)
+        : m_store(store)
+    {
+    }
+
     /// While one lives, a forced removal carries out a deletion in the practice.
     class ServerDeletion
     {
@@ -54,6 +60,13 @@ public:
     /// Queues one alert that names what was noted since the last report, if anything.
     void report(Alert &alert);
 
+    /// Keeps what was noted and not yet reported in the key-value store. Called before the data files are
+    /// written: once they lack the records, an end of the app before the report must not leave them unnamed.
+    void keepNotes();
+
+    /// Queues the alert that an earlier run could not give before the app ended, if any. Called at the start.
+    void reportLeftOver(Alert &alert);
+
 private:
     enum Cause { DeletedInPractice, TreatmentMissing, causes };
 
@@ -67,8 +80,13 @@ private:
     static bool isUnsent(const T &record);
     template <class T>
     bool note(const T &record, Cause cause);
+    QString text() const;
+    void forgetKeptNotes();
 
+    KeyValueStore &m_store;
     int m_serverDeletions = 0;
+    bool m_notesUnkept = false; ///< Something was noted since the store was last written.
+    bool m_notesKept = false;   ///< The store holds notes that no alert has given yet.
     Noted m_noted[causes];
     qsizetype m_notNamed = 0;
 };

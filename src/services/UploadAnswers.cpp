@@ -28,8 +28,11 @@ struct KeyEntry
     }
 
     /// An entry with an odd key shows that the whole answer cannot be trusted, whichever record it is for.
+    /// One of another kind, or an empty one, is for no record and gives no key: it is passed over.
     bool hasValidKeys() const
     {
+        if (type != Model::CONST_TREATMENT && type != Model::CONST_TREATMENT_POSITION)
+            return true;
         return Keys::isServerKey(newId) && (!treatmentIdGiven || Keys::isServerKey(treatmentId));
     }
 

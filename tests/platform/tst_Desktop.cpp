@@ -282,6 +282,14 @@ private slots:
         QVERIFY(!settings.value("fontSize").isValid());
         settings.setValue("fontSize", 3);
         QVERIFY(DiskFileStorage(folder.path()).read("new/wendrix3").value().contains("fontSize=3"));
+
+        // The names of unsent records wait there for the next start, in lines and with any character.
+        const QString text =
+            "Bilder:\n- Bild \"Wunde; am Huf\" = 12,34 € … [x]\n\nBitte wenden Sie sich an Ihre Praxis.";
+        settings.setValue("unsentRecords", text);
+        QCOMPARE(SettingsStore(folder.filePath("new")).value("unsentRecords").toString(), text);
+        settings.setValue("unsentRecords", QString());
+        QCOMPARE(SettingsStore(folder.filePath("new")).value("unsentRecords").toString(), QString());
     }
 
     void onlyAFileIsKeptAtAFixedName_data()

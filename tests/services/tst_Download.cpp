@@ -382,13 +382,18 @@ private slots:
     void unsentPhotoOutlivesADeletionInThePractice_data()
     {
         QTest::addColumn<QString>("deleted");
-        QTest::newRow("treatment") << "treatment";
-        QTest::newRow("patient") << "patient";
-        QTest::newRow("customer") << "customer";
+        QTest::addColumn<bool>("endsMidway");
+        for (const char *deleted : {"treatment", "patient", "customer"}) {
+            QTest::addRow("%s", deleted) << QString(deleted) << false;
+            // The records are written while the run goes on; the app may end before it is through.
+            QTest::addRow("%s, the app ending before the run is through", deleted)
+                << QString(deleted) << true;
+        }
     }
     void unsentPhotoOutlivesADeletionInThePractice()
     {
         QFETCH(QString, deleted);
+        QFETCH(bool, endsMidway);
         SyncFixture app;
         app.logIn();
         const auto customer = app.addOnServer(
@@ -423,7 +428,21 @@ private slots:
             deleteOnServer(*patient);
         else
             deleteOnServer(*customer);
-        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        if (endsMidway) {
+            app.server.script().once("getSchedules", Reaction::silence());
+            app.server.clearReceived();
+            app.services->uploadRun().synchronizeInitialData(false);
+            // The server keeps the appointments, and the saves of the steps before come due meanwhile.
+            for (int step = 0; step < 40; ++step) {
+                app.device.clock.advance(100ms);
+                QTest::qWait(5);
+            }
+            QCOMPARE(app.server.received("getSchedules").size(), 1);
+            QVERIFY(!app.model->alert.current());
+            app.restart();
+        } else {
+            QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        }
 
         const QStringList alerts = app.takeAlerts();
         QCOMPARE(alerts.size(), 1);

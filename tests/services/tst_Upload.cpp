@@ -333,6 +333,26 @@ private slots:
         app.verifyUploadedOnce();
     }
 
+    // An entry for no record of the bundle gives no key, whatever it holds: the answer is taken.
+    void bundleAnswerPassesOverEntriesOfOtherKinds()
+    {
+        FarmVisit app;
+        const auto entry = [](const QString &type, double oldId, double newId) -> amf::Value {
+            return amf::Object{
+                .members = {{"type", type}, {"oldId", oldId}, {"newId", newId}, {"treatmentId", 1}}};
+        };
+        amf::Array answer{amf::Object(), entry("9", 1, qQNaN()),
+                          entry("2", app.model->treatments.source().front()->treatmentId, 1)};
+        double key = 0;
+        for (const auto &position : app.model->treatmentPositions.source())
+            answer.push_back(entry("3", position->positionId, ++key));
+        answer.push_back(amf::Object{.members = {{"type", QString("4")}, {"newId", QString("x")}}});
+        app.server.script().atRequest(FarmVisit::Bundle, Reaction::storeThenResult(answer));
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        app.verifyUploadedOnce();
+    }
+
     void nothingLeavesWithoutAServerTimeOrRoomOnTheDisk()
     {
         FarmVisit app;

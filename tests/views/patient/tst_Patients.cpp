@@ -1,4 +1,5 @@
 #include "support/CoreFixture.h"
+#include "utils/Items.h"
 #include "views/patient/PatientEditDialog.h"
 #include "views/patient/PatientSearchView.h"
 #include "views/patient/PatientView.h"
@@ -219,6 +220,42 @@ private slots:
         dialog.save();
         QCOMPARE(patient->species, "Rind");
         QCOMPARE(WendrixUtils::formatDate(patient->birthDate), "01.01.1970");
+    }
+
+    /// An upload under the dialog gives a new patient the server's key, and a download may take it away.
+    void editReachesThePatientThatAnUploadReKeyed_data()
+    {
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("re-keyed") << false;
+        QTest::newRow("gone meanwhile") << true;
+    }
+    void editReachesThePatientThatAnUploadReKeyed()
+    {
+        QFETCH(bool, gone);
+        Herds herds;
+        const auto patient = herds.model->patients.find(-12);
+        patient->appUUID = WendrixUtils::createUID();
+        PatientEditDialog dialog;
+        open(dialog, patient);
+        dialog.tiName->edit("Berta");
+        patient->updatePkId(30); // As the upload's answer does.
+        patient->setChanged(false);
+        if (gone)
+            QVERIFY(herds.model->patients.remove(*patient));
+        dialog.save();
+        QCOMPARE(herds.alertText(),
+                 gone
+                     ? "Der Patient ist nicht mehr auf dem Gerät: Er wurde inzwischen in der Praxis gelöscht."
+                     : "");
+        QCOMPARE(dialog.isShown(), gone);
+        QCOMPARE(herds.model->patients.source().size(), gone ? 5u : 6u);
+        QCOMPARE(patient->patientId, 30);
+        QCOMPARE(patient->name, gone ? "Kuh a.c" : "Berta");
+        QCOMPARE(patient->changed, !gone);
+        if (gone) {
+            // The edit is still there for a second try.
+            QCOMPARE(dialog.tiName->text(), "Berta");
+        }
     }
 
     void savesNothingWithoutACustomer()
