@@ -12,8 +12,8 @@ namespace {
 
 constexpr int statusNotFound = 404;
 
-/// Decoding a picture of 16 million pixels; a file that claims more is no photo of the practice.
-constexpr int decodingMemoryMegabytes = 64;
+/// A picture of 16 million pixels; a file that claims more is no photo of the practice.
+constexpr qint64 largestPixels = 16 << 20;
 
 } // namespace
 
@@ -24,7 +24,11 @@ bool PhotoDownload::decodesAsJpeg(const QByteArray &content)
     QBuffer buffer;
     buffer.setData(content);
     QImageReader reader(&buffer, "jpeg");
-    reader.setAllocationLimit(decodingMemoryMegabytes);
+    // By the size in the header, since Qt's allocation limit holds for the whole process: the camera's
+    // pictures need more.
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > largestPixels)
+        return false;
     return !reader.read().isNull();
 }
 

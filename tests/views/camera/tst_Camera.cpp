@@ -1,3 +1,4 @@
+#include "services/PhotoDownload.h"
 #include "support/CoreFixture.h"
 #include "utils/PhotoFiles.h"
 #include "views/camera/CameraView.h"
@@ -107,6 +108,22 @@ private slots:
         f.view.activate();
         QCOMPARE(f.view.photos->count(), 1);
         QCOMPARE(f.view.zoom()->scale(), 1);
+    }
+
+    /// A phone camera's picture is taken whole also after the synchronisation has checked a photo of its own.
+    void takesALargePictureAfterAPhotoWasChecked()
+    {
+        Fixture f;
+        const QByteArray small = Pictures::encodeJpeg(marked({16, 12}));
+        QVERIFY(!Pictures::decode(small).isNull() && PhotoDownload::decodesAsJpeg(small));
+        // 96 MB once decoded, more than a photo of the practice may take.
+        f.shoot(Pictures::encodeJpeg(marked({6000, 4000})));
+        f.view.save();
+        f.settle();
+        QCOMPARE(f.model->treatmentImages.source().size(), 1U);
+        const auto photo = f.model->treatmentImages.source().back();
+        QCOMPARE(Pictures::decode(f.device.files.files.value("Wendrix/" + photo->uuid + ".jpg")).size(),
+                 QSize(1200, 800));
     }
 
     void fullDiskMakesNoRecord()
