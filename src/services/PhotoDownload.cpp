@@ -19,8 +19,13 @@ constexpr qint64 largestPixels = 16 << 20;
 
 bool PhotoDownload::decodesAsJpeg(const QByteArray &content)
 {
+    return !decodePhoto(content).isNull();
+}
+
+QImage PhotoDownload::decodePhoto(const QByteArray &content)
+{
     if (!content.startsWith("\xFF\xD8\xFF"))
-        return false;
+        return {};
     QBuffer buffer;
     buffer.setData(content);
     QImageReader reader(&buffer, "jpeg");
@@ -28,8 +33,9 @@ bool PhotoDownload::decodesAsJpeg(const QByteArray &content)
     // pictures need more.
     const QSize size = reader.size();
     if (!size.isValid() || qint64(size.width()) * size.height() > largestPixels)
-        return false;
-    return !reader.read().isNull();
+        return {};
+    reader.setAutoTransform(true);
+    return reader.read();
 }
 
 PhotoDownload::PhotoDownload(Model &model)

@@ -227,6 +227,9 @@ private slots:
         f.addPhoto(2, 10, "damaged");
         f.addPhoto(3, 10, "cow");
         f.device.files.files["Wendrix/cow.jpg"] = Pictures::encodeJpeg(marked({16, 12}));
+        // More pixels than a photo of the practice has, which would hold the screen while decoded.
+        f.addPhoto(4, 10, "wide");
+        f.device.files.files["Wendrix/wide.jpg"] = Pictures::encodeJpeg(marked({5000, 4000}));
         f.view.activate();
         f.view.photos->tap(0);
         QVERIFY(!viewer.isShown());
@@ -242,10 +245,15 @@ private slots:
         QCOMPARE(viewer.zoom()->scale(), 0.5);
         viewer.close();
 
-        f.view.photos->tap(1);
-        f.settle();
-        QCOMPARE(f.alertTitle(), "Bildfehler");
-        QVERIFY(viewer.isShown() && viewer.zoom()->scale() == 1 && !f.model->busy.isBusy());
+        for (const int row : {1, 3}) {
+            f.view.photos->tap(row);
+            f.settle();
+            QCOMPARE(f.alertTitle(), "Bildfehler");
+            QVERIFY(viewer.isShown() && viewer.zoom()->scale() == 1 && !f.model->busy.isBusy());
+            QVERIFY(viewer.picture().value<QImage>().isNull());
+            f.answer(true);
+            viewer.close();
+        }
     }
 };
 
