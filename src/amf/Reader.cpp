@@ -52,6 +52,25 @@ const QString &cutText()
     return text;
 }
 
+QString withinLargestText(const QString &text)
+{
+    // No character takes more than 3 bytes of UTF-8 for each of its UTF-16 units.
+    if (text.size() <= largestText / 3)
+        return text;
+    qsizetype bytes = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t unit = text[at].unicode();
+        const bool isPair =
+            QChar::isHighSurrogate(unit) && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        const qsizetype length = isPair ? 4 : unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+        if (bytes + length > largestText)
+            return text.first(at);
+        bytes += length;
+        at += isPair;
+    }
+    return text;
+}
+
 Reader::Compound::Compound(Reader &reader, References references)
     : m_reader(reader)
     , m_outerDepth(reader.m_depth)

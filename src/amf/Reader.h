@@ -30,6 +30,10 @@ inline bool isCutText(const QString &text)
     return text.isSharedWith(cutText());
 }
 
+/// The text, or its longest start that takes no more than `largestText` bytes of UTF-8. For a text that the
+/// app joins from several fields, each within the cap, so that it can still be read back.
+QString withinLargestText(const QString &text);
+
 /// How many texts the readers of this process have read as cutText() so far. A record needs looking through
 /// for one only when the count has grown while it was read.
 quint64 textsCut();

@@ -131,7 +131,8 @@ bool LocalStore::openLocalFile(const DataFileRow &row, const QString &path)
         return false;
     if (row.codec.decode(m_model, *bytes))
         return true;
-    const auto inflated = amf::inflate(*bytes);
+    // A compressed file holds its content twice while it is inflated: both together stay within the cap.
+    const auto inflated = amf::inflate(*bytes, FileStorage::largestDataFile - bytes->size());
     return inflated && row.codec.decode(m_model, *inflated);
 }
 

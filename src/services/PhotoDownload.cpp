@@ -12,20 +12,30 @@ namespace {
 
 constexpr int statusNotFound = 404;
 
-/// Decoding a picture of 16 million pixels; a file that claims more is no photo of the practice.
-constexpr int decodingMemoryMegabytes = 64;
+/// A picture of 16 million pixels; a file that claims more is no photo of the practice.
+constexpr qint64 largestPixels = 16 << 20;
 
 } // namespace
 
 bool PhotoDownload::decodesAsJpeg(const QByteArray &content)
 {
+    return !decodePhoto(content).isNull();
+}
+
+QImage PhotoDownload::decodePhoto(const QByteArray &content)
+{
     if (!content.startsWith("\xFF\xD8\xFF"))
-        return false;
+        return {};
     QBuffer buffer;
     buffer.setData(content);
     QImageReader reader(&buffer, "jpeg");
-    reader.setAllocationLimit(decodingMemoryMegabytes);
-    return !reader.read().isNull();
+    // By the size in the header, since Qt's allocation limit holds for the whole process: the camera's
+    // pictures need more.
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > largestPixels)
+        return {};
+    reader.setAutoTransform(true);
+    return reader.read();
 }
 
 PhotoDownload::PhotoDownload(Model &model)

@@ -3,6 +3,8 @@
 #include "services/HttpClient.h"
 #include "vo/TreatmentImageVO.h"
 
+#include <QImage>
+
 #include <deque>
 
 class Model;
@@ -26,6 +28,8 @@ public:
     /// Whether the bytes are a photo: a page of an error or of a portal, a damaged file or a picture of
     /// another kind is none, and is neither stored nor sent.
     static bool decodesAsJpeg(const QByteArray &content);
+    /// The picture of a photo, upright; a null one for bytes that are none.
+    static QImage decodePhoto(const QByteArray &content);
 
 private:
     void loadNext();

@@ -1,5 +1,6 @@
 #include "vo/CustomerVO.h"
 
+#include "amf/Reader.h"
 #include "model/Model.h"
 #include "vo/Cascade.h"
 
@@ -27,7 +28,9 @@ QString CustomerVO::getAdress() const
 {
     const QString head = joinPresent({name, street}, u" - "_s);
     const QString place = joinPresent({postCode, city}, u" "_s);
-    return head.isEmpty() || place.isEmpty() ? head + place : u"%1 (%2)"_s.arg(head, place);
+    // Each of the parts may hold as much as a field can, and the address is stored with every patient.
+    return amf::withinLargestText(head.isEmpty() || place.isEmpty() ? head + place
+                                                                    : u"%1 (%2)"_s.arg(head, place));
 }
 
 void CustomerVO::setProperties(const CustomerVO &other)

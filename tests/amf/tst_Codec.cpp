@@ -108,6 +108,8 @@ private slots:
     void refusesBadInput();
     void refusesEveryTruncation();
     void inflatesWithinALimit();
+    void joinedTextIsCutToTheCap_data();
+    void joinedTextIsCutToTheCap();
 };
 
 void TestCodec::agreesWithHandAssembledBytes_data()
@@ -318,6 +320,32 @@ void TestCodec::inflatesWithinALimit()
     QVERIFY(!amf::inflate(stream.chopped(1)));
     QVERIFY(!amf::inflate(stream.chopped(1) + char(~stream.back())));
     QVERIFY(!amf::inflate({}));
+}
+
+void TestCodec::joinedTextIsCutToTheCap_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("kept");
+    const qsizetype cap = amf::largestText;
+    const QString pair = u"\U0001F404"_s; // Four bytes of UTF-8 in two units.
+    QTest::newRow("at the cap") << QString(cap, 'a') << cap;
+    QTest::newRow("a byte over it") << QString(cap + 1, 'a') << cap;
+    QTest::newRow("three-byte letters at the cap") << QString(cap / 3, u'€') + "a" << cap / 3 + 1;
+    QTest::newRow("a letter that would pass it") << QString(cap / 3, u'€') + "ü" << cap / 3;
+    QTest::newRow("a pair that would pass it") << QString(cap - 3, 'a') + pair << cap - 3;
+    QTest::newRow("a pair at the cap") << QString(cap - 4, 'a') + pair + "a" << cap - 2;
+}
+
+/// A text that the app joins from fields within the cap is cut to its longest start that can be read back.
+void TestCodec::joinedTextIsCutToTheCap()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, kept);
+    const QString cut = amf::withinLargestText(text);
+    QCOMPARE(cut.size(), kept);
+    QVERIFY(text.startsWith(cut));
+    const auto read = amf::decode<QString>(amf::encode(cut));
+    QVERIFY(read && *read == cut && !amf::isCutText(*read));
 }
 
 QTEST_APPLESS_MAIN(TestCodec)

@@ -213,6 +213,25 @@ private slots:
         QCOMPARE(core.model->customers.source()[0]->memo, QString(amf::largestText / 3, u'€'));
     }
 
+    /// A customer's address joins several of its texts, each within the cap, into one field of each of its
+    /// patients: the joined text must not make the patients' file count as damaged at the next start.
+    void joinedAddressStaysWithinTheCap()
+    {
+        CoreFixture core;
+        const auto customer = core.addCustomer(1, QString(amf::largestText, 'a'));
+        customer->set(&CustomerVO::street, QString(amf::largestText / 3, u'€'));
+        customer->set(&CustomerVO::city, "Moosheim");
+        core.addPatient(2, 1, "Bella");
+        WendrixUtils::setCustomerAddress(*customer);
+        core.settle();
+        core.restart();
+        QCOMPARE(core.alertTitle(), "");
+        QCOMPARE(core.model->patients.source().size(), 1U);
+        const QString address = core.model->patients.source()[0]->customerAddress;
+        QVERIFY(address.toUtf8().size() <= amf::largestText);
+        QVERIFY(address.startsWith("aaaa"));
+    }
+
     void damagedFileIsSetAside()
     {
         QFETCH(QByteArray, content);

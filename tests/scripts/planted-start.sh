@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the app on a data folder with a link to /proc/self/pagemap and a sparse file of 2 GiB at two data files'
-# names. The start must set both aside and stay below 400 MB at its peak.
+# Starts the app on a data folder with a link to /proc/self/pagemap, a sparse file of 2 GiB and a zlib stream of
+# 192 MiB that never ends well at three data files' names. The start must set all three aside and stay below 400 MB
+# at its peak.
 # Usage: planted-start.sh WENDRIX-PROGRAM
 set -uo pipefail
 program=$1
@@ -10,12 +11,27 @@ trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$data"' EXIT
 mkdir "$data/Wendrix"
 ln -s /proc/self/pagemap "$data/Wendrix/patients.ewk"
 truncate -s 2G "$data/Wendrix/customers.ewk"
+# Stored blocks of 65535 zeros each, without a checksum: inflated, they would be held beside the file.
+{
+    printf '\x00\xff\xff\x00\x00'
+    head -c 65535 /dev/zero
+} >"$data/block"
+for ((doubling = 0; doubling < 11; ++doubling)); do
+    cat "$data/block" "$data/block" >"$data/blocks" && mv "$data/blocks" "$data/block"
+done
+{
+    printf '\x78\x01'
+    cat "$data/block"
+    head -c $((1024 * 65540)) "$data/block"
+} >"$data/Wendrix/treatments.ewk"
+rm "$data/block"
 
 QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
     "$program" --data-dir "$data" --server http://127.0.0.1:9 >"$data/output" 2>&1 &
 pid=$!
 for ((tenth = 0; tenth < 600; ++tenth)); do
-    [[ -L $data/Wendrix/patients.ewk.damaged-1 && -f $data/Wendrix/customers.ewk.damaged-1 ]] && break
+    [[ -L $data/Wendrix/patients.ewk.damaged-1 && -f $data/Wendrix/customers.ewk.damaged-1 &&
+        -f $data/Wendrix/treatments.ewk.damaged-1 ]] && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
@@ -26,7 +42,8 @@ code=$?
 pid=
 
 failures=0
-if [[ ! -L $data/Wendrix/patients.ewk.damaged-1 || ! -f $data/Wendrix/customers.ewk.damaged-1 ]]; then
+if [[ ! -L $data/Wendrix/patients.ewk.damaged-1 || ! -f $data/Wendrix/customers.ewk.damaged-1 ||
+    ! -f $data/Wendrix/treatments.ewk.damaged-1 ]]; then
     echo "FAIL: the planted files were not set aside"
     ((++failures))
 fi

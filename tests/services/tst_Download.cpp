@@ -5,6 +5,8 @@
 #include "utils/Items.h"
 #include "utils/PhotoFiles.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -318,6 +320,12 @@ private slots:
             Reaction::page(200, SyncFixture::jpeg() + QByteArray(WendrixUtils::largestPhotoFile, '\0'));
         QTest::newRow("too large") << tooLarge << true;
         QTest::newRow("too large, unannounced") << tooLarge.withoutLength() << true;
+        // A few kilobytes that would take 67 MB once decoded.
+        QImage wide(4100, 4100, QImage::Format_RGB32);
+        wide.fill(Qt::white);
+        QBuffer widePhoto;
+        QVERIFY(wide.save(&widePhoto, "JPEG"));
+        QTest::newRow("more pixels than a photo") << Reaction::page(200, widePhoto.data()) << true;
     }
 
     void missedPhotoIsSkippedAndFetchedNextTime()

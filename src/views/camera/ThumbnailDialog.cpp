@@ -1,8 +1,8 @@
 #include "views/camera/ThumbnailDialog.h"
 
+#include "services/PhotoDownload.h"
 #include "utils/DelayManager.h"
 #include "utils/PhotoFiles.h"
-#include "views/camera/Pictures.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +27,8 @@ void ThumbnailDialog::onHidden()
 
 void ThumbnailDialog::load()
 {
-    setPicture(Pictures::decode(
+    // Only a photo as a download takes it: a planted picture of more pixels would hold the screen.
+    setPicture(PhotoDownload::decodePhoto(
         m_model.platform.files.read(m_file, WendrixUtils::largestPhotoFile).value_or(QByteArray())));
     if (m_picture.isNull()) {
         m_model.alert.addShowAlert(

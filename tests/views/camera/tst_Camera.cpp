@@ -1,3 +1,4 @@
+#include "services/PhotoDownload.h"
 #include "support/CoreFixture.h"
 #include "utils/PhotoFiles.h"
 #include "views/camera/CameraView.h"
@@ -109,6 +110,22 @@ private slots:
         QCOMPARE(f.view.zoom()->scale(), 1);
     }
 
+    /// A phone camera's picture is taken whole also after the synchronisation has checked a photo of its own.
+    void takesALargePictureAfterAPhotoWasChecked()
+    {
+        Fixture f;
+        const QByteArray small = Pictures::encodeJpeg(marked({16, 12}));
+        QVERIFY(!Pictures::decode(small).isNull() && PhotoDownload::decodesAsJpeg(small));
+        // 96 MB once decoded, more than a photo of the practice may take.
+        f.shoot(Pictures::encodeJpeg(marked({6000, 4000})));
+        f.view.save();
+        f.settle();
+        QCOMPARE(f.model->treatmentImages.source().size(), 1U);
+        const auto photo = f.model->treatmentImages.source().back();
+        QCOMPARE(Pictures::decode(f.device.files.files.value("Wendrix/" + photo->uuid + ".jpg")).size(),
+                 QSize(1200, 800));
+    }
+
     void fullDiskMakesNoRecord()
     {
         Fixture f;
@@ -210,6 +227,9 @@ private slots:
         f.addPhoto(2, 10, "damaged");
         f.addPhoto(3, 10, "cow");
         f.device.files.files["Wendrix/cow.jpg"] = Pictures::encodeJpeg(marked({16, 12}));
+        // More pixels than a photo of the practice has, which would hold the screen while decoded.
+        f.addPhoto(4, 10, "wide");
+        f.device.files.files["Wendrix/wide.jpg"] = Pictures::encodeJpeg(marked({5000, 4000}));
         f.view.activate();
         f.view.photos->tap(0);
         QVERIFY(!viewer.isShown());
@@ -225,10 +245,15 @@ private slots:
         QCOMPARE(viewer.zoom()->scale(), 0.5);
         viewer.close();
 
-        f.view.photos->tap(1);
-        f.settle();
-        QCOMPARE(f.alertTitle(), "Bildfehler");
-        QVERIFY(viewer.isShown() && viewer.zoom()->scale() == 1 && !f.model->busy.isBusy());
+        for (const int row : {1, 3}) {
+            f.view.photos->tap(row);
+            f.settle();
+            QCOMPARE(f.alertTitle(), "Bildfehler");
+            QVERIFY(viewer.isShown() && viewer.zoom()->scale() == 1 && !f.model->busy.isBusy());
+            QVERIFY(viewer.picture().value<QImage>().isNull());
+            f.answer(true);
+            viewer.close();
+        }
     }
 };
 
