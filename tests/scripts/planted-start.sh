@@ -2,9 +2,11 @@
 # Starts the app on a data folder with a link to /proc/self/pagemap, a sparse file of 2 GiB and a zlib stream of
 # 192 MiB that never ends well at three data files' names. The start must set all three aside and stay below 400 MB
 # at its peak.
-# Usage: planted-start.sh WENDRIX-PROGRAM
+# Usage: planted-start.sh WENDRIX-PROGRAM [MOST-MB]
+# MOST-MB (400) is the highest peak allowed; 0 checks none, for a sanitizer build whose shadow memory counts too.
 set -uo pipefail
 program=$1
+most=${2:-400}
 data=$(mktemp -d)
 pid=
 trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$data"' EXIT
@@ -47,7 +49,7 @@ if [[ ! -L $data/Wendrix/patients.ewk.damaged-1 || ! -f $data/Wendrix/customers.
     echo "FAIL: the planted files were not set aside"
     ((++failures))
 fi
-if [[ -z $peak || $peak -ge 400 ]]; then
+if ((most > 0)) && [[ -z $peak || $peak -ge $most ]]; then
     echo "FAIL: peak memory ${peak:-unknown} MB"
     ((++failures))
 fi
