@@ -29,11 +29,11 @@ wendrix_add_library(wendrix_core
         utils/Filters.cpp utils/Filters.h
         utils/Formats.cpp utils/Formats.h
         utils/Items.cpp utils/Items.h
-        utils/StoredRecords.h
         utils/Metrics.cpp utils/Metrics.h
         utils/PendingChanges.cpp utils/PendingChanges.h
         utils/PhotoFiles.cpp utils/PhotoFiles.h
         utils/Pricing.cpp utils/Pricing.h
+        utils/StoredRecords.cpp utils/StoredRecords.h
         utils/TreatmentLines.cpp utils/TreatmentLines.h
         utils/UniqueIds.cpp utils/UniqueIds.h
         utils/Versions.cpp utils/Versions.h

@@ -2,6 +2,8 @@
 
 #include "collections/RecordList.h"
 
+class Alert;
+
 namespace WendrixUtils {
 
 /// The stored record that a dialog's copy stands for: the one with its key, or, once an upload has given it
@@ -18,5 +20,10 @@ std::shared_ptr<T> storedRecordOf(const RecordList<T> &list, const T &copy)
         std::find_if(all.begin(), all.end(), [&](const auto &each) { return each->appUUID == copy.appUUID; });
     return stored == all.end() ? nullptr : *stored;
 }
+
+/// Tells the user that a dialog's edit was not stored, since what it belongs to has been deleted in the
+/// practice meanwhile: `record` names that with its article ("Der Kunde"), and `pronoun` stands for it
+/// ("Er").
+void sayDeletedMeanwhile(Alert &alert, const QString &title, const QString &record, const QString &pronoun);
 
 } // namespace WendrixUtils

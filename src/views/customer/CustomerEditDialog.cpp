@@ -189,9 +189,7 @@ void CustomerEditDialog::update(const std::shared_ptr<CustomerVO> &edited)
     const auto stored = storedRecordOf(m_model.customers, *edited);
     if (!stored) {
         m_customer = edited;
-        m_model.alert.addShowAlert(
-            u"Kunde nicht gespeichert"_s,
-            u"Der Kunde ist nicht mehr auf dem Gerät: Er wurde inzwischen in der Praxis gelöscht."_s);
+        sayDeletedMeanwhile(m_model.alert, u"Kunde nicht gespeichert"_s, u"Der Kunde"_s, u"Er"_s);
         return;
     }
     stored->setProperties(*edited);

@@ -162,9 +162,7 @@ void PatientEditDialog::update(const std::shared_ptr<PatientVO> &edited)
     const auto stored = storedRecordOf(m_model.patients, *edited);
     if (!stored) {
         m_patient = edited;
-        m_model.alert.addShowAlert(
-            u"Patient nicht gespeichert"_s,
-            u"Der Patient ist nicht mehr auf dem Gerät: Er wurde inzwischen in der Praxis gelöscht."_s);
+        sayDeletedMeanwhile(m_model.alert, u"Patient nicht gespeichert"_s, u"Der Patient"_s, u"Er"_s);
         return;
     }
     stored->setProperties(*edited);

@@ -62,9 +62,8 @@ void ScheduleDialog::save()
         m_schedule->lastChanged = stored->lastChanged;
         stored->setProperties(*m_schedule);
     } else if (m_stored) {
-        return m_model.alert.addShowAlert(
-            u"Termin nicht gespeichert"_s,
-            u"Der Termin ist nicht mehr auf dem Gerät: Er wurde inzwischen in der Praxis gelöscht."_s);
+        return WendrixUtils::sayDeletedMeanwhile(m_model.alert, u"Termin nicht gespeichert"_s,
+                                                 u"Der Termin"_s, u"Er"_s);
     } else {
         m_model.schedules.add(m_schedule);
     }

@@ -125,9 +125,7 @@ bool TreatmentEditDialog::storeEdit()
     const auto stored = storedRecordOf(m_model.treatments, *m_treatment);
     const QString title = u"Behandlung nicht gespeichert"_s;
     if (!stored) {
-        m_model.alert.addShowAlert(
-            title,
-            u"Die Behandlung ist nicht mehr auf dem Gerät: Sie wurde inzwischen in der Praxis gelöscht."_s);
+        sayDeletedMeanwhile(m_model.alert, title, u"Die Behandlung"_s, u"Sie"_s);
         return false;
     }
     if (!stored->isOpen()) {

@@ -1,6 +1,7 @@
 #include "views/treatment/position/TreatmentPositionDialog.h"
 
 #include "utils/DelayManager.h"
+#include "utils/StoredRecords.h"
 #include "views/treatment/ReadOnlyStatus.h"
 #include "views/treatment/position/PositionChecks.h"
 #include "views/treatment/position/PositionStore.h"
@@ -143,9 +144,7 @@ bool TreatmentPositionDialog::catchUp()
 {
     const QString title = u"Position nicht gespeichert"_s;
     if (!m_request.fastEntry && !m_model.currentTreatment()) {
-        m_model.alert.addShowAlert(
-            title,
-            u"Die Behandlung ist nicht mehr auf dem Gerät: Sie wurde inzwischen in der Praxis gelöscht."_s);
+        WendrixUtils::sayDeletedMeanwhile(m_model.alert, title, u"Die Behandlung"_s, u"Sie"_s);
         return false;
     }
     TreatmentPositionVO &position = *m_editor.position();
@@ -153,9 +152,7 @@ bool TreatmentPositionDialog::catchUp()
         return true;
     const auto stored = PositionStore::storedOf(position);
     if (!stored) {
-        m_model.alert.addShowAlert(
-            title,
-            u"Die Position ist nicht mehr auf dem Gerät: Sie wurde inzwischen in der Praxis gelöscht."_s);
+        WendrixUtils::sayDeletedMeanwhile(m_model.alert, title, u"Die Position"_s, u"Sie"_s);
         return false;
     }
     PositionStore::catchUp(position, *stored);
