@@ -1,31 +1,20 @@
 #include "model/DataFiles.h"
+#include "server/SmallPhoto.h"
 #include "support/AppDriver.h"
 #include "support/FullDisk.h"
 #include "utils/Items.h"
 #include "utils/PendingChanges.h"
 #include "vo/ClassNames.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray smallPhoto()
-{
-    QImage picture(4, 2, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    QByteArray content;
-    QBuffer buffer(&content);
-    picture.save(&buffer, "JPEG");
-    return content;
-}
 
 const QString wholeVisit = "Hof Berg: Bella, Klauenpflege, 12.34, photo, paid 14.68";
 

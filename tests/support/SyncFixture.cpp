@@ -1,8 +1,8 @@
 #include "support/SyncFixture.h"
 
-#include <QBuffer>
+#include "server/SmallPhoto.h"
+
 #include <QCoreApplication>
-#include <QImage>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -27,14 +27,7 @@ Practice practiceWith(SyncFixture::Data data, Instant now)
 
 const QByteArray &SyncFixture::jpeg()
 {
-    static const QByteArray file = [] {
-        QImage picture(4, 2, QImage::Format_RGB32);
-        picture.fill(Qt::darkGreen);
-        QByteArray content;
-        QBuffer buffer(&content);
-        picture.save(&buffer, "JPEG");
-        return content;
-    }();
+    static const QByteArray file = smallPhoto();
     return file;
 }
 

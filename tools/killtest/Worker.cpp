@@ -1,10 +1,8 @@
 #include "killtest/Worker.h"
 
+#include "server/SmallPhoto.h"
 #include "utils/Items.h"
 #include "utils/PhotoFiles.h"
-
-#include <QBuffer>
-#include <QImage>
 
 #include <cstdio>
 
@@ -24,12 +22,7 @@ std::shared_ptr<T> newRecord()
 /// A small picture, with the visit's name behind its end, by which the supervisor finds it on the server.
 QByteArray photoOf(const QString &name)
 {
-    QImage picture(4, 2, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    QByteArray content;
-    QBuffer buffer(&content);
-    picture.save(&buffer, "JPEG");
-    return content + name.toUtf8();
+    return smallPhoto() + name.toUtf8();
 }
 
 } // namespace
