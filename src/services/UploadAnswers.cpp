@@ -21,7 +21,7 @@ struct KeyEntry
     explicit KeyEntry(const amf::Value &entry)
         : type(entry[u"type"].to<QString>())
         , oldId(entry[u"oldId"].to(NaN))
-        , newId(Keys::plain(entry[u"newId"].to(NaN)))
+        , newId(entry[u"newId"])
         , treatmentId(Keys::plain(entry[u"treatmentId"].to(NaN)))
         , treatmentIdGiven(!entry[u"treatmentId"].isNull())
     {
@@ -33,7 +33,7 @@ struct KeyEntry
     {
         if (type != Model::CONST_TREATMENT && type != Model::CONST_TREATMENT_POSITION)
             return true;
-        return Keys::isServerKey(newId) && (!treatmentIdGiven || Keys::isServerKey(treatmentId));
+        return Keys::isServerKey(newId.to(NaN)) && (!treatmentIdGiven || Keys::isServerKey(treatmentId));
     }
 
     bool isFor(const TreatmentVO &) const { return type == Model::CONST_TREATMENT; }
@@ -44,17 +44,42 @@ struct KeyEntry
 
     QString type;
     double oldId;
-    double newId;
+    amf::Value newId;
     double treatmentId;
     bool treatmentIdGiven;
 };
 
-/// Any answer confirms a deletion; everything else needs a key.
 template <class T>
-bool accept(T &record, RecordList<T> &list, const amf::Value &answer)
+bool heldByAnother(const RecordList<T> &list, const T &record, double key)
 {
-    const bool accepted = record.deleted ? !answer.isNull() : isKey(answer);
-    return accepted && updateCollection(Keys::plain(answer.to(NaN)), record, list);
+    const auto found = list.find(key);
+    return found && found.get() != &record;
+}
+
+/// The rule for a record of its list, by its kind and what its upload does with it.
+template <class T>
+std::optional<double> storedKeyOf(const RecordList<T> &list, const T &record, const amf::Value &answer,
+                                  const std::function<bool(double)> &alsoHeld = {})
+{
+    return storedKey(receiptFor<T>(operationOf(record)), record.pkId(), answer, [&](double key) {
+        return heldByAnother(list, record, key) || (alsoHeld && alsoHeld(key));
+    });
+}
+
+/// The first entry for the record; only that one speaks for it.
+template <class T>
+const KeyEntry *entryFor(const T &record, const std::vector<KeyEntry> &entries)
+{
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const KeyEntry &entry) { return entry.isFor(record); });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+template <class T>
+bool take(T &record, RecordList<T> &list, const amf::Value &answer)
+{
+    const auto key = storedKeyOf(list, record, answer);
+    return key && updateCollection(*key, record, list);
 }
 
 bool saveIf(bool done, Model &model, DataFile file)
@@ -64,96 +89,56 @@ bool saveIf(bool done, Model &model, DataFile file)
     return done;
 }
 
-bool leavesNoTemporaryKey(const TreatmentAndPositionsVO &bundle, const std::vector<KeyEntry> &entries)
+/// A position of the bundle, the entry that answers it and the key that it takes.
+struct PositionAnswer
 {
-    const auto getsKey = [&](const auto &record) {
-        return record->pkId() >= 0 || std::any_of(entries.begin(), entries.end(), [&](const KeyEntry &entry) {
-                   return entry.isFor(*record) && Keys::isServerKey(entry.newId);
-               });
-    };
-    return getsKey(bundle.treatment)
-        && std::all_of(bundle.positions.begin(), bundle.positions.end(), getsKey);
-}
-
-/// The key that the answer gives to a new record of the bundle, and the list in which no other record may
-/// hold it. Only the first entry for a record gives it a key.
-template <class T>
-std::optional<double> keyGivenTo(const T &record, const std::vector<KeyEntry> &entries)
-{
-    if (record.pkId() >= 0)
-        return std::nullopt;
-    const auto entry = std::find_if(entries.begin(), entries.end(),
-                                    [&](const KeyEntry &each) { return each.isFor(record); });
-    return entry == entries.end() ? std::nullopt : std::optional(entry->newId);
-}
-
-/// Whether each new key goes to one record: none that the kind's list holds already, none twice.
-bool givesEachKeyOnce(Model &model, const TreatmentAndPositionsVO &bundle,
-                      const std::vector<KeyEntry> &entries)
-{
-    if (const auto key = keyGivenTo(*bundle.treatment, entries); key && model.treatments.find(*key))
-        return false;
-    std::unordered_set<double> given;
-    return std::all_of(bundle.positions.begin(), bundle.positions.end(), [&](const auto &position) {
-        const auto key = keyGivenTo(*position, entries);
-        return !key || (!model.treatmentPositions.find(*key) && given.insert(*key).second);
-    });
-}
-
-bool applyToPosition(Model &model, const Records<TreatmentPositionVO> &positions, const KeyEntry &entry)
-{
-    const auto found = std::find_if(positions.begin(), positions.end(),
-                                    [&](const auto &position) { return entry.isFor(*position); });
-    if (found == positions.end())
-        return false;
-    TreatmentPositionVO &position = **found;
-    if (position.treatmentId <= 0 && Keys::isServerKey(entry.treatmentId))
-        position.set(&TreatmentPositionVO::treatmentId, entry.treatmentId);
-    return updateCollection(entry.newId, position, model.treatmentPositions);
-}
-
-void applyEntries(Model &model, TreatmentAndPositionsVO &bundle, const std::vector<KeyEntry> &entries)
-{
-    const auto batch = model.treatmentPositions.batch();
-    bool treatmentFound = false;
-    bool positionFound = false;
-
-    // The treatment goes first: its new key reaches its dependants only through the old one.
-    for (const KeyEntry &entry : entries) {
-        if (entry.isFor(*bundle.treatment))
-            treatmentFound |= updateCollection(entry.newId, *bundle.treatment, model.treatments);
-    }
-    for (const KeyEntry &entry : entries)
-        positionFound |= applyToPosition(model, bundle.positions, entry);
-    saveIf(treatmentFound, model, DataFile::Treatments);
-    saveIf(positionFound, model, DataFile::TreatmentPositions);
-}
+    TreatmentPositionVO &position;
+    const KeyEntry &entry;
+    double key;
+};
 
 } // namespace
 
-bool isKey(const amf::Value &answer)
+Operation operationOf(const IWendrixItem &record)
 {
-    return Keys::isServerKey(answer.to(NaN));
+    if (record.pkId() < 0)
+        return Operation::New;
+    return record.isDeleted() ? Operation::Delete : Operation::Edit;
 }
 
-bool tookBooking(const amf::Value &answer)
+std::optional<double> storedKey(Receipt receipt, double ownKey, const amf::Value &answer,
+                                const std::function<bool(double)> &heldByAnother)
 {
-    if (const bool *flag = answer.get<bool>())
-        return *flag;
-    if (const auto *record = answer.get<amf::Object>())
-        return !record->members.empty();
-    return isKey(answer);
+    if (receipt == Receipt::Taken) {
+        if (const bool *flag = answer.get<bool>())
+            return *flag ? std::optional(ownKey) : std::nullopt;
+        if (const auto *record = answer.get<amf::Object>())
+            return record->members.empty() ? std::nullopt : std::optional(ownKey);
+    }
+    const double *number = answer.get<double>();
+    if (!number || !Keys::isServerKey(*number))
+        return std::nullopt;
+    const double key = Keys::plain(*number);
+    switch (receipt) {
+    case Receipt::FreshKey:
+        return heldByAnother(key) ? std::nullopt : std::optional(key);
+    case Receipt::OwnKey:
+        return key == ownKey ? std::optional(key) : std::nullopt;
+    case Receipt::Taken:
+        return ownKey;
+    }
+    return std::nullopt;
 }
 
-bool takesKey(const Model &model, const TreatmentImageVO &photo, const amf::Value &answer)
+bool confirms(const Model &model, const TreatmentImageVO &photo, const amf::Value &answer)
 {
-    return photo.pkId() >= 0 || !model.treatmentImages.find(answer.to(NaN));
+    return storedKeyOf(model.treatmentImages, photo, answer).has_value();
 }
 
 // A booking that leaves on a doubtful answer is on neither side: it goes only when the server has taken it.
 bool apply(Model &model, CashVO &booking, const amf::Value &answer)
 {
-    if (!tookBooking(answer))
+    if (!storedKeyOf(model.cash, booking, answer))
         return false;
     const auto stored = model.cash.where(&CashVO::cashId, booking.cashId);
     for (const auto &each : stored)
@@ -163,17 +148,17 @@ bool apply(Model &model, CashVO &booking, const amf::Value &answer)
 
 bool apply(Model &model, CustomerVO &customer, const amf::Value &answer)
 {
-    return saveIf(isKey(answer) && accept(customer, model.customers, answer), model, DataFile::Customers);
+    return saveIf(take(customer, model.customers, answer), model, DataFile::Customers);
 }
 
 bool apply(Model &model, PatientVO &patient, const amf::Value &answer)
 {
-    return saveIf(accept(patient, model.patients, answer), model, DataFile::Patients);
+    return saveIf(take(patient, model.patients, answer), model, DataFile::Patients);
 }
 
 bool apply(Model &model, ScheduleVO &schedule, const amf::Value &answer)
 {
-    if (!accept(schedule, model.schedules, answer))
+    if (!take(schedule, model.schedules, answer))
         return false;
     model.schedules.setFilter({WendrixUtils::filterSchedules});
     model.saveLocalSchedules();
@@ -182,7 +167,7 @@ bool apply(Model &model, ScheduleVO &schedule, const amf::Value &answer)
 
 bool apply(Model &model, TreatmentImageVO &photo, const amf::Value &answer)
 {
-    const bool done = accept(photo, model.treatmentImages, answer);
+    const bool done = take(photo, model.treatmentImages, answer);
     if (done && photo.deleted)
         WendrixUtils::deletePhotoFile(photo);
     return saveIf(done, model, DataFile::TreatmentImages);
@@ -191,14 +176,42 @@ bool apply(Model &model, TreatmentImageVO &photo, const amf::Value &answer)
 bool apply(Model &model, TreatmentAndPositionsVO &bundle, const amf::Value &answer)
 {
     const auto *list = answer.get<amf::Array>();
-    if (!list)
-        return bundle.isDeleted() && !answer.isNull();
-
-    const std::vector<KeyEntry> entries(list->begin(), list->end());
-    const bool keysValid = std::all_of(entries.begin(), entries.end(), std::mem_fn(&KeyEntry::hasValidKeys));
-    if (!keysValid || !leavesNoTemporaryKey(bundle, entries) || !givesEachKeyOnce(model, bundle, entries))
+    if (!list || !bundle.treatment)
         return false;
-    applyEntries(model, bundle, entries);
+    const std::vector<KeyEntry> entries(list->begin(), list->end());
+    if (!std::all_of(entries.begin(), entries.end(), std::mem_fn(&KeyEntry::hasValidKeys)))
+        return false;
+
+    // Every record decided before any is written: a bundle is taken whole or not at all.
+    TreatmentVO &treatment = *bundle.treatment;
+    const KeyEntry *treatmentEntry = entryFor(treatment, entries);
+    const auto treatmentKey =
+        treatmentEntry ? storedKeyOf(model.treatments, treatment, treatmentEntry->newId) : std::nullopt;
+    if (!treatmentKey)
+        return false;
+    std::vector<PositionAnswer> positions;
+    std::unordered_set<double> given; // One key to two new positions would make them one.
+    for (const auto &position : bundle.positions) {
+        const KeyEntry *entry = entryFor(*position, entries);
+        const auto key = entry ? storedKeyOf(model.treatmentPositions, *position, entry->newId,
+                                             [&](double each) { return given.contains(each); })
+                               : std::nullopt;
+        if (!key)
+            return false;
+        given.insert(*key);
+        positions.push_back({*position, *entry, *key});
+    }
+
+    // The treatment goes first: its new key reaches its dependants only through the old one.
+    const auto batch = model.treatmentPositions.batch();
+    saveIf(updateCollection(*treatmentKey, treatment, model.treatments), model, DataFile::Treatments);
+    bool positionFound = false;
+    for (const auto &[position, entry, key] : positions) {
+        if (position.treatmentId <= 0 && Keys::isServerKey(entry.treatmentId))
+            position.set(&TreatmentPositionVO::treatmentId, entry.treatmentId);
+        positionFound |= updateCollection(key, position, model.treatmentPositions);
+    }
+    saveIf(positionFound, model, DataFile::TreatmentPositions);
     return true;
 }
 

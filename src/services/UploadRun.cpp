@@ -147,9 +147,8 @@ template <class T>
 void UploadRun::takeAnswer(const std::shared_ptr<T> &record, const amf::Value &answer)
 {
     if constexpr (std::is_same_v<T, TreatmentImageVO>) {
-        // A key that another photo holds is refused before the file leaves.
-        if (!record->deleted && UploadAnswers::isKey(answer)
-            && UploadAnswers::takesKey(m_model, *record, answer))
+        // The file leaves only once the record's answer has said that the server has stored it.
+        if (!record->deleted && UploadAnswers::confirms(m_model, *record, answer))
             return uploadFile(record, answer);
     }
     finishHead(*record, UploadAnswers::apply(m_model, *record, answer));

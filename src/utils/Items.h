@@ -13,9 +13,9 @@ double temporaryPkId();
 /// Today at 0:00 local time.
 Instant getToday();
 
-/// Writes the server's acceptance of an upload into the list: a deleted record leaves it, any other takes
-/// the key and is no longer `changed`. False when the record is not in the list, or is new and got no key
-/// or one that another record of the list holds; it then keeps its temporary key.
+/// Writes an upload that the server has stored into the list: a deleted record leaves it, any other takes
+/// the key that the answer gave it and is no longer `changed`. Whether an answer says so, and which key it
+/// gives, the upload's answer rule has decided before. False when the record is no longer in the list.
 template <class T>
 bool updateCollection(double newKey, T &item, RecordList<T> &list)
 {
@@ -26,8 +26,6 @@ bool updateCollection(double newKey, T &item, RecordList<T> &list)
         return false;
     if (stored->deleted)
         return list.remove(*stored);
-    if (stored->pkId() < 0 && (!Keys::isServerKey(newKey) || list.find(newKey)))
-        return false;
     item.updatePkId(newKey);
     item.setChanged(false);
     return true;

@@ -1,3 +1,4 @@
+#include "services/UploadAnswers.h"
 #include "support/SyncFixture.h"
 #include "utils/Items.h"
 #include "utils/PendingChanges.h"
@@ -127,6 +128,219 @@ amf::Value keyEntry(const QString &type, double oldId, double newId)
     return amf::Object{.members = {{"type", type}, {"oldId", oldId}, {"newId", newId}, {"treatmentId", 5}}};
 }
 
+// The kinds of records that an upload answers for. A treatment and a position are answered by their entry
+// in the bundle's list; a bundle by the whole answer.
+enum class Kind { Customer, Patient, Appointment, Photo, Booking, Treatment, Position, Bundle };
+enum class Operation { New, Edit, Delete };
+enum class Answer {
+    OwnKey,
+    FreeKey, ///< One that no record holds.
+    HeldKey, ///< The other record's.
+    True,
+    False,
+    MinusOne,
+    NaN,
+    Text,
+    EmptyList,
+    EmptyRecord,
+    Null,
+    Record,
+};
+
+constexpr double freeKey = 7;
+constexpr double heldKey = 2;
+
+amf::Value answerOf(Answer answer, double own)
+{
+    switch (answer) {
+    case Answer::OwnKey:
+        return own;
+    case Answer::FreeKey:
+        return freeKey;
+    case Answer::HeldKey:
+        return heldKey;
+    case Answer::True:
+        return true;
+    case Answer::False:
+        return false;
+    case Answer::MinusOne:
+        return -1;
+    case Answer::NaN:
+        return qQNaN();
+    case Answer::Text:
+        return QString::number(freeKey);
+    case Answer::EmptyList:
+        return amf::Array();
+    case Answer::EmptyRecord:
+        return amf::Object();
+    case Answer::Null:
+        return {};
+    case Answer::Record:
+        return amf::Object{.className = "Record", .members = {{"pkId", own}}};
+    }
+    return {};
+}
+
+/// Whether the answer says that the server has stored the record. Only the record's own key confirms an
+/// edit or a deletion, and a new record takes only a key that no other record holds. A booking leaves the
+/// device and keeps no key: any key, true, or a record says that the server has it.
+bool says(Kind kind, Operation operation, Answer answer)
+{
+    if (kind == Kind::Bundle)
+        return false;
+    if (kind == Kind::Booking)
+        return answer == Answer::FreeKey || answer == Answer::HeldKey || answer == Answer::True
+            || answer == Answer::Record;
+    return operation == Operation::New ? answer == Answer::FreeKey : answer == Answer::OwnKey;
+}
+
+/// A record of the kind that waits for the upload, beside another one of its kind that holds `heldKey`.
+template <class T>
+struct Pending
+{
+    Pending(CoreFixture &core, RecordList<T> &list, Operation operation)
+        : list(list)
+        , own(operation == Operation::New ? WendrixUtils::temporaryPkId() : 1)
+        , other(core.add(list, heldKey, [](T &) {}))
+        , record(core.add(list, own, [](T &) {}))
+    {
+        record->changed = true;
+        record->deleted = operation == Operation::Delete;
+    }
+
+    /// The key and flags that the record has after the answer, or "gone".
+    QString state() const
+    {
+        if (list.find(heldKey) != other || other->pkId() != heldKey)
+            return "other record changed";
+        if (list.find(record->pkId()) != record)
+            return "gone";
+        return QString::number(record->pkId(), 'f', 0) + (record->changed ? "*" : "")
+            + (record->deleted ? "x" : "");
+    }
+
+    RecordList<T> &list;
+    double own;
+    std::shared_ptr<T> other;
+    std::shared_ptr<T> record;
+};
+
+amf::Value keyEntryFor(const QString &type, double oldId, const amf::Value &newId)
+{
+    return amf::Object{.members = {{"type", type}, {"oldId", oldId}, {"newId", newId}}};
+}
+
+/// What an answer did to the record: its state before and after, and that of the bundle's treatment.
+struct Outcome
+{
+    bool done;
+    QString before;
+    QString after;
+    QString treatment;
+};
+
+template <class T>
+Outcome answerSingle(CoreFixture &core, RecordList<T> &list, Operation operation, Answer answer)
+{
+    const Pending<T> pending(core, list, operation);
+    const QString before = pending.state();
+    const bool done = UploadAnswers::apply(*core.model, *pending.record, answerOf(answer, pending.own));
+    return {done, before, pending.state(), {}};
+}
+
+Outcome answerBundle(CoreFixture &core, Kind kind, Operation operation, Answer answer)
+{
+    Model &model = *core.model;
+    auto bundle = std::make_shared<TreatmentAndPositionsVO>();
+    if (kind == Kind::Position) {
+        // In an edited treatment that is answered with its own key.
+        bundle->treatment = core.addTreatment(1, NO_KEY);
+        bundle->treatment->changed = true;
+        const Pending<TreatmentPositionVO> pending(core, model.treatmentPositions, operation);
+        pending.record->set(&TreatmentPositionVO::treatmentId, 1.0);
+        bundle->positions = {pending.record};
+        const QString before = pending.state();
+        const amf::Array entries{keyEntryFor("2", 1, 1.0),
+                                 keyEntryFor("3", pending.own, answerOf(answer, pending.own))};
+        const bool done = UploadAnswers::apply(model, *bundle, entries);
+        return {done, before, pending.state(), CoreFixture::describe(model.treatments.source())};
+    }
+    const Pending<TreatmentVO> pending(core, model.treatments, operation);
+    bundle->treatment = pending.record;
+    const QString before = pending.state();
+    const amf::Value given = answerOf(answer, pending.own);
+    const bool done = UploadAnswers::apply(
+        model, *bundle, kind == Kind::Bundle ? given : amf::Array{keyEntryFor("2", pending.own, given)});
+    return {done, before, pending.state(), {}};
+}
+
+/// A record that the practice knows, deleted on the device: how to delete it, and where it is.
+struct Deletion
+{
+    std::function<void(Model &)> remove;
+    std::function<bool(const Model &)> onDevice;
+    std::function<bool(const Practice &)> deletedOnServer;
+};
+
+template <auto list, auto served>
+Deletion deletionOf()
+{
+    return {[](Model &model) { (model.*list).find(1)->removeItem(); },
+            [](const Model &model) { return bool((model.*list).find(1)); },
+            [](const Practice &practice) {
+                const auto &records = practice.*served;
+                const auto found =
+                    std::ranges::find_if(records, [](const auto &each) { return each->pkId() == 1; });
+                return found != records.end() && (*found)->deleted;
+            }};
+}
+
+/// Edits record 1 of a kind beside record 9, which the practice added, and tells the text of either.
+template <class T, class Lists, class Fill>
+void editBeside(FarmVisit &app, RecordList<T> Lists::*list, Records<T> Practice::*served, QString T::*field,
+                Fill fill, const amf::Value &answer)
+{
+    app.addOnServer(app.practice.*served, 9, [&](T &added) {
+        fill(added);
+        added.*field = "Neun";
+    });
+    QVERIFY(app.synchronize());
+    const auto edited = ((*app.model).*list).find(1);
+    edited->set(field, QString("Geändert"));
+    edited->setChanged(true);
+    app.model->saveAllLocalData();
+    app.run();
+    const auto text = [&](double key) {
+        const auto record = ((*app.model).*list).find(key);
+        return record ? (*record).*field + (record->changed ? "*" : "") : "none";
+    };
+    const auto onServer = [&](double key) {
+        for (const auto &record : app.practice.*served) {
+            if (record->pkId() == key)
+                return (*record).*field;
+        }
+        return QString("none");
+    };
+    const QString before = onServer(1);
+
+    app.server.script().atRequest(FarmVisit::Customer, Reaction::result(answer));
+    QVERIFY(!app.synchronize());
+    QCOMPARE(app.takeAlertTitles(), QStringList{"Synchronisationsfehler"});
+    QCOMPARE(onServer(1), before);
+    app.restart();
+    QCOMPARE(text(1), "Geändert*");
+    QCOMPARE(text(9), "Neun");
+    QCOMPARE(app.pendingEntries(), 1);
+
+    QVERIFY(app.synchronize());
+    QCOMPARE(app.takeAlerts(), QStringList());
+    app.restart();
+    QCOMPARE(text(1), "Geändert");
+    QCOMPARE(text(9), "Neun");
+    QCOMPARE(onServer(1), "Geändert");
+    QCOMPARE(onServer(9), "Neun");
+    QCOMPARE(app.pendingEntries(), 0);
+}
 } // namespace
 
 class TestUpload : public QObject
@@ -243,6 +457,166 @@ private slots:
         QCOMPARE(app.pendingEntries(), left);
         QVERIFY(app.synchronize());
         app.verifyUploadedOnce();
+    }
+
+    void answerCountsOnlyForWhatItSays_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("answer");
+        const char *kinds[] = {"customer", "patient",   "appointment", "photo",
+                               "booking",  "treatment", "position",    "bundle"};
+        const char *operations[] = {"new", "edit", "delete"};
+        const char *answers[] = {"own key", "free key", "held key", "true", "false", "-1",
+                                 "NaN",     "text",     "[]",       "{}",   "null",  "record"};
+        for (int kind = 0; kind < int(std::size(kinds)); ++kind) {
+            for (int operation = 0; operation < int(std::size(operations)); ++operation) {
+                // A booking leaves the device once the server has it: it is never edited or deleted there.
+                if (Kind(kind) == Kind::Booking && Operation(operation) != Operation::New)
+                    continue;
+                for (int answer = 0; answer < int(std::size(answers)); ++answer) {
+                    QTest::addRow("%s %s, %s", operations[operation], kinds[kind], answers[answer])
+                        << kind << operation << answer;
+                }
+            }
+        }
+    }
+
+    // The record is stored only on an answer that says so; on any other, nothing changes and it waits.
+    void answerCountsOnlyForWhatItSays()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, operation);
+        QFETCH(int, answer);
+        CoreFixture core;
+        Model &model = *core.model;
+        const auto op = Operation(operation);
+        const auto given = Answer(answer);
+        Outcome outcome;
+        switch (Kind(kind)) {
+        case Kind::Customer:
+            outcome = answerSingle(core, model.customers, op, given);
+            break;
+        case Kind::Patient:
+            outcome = answerSingle(core, model.patients, op, given);
+            break;
+        case Kind::Appointment:
+            outcome = answerSingle(core, model.schedules, op, given);
+            break;
+        case Kind::Photo:
+            outcome = answerSingle(core, model.treatmentImages, op, given);
+            break;
+        case Kind::Booking:
+            outcome = answerSingle(core, model.cash, op, given);
+            break;
+        default:
+            outcome = answerBundle(core, Kind(kind), op, given);
+            break;
+        }
+
+        const bool stored = says(Kind(kind), op, given);
+        QCOMPARE(outcome.done, stored);
+        QString expected = outcome.before;
+        if (stored && (op == Operation::Delete || Kind(kind) == Kind::Booking))
+            expected = "gone";
+        else if (stored)
+            expected = op == Operation::New ? QString::number(freeKey) : "1";
+        QCOMPARE(outcome.after, expected);
+        if (Kind(kind) == Kind::Position)
+            QCOMPARE(outcome.treatment, stored ? "1" : "1*");
+    }
+
+    void refusedDeletionWaitsForTheNextRun_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<amf::Value>("answer");
+        QTest::newRow("patient false") << "patient" << amf::Value(false);
+        QTest::newRow("patient {}") << "patient" << amf::Value(amf::Object());
+        QTest::newRow("patient -1") << "patient" << amf::Value(-1);
+        QTest::newRow("treatment -1") << "treatment" << amf::Value(-1);
+        QTest::newRow("treatment text") << "treatment" << amf::Value(QString("OK"));
+        QTest::newRow("position given the other position's key") << "position" << amf::Value(2);
+        QTest::newRow("photo NaN") << "photo" << amf::Value(qQNaN());
+        QTest::newRow("photo true") << "photo" << amf::Value(true);
+        QTest::newRow("appointment []") << "appointment" << amf::Value(amf::Array());
+        QTest::newRow("appointment another key") << "appointment" << amf::Value(8);
+    }
+
+    // A deletion that leaves the device on a doubtful answer would stay in the practice for good.
+    void refusedDeletionWaitsForTheNextRun()
+    {
+        QFETCH(QString, kind);
+        QFETCH(amf::Value, answer);
+        const std::map<QString, Deletion> deletions{
+            {"patient", deletionOf<&Model::patients, &Practice::patients>()},
+            {"treatment", deletionOf<&Model::treatments, &Practice::treatments>()},
+            {"position", deletionOf<&Model::treatmentPositions, &Practice::treatmentPositions>()},
+            {"photo", deletionOf<&Model::treatmentImages, &Practice::treatmentImages>()},
+            {"appointment", deletionOf<&Model::schedules, &Practice::schedules>()},
+        };
+        const Deletion &deletion = deletions.at(kind);
+        FarmVisit app;
+        QVERIFY(app.synchronize());
+        deletion.remove(*app.model);
+        app.model->saveAllLocalData();
+        app.run();
+        const int pending = app.pendingEntries();
+        // A position goes in its treatment's bundle, whose own entry is right.
+        if (kind == "position")
+            answer = amf::Array{keyEntryFor("2", 1, 1.0), keyEntryFor("3", 1, answer)};
+        app.server.script().atRequest(FarmVisit::Customer, Reaction::result(answer));
+
+        QVERIFY(!app.synchronize());
+        QCOMPARE(app.takeAlertTitles(), QStringList{"Synchronisationsfehler"});
+        QVERIFY(!deletion.deletedOnServer(app.practice));
+        app.restart();
+        QVERIFY(deletion.onDevice(*app.model));
+        QCOMPARE(app.pendingEntries(), pending);
+
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QVERIFY(deletion.deletedOnServer(app.practice));
+        app.restart();
+        QVERIFY(!deletion.onDevice(*app.model));
+        QCOMPARE(app.pendingEntries(), 0);
+        QVERIFY(app.synchronize());
+        QVERIFY(!deletion.onDevice(*app.model));
+    }
+
+    void editAnsweredWithAnotherRecordsKeyWaits_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"customer", "patient", "treatment", "appointment", "photo"})
+            QTest::newRow(kind) << QString(kind);
+    }
+
+    // The server has a record 9 of the kind; an answer that names it does not say that the edit of 1 is
+    // stored.
+    void editAnsweredWithAnotherRecordsKeyWaits()
+    {
+        QFETCH(QString, kind);
+        FarmVisit app;
+        QVERIFY(app.synchronize());
+        const auto none = [](auto &) {};
+        const auto ofCustomer1 = [](auto &record) { record.customerId = 1; };
+        if (kind == "customer") {
+            editBeside(app, &Model::customers, &Practice::customers, &CustomerVO::name, none, 9);
+        } else if (kind == "patient") {
+            editBeside(app, &Model::patients, &Practice::patients, &PatientVO::name, ofCustomer1, 9);
+        } else if (kind == "treatment") {
+            editBeside(app, &Model::treatments, &Practice::treatments, &TreatmentVO::treatmentType,
+                       ofCustomer1, amf::Array{keyEntryFor("2", 1, 9.0)});
+        } else if (kind == "appointment") {
+            editBeside(app, &Model::schedules, &Practice::schedules, &ScheduleVO::name, none, 9);
+        } else {
+            app.practice.photoFiles.insert("neun.jpg", FarmVisit::jpeg());
+            const auto photo = [](TreatmentImageVO &added) {
+                added.treatmentId = 1;
+                added.uuid = "neun";
+            };
+            editBeside(app, &Model::treatmentImages, &Practice::treatmentImages,
+                       &TreatmentImageVO::description, photo, 9);
+        }
     }
 
     void bookingLeavesOnceTheServerHasTakenIt_data()
@@ -424,12 +798,10 @@ private slots:
         customer->removeItem();
         app.model->schedules.find(1)->removeItem();
         app.model->setCurrentCustomer(customer);
-        app.server.script().atRequest(FarmVisit::Patient, Reaction::result(-1));
-        app.server.script().once("getPatients", Reaction::result(amf::Array()));
 
         QVERIFY(app.synchronize(SyncFixture::Photos::No));
         QVERIFY(!app.model->currentCustomer());
-        QVERIFY(app.practice.treatmentPositions.back()->deleted
+        QVERIFY(app.practice.patients.front()->deleted && app.practice.treatmentPositions.back()->deleted
                 && app.practice.treatmentImages.front()->deleted);
         QVERIFY(!app.device.files.exists(app.photoPath));
         app.restart();
