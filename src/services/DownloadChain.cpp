@@ -228,10 +228,21 @@ template <class T>
 QString DownloadChain::sinceDate() const
 {
     if (std::is_same_v<T, TreatmentImageVO>)
-        return m_model.configuration->getSynchronizeImageDate();
+        return trusted(m_model.configuration->synchronizeImageDate);
     if (std::is_same_v<T, CountryVO> && m_model.countries.source().empty())
         return u""_s;
-    return m_model.configuration->getSynchronizeDate();
+    return trusted(m_model.configuration->synchronizeDate);
+}
+
+// A stored date is the server's time of an earlier run. One later than the time of this run came from a
+// clock that was ahead then: every change made since is older than it and would never be fetched. Such a
+// date counts as none, and the list comes whole.
+QString DownloadChain::trusted(Instant since) const
+{
+    const Instant serverTime = m_model.tempSynchronizeDate;
+    if (serverTime.isValid() && since > serverTime)
+        return u""_s;
+    return WendrixUtils::sqlDate(since);
 }
 
 FaultHandler DownloadChain::stopOnFault()

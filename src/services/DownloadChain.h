@@ -54,8 +54,10 @@ private:
     template <class T>
     void leaveOutBadKeys(Records<T> &answer);
     void reportLeftOut();
+    /// The date from which a list is fetched: its stored one, unless that is not to be trusted.
     template <class T>
     QString sinceDate() const;
+    QString trusted(Instant since) const;
     FaultHandler stopOnFault();
     void stopOnMissingAnswer();
     void finishStep();

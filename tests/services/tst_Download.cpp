@@ -118,6 +118,50 @@ private slots:
         QCOMPARE(app.photoFiles(), QStringList({"Wendrix/a.jpg", "Wendrix/b.jpg"}));
     }
 
+    void changeArrivesAfterAServerTimeAhead_data()
+    {
+        QTest::addColumn<int>("days"); // How far the server's time of the first run is off; 0 for no date.
+        QTest::newRow("a day ahead") << 1;
+        QTest::newRow("a year ahead") << 365;
+        QTest::newRow("50 years back") << -50 * 365;
+        QTest::newRow("no date") << 0;
+    }
+
+    // The server's clock was off once. A since-date from then would hide every change, customers and photos
+    // alike, until the server's time caught up with it.
+    void changeArrivesAfterAServerTimeAhead()
+    {
+        QFETCH(int, days);
+        PhotoPractice app;
+        const Instant now = app.device.clock.now();
+        if (days != 0)
+            app.server.script().once("getSynchronizeDate", Reaction::result(now + days * 24h));
+        QVERIFY(app.synchronize());
+        if (days == 0) {
+            app.model->configuration->synchronizeDate = {};
+            app.model->configuration->synchronizeImageDate = {};
+            app.model->saveLocalConfiguration();
+            app.settle();
+        }
+        app.restart();
+
+        CustomerVO &customer = *app.practice.customers.front();
+        for (const auto &[name, photo] : {std::pair("Hof Neu", "neu"), std::pair("Hof Zwei", "zwei")}) {
+            customer.name = name;
+            app.server.touch(customer);
+            app.addServerPhoto(photo);
+            app.device.clock.setNow(app.device.clock.now() + 1h);
+            QVERIFY(app.synchronize());
+            QCOMPARE(app.takeAlerts(), QStringList());
+            app.restart();
+            QCOMPARE(app.model->customers.find(customer.customerId)->name, name);
+            QVERIFY(app.photoFiles().contains("Wendrix/" + QString(photo) + ".jpg"));
+            QCOMPARE(app.model->treatmentImages.source().size(), app.practice.treatmentImages.size());
+            QVERIFY(app.model->configuration->synchronizeDate <= app.device.clock.now() + 1s);
+            QVERIFY(app.model->configuration->synchronizeImageDate <= app.device.clock.now() + 1s);
+        }
+    }
+
     void stopKeepsWhatCameAndTheOldDates_data()
     {
         QTest::addColumn<Reaction>("reaction");
