@@ -1,5 +1,6 @@
 #include "services/AccountCalls.h"
 
+#include "amf/CutTexts.h"
 #include "model/Model.h"
 #include "services/DataCheck.h"
 #include "services/FaultMessages.h"
@@ -14,6 +15,36 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto disabledCheckInterval = 24h;
+
+/// The field of the answer whose text the reader did not build, as it was longer than a text may be.
+template <class T>
+std::optional<std::string_view> cutTextIn(const std::shared_ptr<T> &record)
+{
+    return record ? amf::cutTextField(*record) : std::nullopt;
+}
+
+std::optional<std::string_view> cutTextIn(const amf::Value &answer)
+{
+    return amf::isCutText(answer.to<QString>()) ? std::optional("text") : std::nullopt;
+}
+
+/// An account's answer is stored as it comes, and a text that the reader has put its placeholder in place
+/// of would stand for the veterinarian's code on every new treatment, or for the practice's name. So every
+/// account call refuses such an answer as a damaged one, through its own fault handler.
+template <class T>
+RemotingClient::Handlers<T> refusingCutTexts(std::function<void(T)> resultHandler, FaultHandler faultHandler)
+{
+    return {[resultHandler = std::move(resultHandler), faultHandler](T answer) {
+                if (const auto field = cutTextIn(answer)) {
+                    faultHandler({.message = u"%1 länger als %2 MiB"_s.arg(
+                                      QLatin1StringView(*field), QString::number(amf::largestText >> 20)),
+                                  .tooLarge = true});
+                    return;
+                }
+                resultHandler(std::move(answer));
+            },
+            faultHandler};
+}
 
 } // namespace
 
@@ -48,7 +79,9 @@ void AccountCalls::registerOffice(const QString &guid)
     };
     m_model.configuration->guid = guid.trimmed();
     m_client.call<std::shared_ptr<OfficeVO>>(
-        u"registerOffice"_s, {answered, FaultMessages::reporter(u"Bei der Sicherheitsabfrage"_s)},
+        u"registerOffice"_s,
+        refusingCutTexts<std::shared_ptr<OfficeVO>>(answered,
+                                                    FaultMessages::reporter(u"Bei der Sicherheitsabfrage"_s)),
         m_model.configuration->guid, m_model.versionNumber());
 }
 
@@ -78,8 +111,9 @@ void AccountCalls::loginMedic(const QString &user, const QString &password, bool
         finish();
         FaultMessages::showFaultMessage(u"Beim Login"_s, fault);
     };
-    m_client.call<std::shared_ptr<MedicVO>>(u"loginMedic"_s, {answered, failed}, m_model.configuration->guid,
-                                            login.user, login.password, m_model.versionNumber());
+    m_client.call<std::shared_ptr<MedicVO>>(
+        u"loginMedic"_s, refusingCutTexts<std::shared_ptr<MedicVO>>(answered, failed),
+        m_model.configuration->guid, login.user, login.password, m_model.versionNumber());
 }
 
 void AccountCalls::checkDisabled(int medicId)
@@ -105,8 +139,9 @@ void AccountCalls::getCurrentAppVersion(VersionCallback callback)
         if (const QString version = answer.to<QString>(); callback && !version.isEmpty())
             callback(version);
     };
-    m_client.call<amf::Value>(u"getCurrentAppVersion"_s,
-                              {answered, FaultMessages::reporter(u"Bei der Versionsprüfung"_s)});
+    m_client.call<amf::Value>(
+        u"getCurrentAppVersion"_s,
+        refusingCutTexts<amf::Value>(answered, FaultMessages::reporter(u"Bei der Versionsprüfung"_s)));
 }
 
 void AccountCalls::checkDisabledIfDue()

@@ -138,6 +138,82 @@ private slots:
         QCOMPARE(app.device.device.keptAwake, !alert.startsWith("Veraltete App Version"));
     }
 
+    void answerWithATextOverTheCapIsRefused_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("alert");
+        const QString login = "Verbindungsfehler: Beim Login ist ein Fehler aufgetreten.";
+        QTest::newRow("login, the veterinarian's code") << "loginMedic"
+                                                        << "code" << login;
+        QTest::newRow("login, the veterinarian's name") << "loginMedic"
+                                                        << "name" << login;
+        QTest::newRow("registration, the practice's name")
+            << "registerOffice"
+            << "office"
+            << "Verbindungsfehler: Bei der Sicherheitsabfrage ist ein Fehler aufgetreten.";
+        QTest::newRow("the app's version") << "getCurrentAppVersion"
+                                           << "version"
+                                           << "Verbindungsfehler: Bei der Versionsprüfung ist ein Fehler";
+    }
+
+    // The reader puts a placeholder in place of the text: stored, it would stand for the veterinarian's code
+    // on every new treatment, or for the practice's name.
+    void answerWithATextOverTheCapIsRefused()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, field);
+        QFETCH(QString, alert);
+        SyncFixture app;
+        if (operation != "registerOffice")
+            app.logIn();
+        const QString medicBefore = app.model->medic ? app.model->medic->code : "none";
+        MedicVO &anna = **std::ranges::find_if(app.practice.medics,
+                                               [](const auto &medic) { return medic->user == "anna"; });
+        QString &planted = field == "code" ? anna.code
+            : field == "name"              ? anna.name
+            : field == "office"            ? app.practice.office->name
+                                           : app.server.settings().currentAppVersion;
+        const QString kept = std::exchange(planted, QString(2 << 20, u'x'));
+        QStringList versions;
+        QList<bool> called;
+        const auto ask = [&] {
+            if (operation == "loginMedic")
+                app.services->loginMedic("anna", "demo", true, [&](bool result) { called << result; });
+            else if (operation == "registerOffice")
+                app.services->registerOffice("DEMO");
+            else
+                app.services->getCurrentAppVersion([&](const QString &version) { versions << version; });
+            app.waitForAnswers();
+        };
+        ask();
+        const QStringList alerts = app.takeAlerts();
+        QCOMPARE(alerts.size(), 1);
+        QCOMPARE(alerts.first().left(alert.size()), alert);
+        QVERIFY(versions.isEmpty());
+        QCOMPARE(called, operation == "loginMedic" ? QList{true} : QList<bool>());
+        QVERIFY(app.requestedViews.isEmpty());
+
+        app.restart();
+        QCOMPARE(app.model->medic ? app.model->medic->code : "none", medicBefore);
+        if (operation == "registerOffice")
+            QVERIFY(!app.model->office && app.device.settings.values.isEmpty());
+        else
+            QCOMPARE(app.model->office->name, app.practice.office->name);
+        for (const auto &medic : app.model->medics.source())
+            QVERIFY(medic->code.size() < 100 && medic->name.size() < 100);
+
+        // The next answer is taken as ever.
+        planted = kept;
+        ask();
+        QCOMPARE(app.takeAlerts().size(), operation == "registerOffice" ? 1 : 0);
+        QCOMPARE(versions.size(), operation == "getCurrentAppVersion" ? 1 : 0);
+        app.restart();
+        QVERIFY(app.model->office);
+        if (operation == "loginMedic")
+            QCOMPARE(app.model->medic->code, anna.code);
+    }
+
     void outdatedVersionNamesThePlatformsStore_data()
     {
         QTest::addColumn<QString>("os");
