@@ -15,7 +15,8 @@ Instant getToday();
 
 /// Writes an upload that the server has stored into the list: a deleted record leaves it, any other takes
 /// the key that the answer gave it and is no longer `changed`. Whether an answer says so, and which key it
-/// gives, the upload's answer rule has decided before. False when the record is no longer in the list.
+/// gives, the upload's answer rule has decided before. False when the record is no longer in the list, or
+/// is new and the key is none that it can take: no server key, or one that another record holds.
 template <class T>
 bool updateCollection(double newKey, T &item, RecordList<T> &list)
 {
@@ -26,6 +27,8 @@ bool updateCollection(double newKey, T &item, RecordList<T> &list)
         return false;
     if (stored->deleted)
         return list.remove(*stored);
+    if (stored->pkId() < 0 && (!Keys::isServerKey(newKey) || list.find(newKey)))
+        return false;
     item.updatePkId(newKey);
     item.setChanged(false);
     return true;

@@ -122,7 +122,7 @@ QByteArray synchronize(const Context &call)
         return call.fault(record.error());
     const double key = call.ledger.store(*record);
 
-    // A refused booking is answered null, as a real server does; the app would refuse -1 just as well.
+    // A refused booking is answered null; the app would refuse -1 just as well.
     return std::is_same_v<T, CashVO> && key == NO_KEY ? call.null() : call.result(key);
 }
 
