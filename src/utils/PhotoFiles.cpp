@@ -49,6 +49,18 @@ bool photoFileExists(const TreatmentImageVO &photo)
     return path && files().exists(*path);
 }
 
+bool holdsPhotoFile(const TreatmentImageVO &photo)
+{
+    const auto path = photoPath(photo);
+    return path && files().holdsFile(*path, largestPhotoFile);
+}
+
+bool isPhotoFile(const TreatmentImageVO &photo)
+{
+    const auto path = photoPath(photo);
+    return path && files().isFile(*path, largestPhotoFile);
+}
+
 bool deletePhotoFile(const TreatmentImageVO &photo)
 {
     const auto path = photoPath(photo);
