@@ -19,8 +19,7 @@ std::optional<QString> photoPath(const TreatmentImageVO &photo);
 /// Where the server keeps the photo; none for a photo without a path.
 std::optional<QUrl> photoDownloadUrl(const TreatmentImageVO &photo);
 
-/// Whether anything stands at the photo's name, be it a photo or not. For one that waits for the upload,
-/// which checks what it is.
+/// Whether anything stands at the photo's name, be it a photo or not; whoever reads it checks what it is.
 bool photoFileExists(const TreatmentImageVO &photo);
 
 /// Whether a photo file of its own stands at the photo's name, for a photo that the server holds. Whatever
