@@ -23,7 +23,8 @@ std::optional<QUrl> photoDownloadUrl(const TreatmentImageVO &photo);
 bool photoFileExists(const TreatmentImageVO &photo);
 
 /// Whether a photo file of its own stands at the photo's name, for a photo that the server holds. Whatever
-/// else stands there is set aside (FileStorage::holdsFile()), so that the photo can be fetched anew.
+/// else stands there, an empty file included, is set aside (FileStorage::holdsFile()), so that the photo can
+/// be fetched anew.
 bool holdsPhotoFile(const TreatmentImageVO &photo);
 
 /// Whether the photo's file can be shown: a file of its own, no longer than a photo can be.

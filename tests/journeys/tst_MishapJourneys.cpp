@@ -415,6 +415,7 @@ private slots:
         QTest::newRow("folder") << "folder";
         QTest::newRow("pipe") << "pipe";
         QTest::newRow("file of 1 GiB") << "huge";
+        QTest::newRow("empty file") << "empty";
     }
 
     /// Whatever stands at the name of a photo that the practice holds and is no photo file of its own is
@@ -437,8 +438,8 @@ private slots:
 
         app.restart([&] {
             const QString path = app.files().absolutePath(file);
-            if (planted == "huge") {
-                QVERIFY(QFile(path).resize(qint64(1) << 30));
+            if (planted == "huge" || planted == "empty") {
+                QVERIFY(QFile(path).resize(planted == "huge" ? qint64(1) << 30 : 0));
                 return;
             }
             QVERIFY(app.files().remove(file));
