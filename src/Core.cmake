@@ -32,6 +32,7 @@ wendrix_add_library(wendrix_core
         utils/Metrics.cpp utils/Metrics.h
         utils/PendingChanges.cpp utils/PendingChanges.h
         utils/PhotoFiles.cpp utils/PhotoFiles.h
+        utils/RecordNames.cpp utils/RecordNames.h
         utils/Pricing.cpp utils/Pricing.h
         utils/StoredRecords.cpp utils/StoredRecords.h
         utils/TreatmentLines.cpp utils/TreatmentLines.h

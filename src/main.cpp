@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     // Two instances on one folder would overwrite each other's files.
     QDir().mkpath(options.dataDir);
     DiskFileStorage dataFolder(options.dataDir);
-    dataFolder.setAsideUnlessFile(u"wendrix.lock"_s, 1 << 20);
+    dataFolder.holdsFile(u"wendrix.lock"_s, 1 << 20);
     QLockFile lock(dataFolder.absolutePath(u"wendrix.lock"_s));
     lock.setStaleLockTime(0);
     if (!lock.tryLock()) {

@@ -20,7 +20,8 @@ FileSet::FileSet(FileStorage &storage, QString folder, QStringList paths)
 
 bool FileSet::rollForward()
 {
-    if (!m_storage.exists(markerPath()))
+    // The marker is an empty file. Anything else at its name was not left by a commit, and goes aside.
+    if (!m_storage.holdsFile(markerPath(), 0))
         return true;
     for (const QString &path : std::as_const(m_paths)) {
         if (m_storage.exists(draftOf(path)) && !m_storage.rename(draftOf(path), path))

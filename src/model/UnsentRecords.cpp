@@ -3,6 +3,7 @@
 #include "model/Model.h"
 #include "platform/KeyValueStore.h"
 #include "utils/PhotoFiles.h"
+#include "utils/RecordNames.h"
 
 using namespace Qt::StringLiterals;
 using namespace WendrixUtils;
@@ -14,70 +15,6 @@ const QString title = u"Nicht gesendete Daten"_s;
 
 /// So many of a kind are named; a server that deletes a whole practice must not make the text endless.
 constexpr qsizetype namedAtMost = 50;
-
-QString quoted(const QString &text)
-{
-    return u'"' + text + u'"';
-}
-
-QString on(Instant date)
-{
-    return date.isValid() ? u" vom "_s + formatDate(date) : QString();
-}
-
-QString treatmentOf(double treatmentId)
-{
-    const auto treatment = Model::getInstance()->treatments.find(treatmentId);
-    if (!treatment)
-        return {};
-    QString text = u" der Behandlung "_s + quoted(treatment->treatmentType) + on(treatment->treatmentDate);
-    if (!treatment->patient.isEmpty())
-        text += u" ("_s + treatment->patient + u')';
-    return text;
-}
-
-QString describe(const CustomerVO &customer)
-{
-    return u"Kunde "_s + quoted(customer.name);
-}
-
-QString describe(const PatientVO &patient)
-{
-    return u"Patient "_s + quoted(patient.name);
-}
-
-QString describe(const TreatmentVO &treatment)
-{
-    QString text = u"Behandlung "_s + quoted(treatment.treatmentType) + on(treatment.treatmentDate);
-    if (!treatment.patient.isEmpty())
-        text += u" ("_s + treatment.patient + u')';
-    return text;
-}
-
-QString describe(const TreatmentPositionVO &position)
-{
-    const QString name = position.name.isEmpty() ? position.description : position.name;
-    return u"Position "_s + quoted(name) + u", Menge "_s + formatDecimalNumber(position.quantity)
-        + treatmentOf(position.treatmentId);
-}
-
-QString describe(const TreatmentImageVO &photo)
-{
-    return u"Bild "_s + quoted(photo.description) + treatmentOf(photo.treatmentId) + u", Datei "_s
-        + photo.fileName();
-}
-
-QString describe(const ScheduleVO &schedule)
-{
-    const Instant start = schedule.startTime();
-    return u"Termin "_s + quoted(schedule.name)
-        + (start.isValid() ? u" am "_s + formatDateTime(start) : u""_s);
-}
-
-QString describe(const CashVO &booking)
-{
-    return u"Zahlung über "_s + formatEuros(booking.amount) + on(booking.cashDate);
-}
 
 } // namespace
 

@@ -18,3 +18,18 @@ bool FileStorage::setAside(const QString &path)
         aside = u"%1.damaged-%2"_s.arg(path).arg(number);
     return rename(path, aside);
 }
+
+bool FileStorage::isFile(const QString &path, qint64 limit) const
+{
+    const Entry entry = entryAt(path);
+    return entry.kind == Entry::File && entry.size <= limit;
+}
+
+bool FileStorage::holdsFile(const QString &path, qint64 limit)
+{
+    if (isFile(path, limit))
+        return true;
+    if (exists(path))
+        (void)setAside(path);
+    return false;
+}

@@ -14,7 +14,30 @@ public:
     /// Far above the largest data file of a large practice, which is 32 MiB.
     static constexpr qint64 largestDataFile = qint64(256) << 20;
 
-    virtual bool exists(const QString &path) const = 0;
+    /// What stands at a name itself; a link is not followed.
+    struct Entry
+    {
+        enum Kind {
+            Nothing,
+            File,  ///< A file of its own.
+            Other, ///< A link, a folder, a pipe, a device or anything else.
+        };
+        Kind kind = Nothing;
+        qint64 size = 0; ///< Of a file.
+    };
+    virtual Entry entryAt(const QString &path) const = 0;
+
+    /// Whether anything at all stands at the path, a dangling link included.
+    bool exists(const QString &path) const { return entryAt(path).kind != Entry::Nothing; }
+
+    /// Whether a file of its own of at most `limit` bytes stands at the path.
+    bool isFile(const QString &path, qint64 limit) const;
+
+    /// As isFile(), but whatever else stands at the path is moved aside first, as setAside() does: a link
+    /// may lead anywhere, a pipe holds whoever opens it, a folder or a longer file can never be what the app
+    /// keeps there. The name is then free for a new file. Every name at which the app keeps a file that it
+    /// can make or fetch anew is checked with this.
+    bool holdsFile(const QString &path, qint64 limit);
 
     /// The content of the file at the path, if a file stands there itself (no link, pipe or device) and it
     /// holds no more than `limit` bytes. The read stops there, whatever size the file claims.

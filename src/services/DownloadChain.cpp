@@ -102,13 +102,23 @@ DownloadChain::DownloadChain(Model &model, RemotingClient &client)
 {
 }
 
-void DownloadChain::getRemoteData(bool withPhotos)
+void DownloadChain::getRemoteData(bool withPhotos, std::function<void()> atEnd)
 {
     if (isRunning())
         return;
     m_model.platform.device.setKeepAwake(true);
-    m_run = Run{m_model.busy.begin(), m_model.store.tellFailureOnce(), std::begin(steps), withPhotos};
+    m_run = Run{++m_runs,          m_model.busy.begin(), m_model.store.tellFailureOnce(),
+                std::begin(steps), withPhotos,           std::move(atEnd)};
     runStep();
+}
+
+template <class Callback>
+auto DownloadChain::ofThisRun(Callback callback)
+{
+    return [this, number = m_run->number, callback = std::move(callback)](auto &&...arguments) {
+        if (m_run && m_run->number == number)
+            callback(std::forward<decltype(arguments)>(arguments)...);
+    };
 }
 
 void DownloadChain::runStep()
@@ -126,8 +136,9 @@ void DownloadChain::fetchOffice()
         m_model.office = std::move(office);
         finishStep();
     };
-    m_client.call<std::shared_ptr<OfficeVO>>(m_run->step->operation.toString(), {answered, stopOnFault()},
-                                             m_model.configuration->guid, m_model.versionNumber());
+    m_run->openCall = m_client.call<std::shared_ptr<OfficeVO>>(
+        m_run->step->operation.toString(), {ofThisRun(answered), stopOnFault()}, m_model.configuration->guid,
+        m_model.versionNumber());
 }
 
 template <class T>
@@ -139,9 +150,10 @@ void DownloadChain::fetchList()
     };
     const QString operation = m_run->step->operation.toString();
     if constexpr (std::is_same_v<T, ScheduleTypeVO>)
-        m_client.callForOffice<Answer>(operation, {answered, stopOnFault()});
+        m_run->openCall = m_client.callForOffice<Answer>(operation, {ofThisRun(answered), stopOnFault()});
     else
-        m_client.callForOffice<Answer>(operation, {answered, stopOnFault()}, sinceDate<T>());
+        m_run->openCall =
+            m_client.callForOffice<Answer>(operation, {ofThisRun(answered), stopOnFault()}, sinceDate<T>());
 }
 
 template <class T>
@@ -247,10 +259,10 @@ QString DownloadChain::trusted(Instant since) const
 
 FaultHandler DownloadChain::stopOnFault()
 {
-    return [this](const RemoteFault &fault) {
+    return ofThisRun([this](const RemoteFault &fault) {
         FaultMessages::showFaultMessage(m_run->step->faultPrefix.toString(), fault);
         end();
-    };
+    });
 }
 
 void DownloadChain::stopOnMissingAnswer()
@@ -273,10 +285,11 @@ void DownloadChain::finishStep()
 
 void DownloadChain::loadImages()
 {
-    m_photoDownload.loadImages(std::exchange(m_imagesToLoad, {}), [this](PhotoDownload::Outcome outcome) {
-        m_run->hasAllPhotos = outcome == PhotoDownload::Outcome::Complete;
-        removeLocalData();
-    });
+    m_photoDownload.loadImages(std::exchange(m_imagesToLoad, {}),
+                               ofThisRun([this](PhotoDownload::Outcome outcome) {
+                                   m_run->hasAllPhotos = outcome == PhotoDownload::Outcome::Complete;
+                                   removeLocalData();
+                               }));
 }
 
 void DownloadChain::removeLocalData()
@@ -285,11 +298,11 @@ void DownloadChain::removeLocalData()
     if (months <= 0)
         return finish();
     WendrixUtils::showSplashScreen(
-        u"Lokale Daten (> %1 Monate) werden gelöscht."_s.arg(months), this, [this, months] {
+        u"Lokale Daten (> %1 Monate) werden gelöscht."_s.arg(months), this, ofThisRun([this, months] {
             if (const Instant today = purgeDay(); today.isValid())
                 Purge::removeEnteredBefore(m_model, Purge::cutOff(today.localDate(), months));
             finish();
-        });
+        }));
 }
 
 // The entry dates are the server's, and so is the day that they are measured against: a device clock that
@@ -335,8 +348,21 @@ bool DownloadChain::commit()
 
 void DownloadChain::networkLost()
 {
-    if (m_run)
-        m_run->busy.release();
+    if (!m_run)
+        return;
+    m_run->busy.release();
+    m_run->holdsOverlay = false;
+}
+
+void DownloadChain::abandon()
+{
+    if (!m_run)
+        return;
+    m_client.cancel(m_run->openCall);
+    m_photoDownload.abandon();
+    m_imagesToLoad.clear();
+    m_model.platform.device.setKeepAwake(false);
+    m_run.reset();
 }
 
 void DownloadChain::end()
@@ -344,7 +370,10 @@ void DownloadChain::end()
     reportLeftOut();
     m_model.unsent.report(m_model.alert);
     m_model.platform.device.setKeepAwake(false);
-    std::exchange(m_run, std::nullopt)->busy.release();
+    Run run = *std::exchange(m_run, std::nullopt);
+    run.busy.release();
+    if (run.atEnd)
+        run.atEnd();
     // What the run wrote on the label after the network had gone must not stand over the next busy call.
     if (!m_model.busy.isBusy())
         m_model.busy.setInfoText({});

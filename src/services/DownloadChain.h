@@ -18,15 +18,23 @@ class DownloadChain : public QObject
 public:
     DownloadChain(Model &model, RemotingClient &client);
 
-    /// Does nothing while a run is under way.
-    void getRemoteData(bool withPhotos);
+    /// Does nothing while a run is under way. `atEnd` runs when the run ends, however it ends, after its
+    /// own alerts.
+    void getRemoteData(bool withPhotos, std::function<void()> atEnd = {});
 
     bool isRunning() const { return m_run.has_value(); }
     bool isIdle() const { return m_photoDownload.isIdle(); }
 
+    /// Whether a run holds the busy overlay, which it lets go when the network goes.
+    bool holdsOverlay() const { return m_run && m_run->holdsOverlay; }
+
     /// Takes the busy overlay away at once. A step's call has ended with the network; the photos go on by
     /// themselves and end the run as they would have.
     void networkLost();
+
+    /// Gives the run up, if there is one, without a word: its request under way ends, nothing that it
+    /// still brings is taken, and its dates stay as they were.
+    void abandon();
 
 private:
     struct Step;
@@ -34,16 +42,24 @@ private:
 
     struct Run
     {
+        quint64 number;
         BusyCall busy;
         LocalStore::FailureNotice failureNotice;
         const Step *step;
         bool withPhotos;
+        std::function<void()> atEnd;
+        bool holdsOverlay = true;
         bool hasAllPhotos = false;
+        quint64 openCall = 0;
         QStringList leftOut;  ///< The records whose keys could not be taken, one line each.
         quint64 textsCut = 0; ///< amf::textsCut() when the step began.
         /// The keys of the records left out, by the name of their key field, for their dependants.
         std::unordered_map<std::string_view, std::unordered_set<double>> leftOutKeys;
     };
+
+    /// The callback, heard only while the run that asks for it lasts.
+    template <class Callback>
+    auto ofThisRun(Callback callback);
 
     void runStep();
     void fetchOffice();
@@ -74,4 +90,5 @@ private:
     PhotoDownload m_photoDownload;
     Records<TreatmentImageVO> m_imagesToLoad;
     std::optional<Run> m_run;
+    quint64 m_runs = 0;
 };

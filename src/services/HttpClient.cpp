@@ -99,12 +99,13 @@ HttpClient::~HttpClient()
     }
 }
 
-void HttpClient::get(const QUrl &url, Handler handler)
+quint64 HttpClient::get(const QUrl &url, Handler handler)
 {
-    watch(m_network.get(requestFor(url)), std::move(handler));
+    return watch(m_network.get(requestFor(url)), std::move(handler));
 }
 
-void HttpClient::post(const QUrl &url, const QByteArray &contentType, const QByteArray &body, Handler handler)
+quint64 HttpClient::post(const QUrl &url, const QByteArray &contentType, const QByteArray &body,
+                         Handler handler)
 {
     QNetworkRequest request = requestFor(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
@@ -114,7 +115,7 @@ void HttpClient::post(const QUrl &url, const QByteArray &contentType, const QByt
     auto *device = new OneTimeBody(body);
     QNetworkReply *reply = m_network.post(request, device);
     device->setParent(reply);
-    watch(reply, std::move(handler));
+    return watch(reply, std::move(handler));
 }
 
 void HttpClient::abortAll()
@@ -127,7 +128,20 @@ void HttpClient::abortAll()
         m_network.clearConnectionCache();
 }
 
-void HttpClient::watch(QNetworkReply *reply, Handler handler)
+void HttpClient::cancel(quint64 request)
+{
+    const auto found = m_transfers.find(request);
+    if (found == m_transfers.end())
+        return;
+    // The handler goes with the transfer, and with it whatever it holds.
+    const Transfer transfer = std::move(m_transfers.extract(found).mapped());
+    m_clock.cancel(transfer.deadline);
+    transfer.reply->disconnect(this);
+    transfer.reply->abort();
+    transfer.reply->deleteLater();
+}
+
+quint64 HttpClient::watch(QNetworkReply *reply, Handler handler)
 {
     const quint64 id = ++m_lastId;
     const Clock::TimerId deadline = m_clock.schedule(m_timeLimit, [this, id] {
@@ -139,6 +153,7 @@ void HttpClient::watch(QNetworkReply *reply, Handler handler)
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, id] { checkDeclaredLength(id); });
     connect(reply, &QNetworkReply::readyRead, this, [this, id] { takeBody(id); });
     connect(reply, &QNetworkReply::finished, this, [this, id] { complete(id); });
+    return id;
 }
 
 void HttpClient::checkDeclaredLength(quint64 id)

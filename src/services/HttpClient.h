@@ -39,11 +39,16 @@ public:
     HttpClient(Clock &clock, Clock::Duration timeLimit, qint64 bodyLimit);
     ~HttpClient() override;
 
-    void get(const QUrl &url, Handler handler);
-    void post(const QUrl &url, const QByteArray &contentType, const QByteArray &body, Handler handler);
+    /// Each gives the request's number, for cancel().
+    quint64 get(const QUrl &url, Handler handler);
+    quint64 post(const QUrl &url, const QByteArray &contentType, const QByteArray &body, Handler handler);
 
     /// Ends the open requests before it returns, and closes the connections.
     void abortAll();
+
+    /// Gives a request up, if it is still open: its connection closes, and its handler is dropped without
+    /// being called.
+    void cancel(quint64 request);
 
     bool isIdle() const { return m_transfers.empty(); }
 
@@ -57,7 +62,7 @@ private:
         QList<QSslError> certificateErrors;
     };
 
-    void watch(QNetworkReply *reply, Handler handler);
+    quint64 watch(QNetworkReply *reply, Handler handler);
     void checkDeclaredLength(quint64 id);
     void takeBody(quint64 id);
     enum class Size { Announced, AtLeast };

@@ -53,6 +53,14 @@ void PhotoDownload::loadImages(const Records<TreatmentImageVO> &photos, std::fun
     loadNext();
 }
 
+void PhotoDownload::abandon()
+{
+    ++m_loads;
+    m_imagesToLoad.clear();
+    m_done = {};
+    m_loader.abortAll();
+}
+
 void PhotoDownload::loadNext()
 {
     while (!m_imagesToLoad.empty()) {
@@ -61,15 +69,18 @@ void PhotoDownload::loadNext()
         const auto path = WendrixUtils::photoPath(*photo);
         if (photo->deleted) {
             WendrixUtils::deletePhotoFile(*photo);
-        } else if (path && !m_unreachable && !WendrixUtils::photoFileExists(*photo)) {
+        } else if (path && !m_unreachable && !WendrixUtils::holdsPhotoFile(*photo)) {
             m_model.busy.setInfoText(u"Bild wird synchronisiert"_s);
-            m_loader.get(*WendrixUtils::photoDownloadUrl(*photo), [this, path](const HttpReply &response) {
+            const auto answered = [this, path, load = m_loads](const HttpReply &response) {
+                if (load != m_loads)
+                    return;
                 if (!store(*path, response) && response.status != statusNotFound)
                     m_outcome = Outcome::Incomplete;
                 // Without a network, each further photo would hold the overlay up to the time limit.
                 m_unreachable = response.ending == HttpReply::Ending::Failed && !m_model.isOnline();
                 loadNext();
-            });
+            };
+            m_loader.get(*WendrixUtils::photoDownloadUrl(*photo), answered);
             return;
         }
     }

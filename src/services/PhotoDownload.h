@@ -25,6 +25,9 @@ public:
 
     bool isIdle() const { return m_loader.isIdle(); }
 
+    /// Gives the download up: the request under way ends, nothing of it is stored, and `done` is not called.
+    void abandon();
+
     /// Whether the bytes are a photo: a page of an error or of a portal, a damaged file or a picture of
     /// another kind is none, and is neither stored nor sent.
     static bool decodesAsJpeg(const QByteArray &content);
@@ -41,4 +44,5 @@ private:
     std::function<void(Outcome)> m_done;
     Outcome m_outcome = Outcome::Complete;
     bool m_unreachable = false;
+    quint64 m_loads = 0; ///< Tells the answers of an abandoned download.
 };

@@ -3,6 +3,7 @@
 #include "model/Model.h"
 #include "services/PhotoDownload.h"
 #include "utils/PhotoFiles.h"
+#include "utils/RecordNames.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,27 +28,36 @@ PhotoUpload::PhotoUpload(Model &model)
 {
 }
 
-void PhotoUpload::post(const TreatmentImageVO &photo, const Done &done)
+PhotoUpload::Checked PhotoUpload::check(const Model &model, const TreatmentImageVO &photo)
 {
     // The same checks as for a download: a link at the name could send any file of the device.
     const auto path = WendrixUtils::photoPath(photo);
-    const auto content =
-        path ? m_model.platform.files.read(*path, WendrixUtils::largestPhotoFile) : std::nullopt;
+    auto content = path ? model.platform.files.read(*path, WendrixUtils::largestPhotoFile) : std::nullopt;
     if (!content) {
-        done(Outcome::NoPhoto,
-             u"%1: keine Datei, eine Verknüpfung oder größer als %2 MiB"_s.arg(
-                 photo.fileName(), QString::number(WendrixUtils::largestPhotoFile >> 20)));
-        return;
+        return {{},
+                u"%1: keine Datei, eine Verknüpfung oder größer als %2 MiB"_s.arg(
+                    WendrixUtils::textInAlert(photo.fileName()),
+                    QString::number(WendrixUtils::largestPhotoFile >> 20))};
     }
-    if (!PhotoDownload::decodesAsJpeg(*content)) {
-        done(Outcome::NoPhoto, u"%1: kein JPEG-Bild"_s.arg(photo.fileName()));
-        return;
-    }
+    if (content->isEmpty())
+        return {{}, u"%1: leere Datei"_s.arg(WendrixUtils::textInAlert(photo.fileName()))};
+    if (!PhotoDownload::decodesAsJpeg(*content))
+        return {{}, u"%1: kein JPEG-Bild"_s.arg(WendrixUtils::textInAlert(photo.fileName()))};
+    return {std::move(content), {}};
+}
 
+void PhotoUpload::post(const TreatmentImageVO &photo, const Done &done)
+{
+    const Checked checked = check(m_model, photo);
+    if (!checked.content) {
+        done(Outcome::NoPhoto, checked.why);
+        return;
+    }
     m_model.busy.setInfoText(u"Bild wird synchronisiert"_s);
     const QByteArray boundary = WendrixUtils::createUID().toLatin1();
     m_http.post(QUrl(m_model.uploadURL), "multipart/form-data; boundary=" + boundary,
-                multipartBody(boundary, photo.fileName(), *content), [done](const HttpReply &response) {
+                multipartBody(boundary, photo.fileName(), *checked.content),
+                [done](const HttpReply &response) {
                     if (response.ending == HttpReply::Ending::Aborted)
                         done(Outcome::Aborted, {});
                     else if (response.ending == HttpReply::Ending::Insecure)

@@ -15,6 +15,15 @@ public:
     /// `why` names the refused certificate, or the photo's file that was not sent and why.
     using Done = std::function<void(Outcome, const QString &why)>;
 
+    /// The photo's file as it is sent, or why it is not: what stands at the photo's name is no file of its
+    /// own, is empty or longer than a photo can be, or is no JPEG.
+    struct Checked
+    {
+        std::optional<QByteArray> content;
+        QString why; ///< Names the file.
+    };
+    static Checked check(const Model &model, const TreatmentImageVO &photo);
+
     explicit PhotoUpload(Model &model);
 
     void post(const TreatmentImageVO &photo, const Done &done);

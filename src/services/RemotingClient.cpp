@@ -33,20 +33,22 @@ amf::Call RemotingClient::nextCall(const QString &operation)
     return {++m_calls, m_model.serviceDestination, operation, WendrixUtils::createUID()};
 }
 
-void RemotingClient::post(const QByteArray &request, PacketHandler packetHandler, FaultHandler faultHandler)
+quint64 RemotingClient::post(const QByteArray &request, PacketHandler packetHandler,
+                             FaultHandler faultHandler)
 {
-    m_http.post(QUrl(m_model.serviceEndpoint), amf::Envelope::contentType, request,
-                [packetHandler = std::move(packetHandler),
-                 faultHandler = std::move(faultHandler)](const HttpReply &response) {
-                    if (response.isSuccess())
-                        packetHandler(response.body);
-                    else if (response.ending == HttpReply::Ending::Aborted)
-                        faultHandler({RemoteFault::Cause::NetworkLost});
-                    else
-                        faultHandler({.message = response.errorText,
-                                      .certificateRefused = response.ending == HttpReply::Ending::Insecure,
-                                      .tooLarge = response.ending == HttpReply::Ending::TooLarge});
-                });
+    return m_http.post(QUrl(m_model.serviceEndpoint), amf::Envelope::contentType, request,
+                       [packetHandler = std::move(packetHandler),
+                        faultHandler = std::move(faultHandler)](const HttpReply &response) {
+                           if (response.isSuccess())
+                               packetHandler(response.body);
+                           else if (response.ending == HttpReply::Ending::Aborted)
+                               faultHandler({RemoteFault::Cause::NetworkLost});
+                           else
+                               faultHandler(
+                                   {.message = response.errorText,
+                                    .certificateRefused = response.ending == HttpReply::Ending::Insecure,
+                                    .tooLarge = response.ending == HttpReply::Ending::TooLarge});
+                       });
 }
 
 void RemotingClient::dispatchFault(const amf::Fault &fault, const FaultHandler &faultHandler)

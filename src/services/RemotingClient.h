@@ -27,18 +27,22 @@ public:
 
     explicit RemotingClient(Model &model);
 
+    /// Gives the call's number, for cancel().
     template <class T, class... Arguments>
-    void call(const QString &operation, Handlers<T> handlers, const Arguments &...arguments);
+    quint64 call(const QString &operation, Handlers<T> handlers, const Arguments &...arguments);
 
     /// Most operations take the office key first and the app's version last.
     template <class T, class... Arguments>
-    void callForOffice(const QString &operation, Handlers<T> handlers, const Arguments &...arguments)
+    quint64 callForOffice(const QString &operation, Handlers<T> handlers, const Arguments &...arguments)
     {
-        call(operation, std::move(handlers), officeKey(), arguments..., version());
+        return call(operation, std::move(handlers), officeKey(), arguments..., version());
     }
 
     /// Ends every open call with the fault NetworkLost.
     void disconnect() { m_http.abortAll(); }
+
+    /// Gives a call up, if it is still open: neither of its handlers is called.
+    void cancel(quint64 call) { m_http.cancel(call); }
 
     bool isIdle() const { return m_http.isIdle(); }
 
@@ -48,7 +52,7 @@ private:
     int officeKey() const;
     int version() const;
     amf::Call nextCall(const QString &operation);
-    void post(const QByteArray &request, PacketHandler packetHandler, FaultHandler faultHandler);
+    quint64 post(const QByteArray &request, PacketHandler packetHandler, FaultHandler faultHandler);
     static void dispatchFault(const amf::Fault &fault, const FaultHandler &faultHandler);
 
     Model &m_model;
@@ -57,7 +61,7 @@ private:
 };
 
 template <class T, class... Arguments>
-void RemotingClient::call(const QString &operation, Handlers<T> handlers, const Arguments &...arguments)
+quint64 RemotingClient::call(const QString &operation, Handlers<T> handlers, const Arguments &...arguments)
 {
     const amf::Call call = nextCall(operation);
     const auto dispatch = [handlers, number = call.number](const QByteArray &packet) {
@@ -71,5 +75,5 @@ void RemotingClient::call(const QString &operation, Handlers<T> handlers, const 
         else
             handlers.faultHandler({.message = answer.error()});
     };
-    post(amf::Envelope::writeRequest(call, arguments...), dispatch, handlers.faultHandler);
+    return post(amf::Envelope::writeRequest(call, arguments...), dispatch, handlers.faultHandler);
 }

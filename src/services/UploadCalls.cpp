@@ -23,29 +23,37 @@ UploadCalls::UploadCalls(Model &model, RemotingClient &client)
 {
 }
 
-void UploadCalls::getSynchronizeDate(std::function<void(Instant)> callback, Stopped stopped)
+quint64 UploadCalls::getSynchronizeDate(std::function<void(Instant)> callback, Stopped stopped)
 {
-    m_client.call<Instant>(u"getSynchronizeDate"_s, {std::move(callback), faultHandler(std::move(stopped))});
+    return m_client.call<Instant>(u"getSynchronizeDate"_s,
+                                  {std::move(callback), faultHandler(std::move(stopped))});
 }
 
-void UploadCalls::synchronize(const SingleRecord &record, Callback callback, Stopped stopped)
+quint64 UploadCalls::synchronize(const SingleRecord &record, Callback callback, Stopped stopped)
 {
     const RemotingClient::Handlers<amf::Value> handlers{std::move(callback),
                                                         faultHandler(std::move(stopped))};
     m_model.busy.setInfoText(statusTexts[record.index()].toString());
-    std::visit([&](const auto &typed) { m_client.callForOffice(u"synchronize"_s, handlers, typed); }, record);
+    return std::visit(
+        [&](const auto &typed) { return m_client.callForOffice(u"synchronize"_s, handlers, typed); }, record);
 }
 
-void UploadCalls::synchronizeTreatmentAndPositions(const TreatmentAndPositionsVO &bundle, Callback callback,
-                                                   Stopped stopped)
+quint64 UploadCalls::synchronizeTreatmentAndPositions(const TreatmentAndPositionsVO &bundle,
+                                                      Callback callback, Stopped stopped)
 {
     if (needsAabRange(*bundle.treatment) && !closeWithAabRange(*bundle.treatment)) {
         stopped();
-        return;
+        return 0;
     }
     m_model.busy.setInfoText(u"Behandlung wird synchronisiert"_s);
-    m_client.callForOffice<amf::Value>(u"synchronizeTreatmentAndPositions"_s,
-                                       {std::move(callback), faultHandler(std::move(stopped))}, bundle);
+    return m_client.callForOffice<amf::Value>(u"synchronizeTreatmentAndPositions"_s,
+                                              {std::move(callback), faultHandler(std::move(stopped))},
+                                              bundle);
+}
+
+void UploadCalls::cancel(quint64 call)
+{
+    m_client.cancel(call);
 }
 
 FaultHandler UploadCalls::faultHandler(Stopped stopped)

@@ -10,7 +10,8 @@ class Model;
 class RemotingClient;
 
 /// The calls of an upload run. Each holds a busy call until its callback has returned. After a fault, which
-/// has been reported by then, `stopped` is called in place of the callback.
+/// has been reported by then, `stopped` is called in place of the callback. Each gives the call's number,
+/// for cancel(); 0 when none left.
 class UploadCalls
 {
 public:
@@ -23,14 +24,17 @@ public:
     UploadCalls(Model &model, RemotingClient &client);
 
     /// The server's time; none when its answer is no date.
-    void getSynchronizeDate(std::function<void(Instant)> callback, Stopped stopped);
+    quint64 getSynchronizeDate(std::function<void(Instant)> callback, Stopped stopped);
 
     /// The answer is the record's key on the server.
-    void synchronize(const SingleRecord &record, Callback callback, Stopped stopped);
+    quint64 synchronize(const SingleRecord &record, Callback callback, Stopped stopped);
 
     /// First closes a treatment that needs an AAB receipt. The answer lists the keys.
-    void synchronizeTreatmentAndPositions(const TreatmentAndPositionsVO &bundle, Callback callback,
-                                          Stopped stopped);
+    quint64 synchronizeTreatmentAndPositions(const TreatmentAndPositionsVO &bundle, Callback callback,
+                                             Stopped stopped);
+
+    /// Neither the callback nor `stopped` of the call is called, and its busy call ends.
+    void cancel(quint64 call);
 
 private:
     FaultHandler faultHandler(Stopped stopped);

@@ -6,6 +6,7 @@
 #include "services/UploadAnswers.h"
 #include "utils/PendingChanges.h"
 #include "utils/PhotoFiles.h"
+#include "utils/RecordNames.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,22 +34,44 @@ UploadRun::UploadRun(Model &model, UploadCalls &calls, DownloadChain &chain)
 {
 }
 
+template <class Callback>
+auto UploadRun::ofThisRun(Callback callback)
+{
+    return [this, run = m_runs, callback = std::move(callback)](auto &&...arguments) {
+        if (run == m_runs)
+            callback(std::forward<decltype(arguments)>(arguments)...);
+    };
+}
+
 void UploadRun::synchronizeInitialData(bool withPhotos)
 {
-    if (isRunning())
+    if (m_busy || m_chain.holdsOverlay())
         return;
+    abandon();
     m_busy = m_model.busy.begin();
     m_failureNotice = m_model.store.tellFailureOnce();
     m_synchronizeImages = withPhotos;
+    m_heldBack.clear();
+    m_heldBackWhy.clear();
     m_model.tempSynchronizeDate = {};
     WendrixUtils::getSynchronizeData();
-    m_calls.getSynchronizeDate([this](Instant serverTime) { takeServerTime(serverTime); },
-                               [this] { stop(); });
+    m_openCall = m_calls.getSynchronizeDate(
+        ofThisRun([this](Instant serverTime) { takeServerTime(serverTime); }), ofThisRun([this] { stop(); }));
 }
 
 bool UploadRun::isRunning() const
 {
     return m_busy || m_chain.isRunning();
+}
+
+// What an earlier run still has under way is given up, and what it brings later is not heard.
+void UploadRun::abandon()
+{
+    ++m_runs;
+    m_calls.cancel(std::exchange(m_openCall, 0));
+    m_photoUpload.abort();
+    m_chain.abandon();
+    stop();
 }
 
 void UploadRun::takeServerTime(Instant serverTime)
@@ -100,23 +123,60 @@ void UploadRun::sendHead()
             return;
         queue.remove(*head);
     }
-    m_chain.getRemoteData(m_synchronizeImages);
+    m_chain.getRemoteData(m_synchronizeImages, ofThisRun([this] { reportHeldBack(); }));
     stop();
 }
 
 // A photo waits for a run with photos; one without a file leaves the device, and the server is not told.
 // One whose treatment has no server key by now has lost it with a damaged file, and would be refused for
-// ever.
+// ever. One whose file is none is checked before its record leaves, so that the server never holds the
+// record without the file.
 bool UploadRun::passOver(const IWendrixItem &head)
 {
     const auto *photo = dynamic_cast<const TreatmentImageVO *>(&head);
     if (!photo)
         return false;
-    if (WendrixUtils::photoFileExists(*photo))
-        return !photo->deleted && (!m_synchronizeImages || photo->treatmentId < NO_KEY);
-    if (const auto stored = m_model.treatmentImages.find(photo->imageId))
-        stored->removeItem(IWendrixItem::Force::Yes);
-    return true;
+    if (!WendrixUtils::photoFileExists(*photo)) {
+        if (const auto stored = m_model.treatmentImages.find(photo->imageId))
+            stored->removeItem(IWendrixItem::Force::Yes);
+        return true;
+    }
+    if (photo->deleted)
+        return false;
+    if (!m_synchronizeImages || photo->treatmentId < NO_KEY)
+        return true;
+    if (const PhotoUpload::Checked checked = PhotoUpload::check(m_model, *photo); !checked.content) {
+        holdBack(*photo, checked.why);
+        return true;
+    }
+    return false;
+}
+
+void UploadRun::holdBack(const TreatmentImageVO &photo, const QString &why)
+{
+    m_heldBack << u"- "_s + WendrixUtils::describe(photo);
+    m_heldBackWhy << why;
+}
+
+void UploadRun::reportHeldBack()
+{
+    if (m_heldBack.isEmpty())
+        return;
+    // A device full of broken files must not make the text endless.
+    constexpr qsizetype namedAtMost = 50;
+    QStringList named = m_heldBack.mid(0, namedAtMost);
+    QStringList why = m_heldBackWhy.mid(0, namedAtMost);
+    if (m_heldBack.size() > namedAtMost) {
+        named << u"… und %1 weitere"_s.arg(m_heldBack.size() - namedAtMost);
+        why << u"…"_s;
+    }
+    m_model.alert.addShowFaultAlert(
+        u"Bilder nicht gesendet"_s,
+        u"Diese Bilder konnten nicht gesendet werden, weil ihre Datei leer, beschädigt oder kein Bild ist. "
+        "Sie warten weiter auf dem Gerät. Bitte löschen Sie sie in ihrer Behandlung und nehmen Sie sie bei "
+        "Bedarf neu auf:\n"_s
+            + named.join(u'\n'),
+        why.join(u'\n'));
 }
 
 void UploadRun::deselect(const IWendrixItem &head)
@@ -135,11 +195,12 @@ bool UploadRun::sendIfA(const std::shared_ptr<IWendrixItem> &head)
     const auto record = std::dynamic_pointer_cast<T>(head);
     if (!record)
         return false;
-    const auto answered = [this, record](const amf::Value &answer) { takeAnswer(record, answer); };
+    const auto answered = ofThisRun([this, record](const amf::Value &answer) { takeAnswer(record, answer); });
     if constexpr (std::is_same_v<T, TreatmentAndPositionsVO>)
-        m_calls.synchronizeTreatmentAndPositions(*record, answered, [this] { stop(); });
+        m_openCall =
+            m_calls.synchronizeTreatmentAndPositions(*record, answered, ofThisRun([this] { stop(); }));
     else
-        m_calls.synchronize(record, answered, [this] { stop(); });
+        m_openCall = m_calls.synchronize(record, answered, ofThisRun([this] { stop(); }));
     return true;
 }
 
@@ -167,23 +228,30 @@ void UploadRun::uploadFile(const std::shared_ptr<TreatmentImageVO> &photo, const
         return;
     }
 
-    m_photoUpload.post(*photo, [this, photo, key](PhotoUpload::Outcome outcome, const QString &why) {
-        if (outcome == PhotoUpload::Outcome::Stored) {
-            finishHead(*photo, UploadAnswers::apply(m_model, *photo, key));
-        } else if (outcome == PhotoUpload::Outcome::Insecure) {
-            FaultMessages::showFaultMessage(u"Beim Synchronisieren von lokalen Bildern"_s,
-                                            {.message = why, .certificateRefused = true});
-            stop();
-        } else if (outcome == PhotoUpload::Outcome::Failed || outcome == PhotoUpload::Outcome::NoPhoto) {
-            stopWith(
-                u"Synchronisationsfehler"_s,
-                u"Beim Synchronisieren von lokalen Bildern ist ein Fehler aufgetreten. Bitte starten Sie die "
-                "Synchronisation erneut."_s,
-                why);
-        } else {
-            stop();
-        }
-    });
+    m_photoUpload.post(*photo,
+                       ofThisRun([this, photo, key](PhotoUpload::Outcome outcome, const QString &why) {
+                           if (outcome == PhotoUpload::Outcome::Stored) {
+                               finishHead(*photo, UploadAnswers::apply(m_model, *photo, key));
+                           } else if (outcome == PhotoUpload::Outcome::Insecure) {
+                               FaultMessages::showFaultMessage(u"Beim Synchronisieren von lokalen Bildern"_s,
+                                                               {.message = why, .certificateRefused = true});
+                               stop();
+                           } else if (outcome == PhotoUpload::Outcome::NoPhoto) {
+                               // Its file has changed since it was checked. The photo keeps its temporary
+                               // key, so that the record goes again with the file.
+                               holdBack(*photo, why);
+                               removeFromQueue(*photo);
+                               sendHead();
+                           } else if (outcome == PhotoUpload::Outcome::Failed) {
+                               stopWith(u"Synchronisationsfehler"_s,
+                                        u"Beim Synchronisieren von lokalen Bildern ist ein Fehler "
+                                        u"aufgetreten. Bitte starten Sie die "
+                                        "Synchronisation erneut."_s,
+                                        why);
+                           } else {
+                               stop();
+                           }
+                       }));
 }
 
 void UploadRun::finishHead(const IWendrixItem &head, bool done)
@@ -195,7 +263,13 @@ void UploadRun::finishHead(const IWendrixItem &head, bool done)
         return;
     }
 
-    // Not by identity: if the screen has rebuilt the queue meanwhile, the treatment is in another bundle.
+    removeFromQueue(head);
+    sendHead();
+}
+
+// Not by identity: if the screen has rebuilt the queue meanwhile, the treatment is in another bundle.
+void UploadRun::removeFromQueue(const IWendrixItem &head)
+{
     RecordList<IWendrixItem> &queue = m_model.synchronizeData;
     const auto entry = std::find_if(queue.view().begin(), queue.view().end(), [&](const auto &each) {
         const IWendrixItem &item = *each;
@@ -203,7 +277,6 @@ void UploadRun::finishHead(const IWendrixItem &head, bool done)
     });
     if (entry != queue.view().end())
         queue.remove(**entry);
-    sendHead();
 }
 
 void UploadRun::stop()

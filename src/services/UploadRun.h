@@ -9,21 +9,35 @@ class DownloadChain;
 
 /// A synchronisation: fetches the server's time, sends Model::synchronizeData entry by entry, and then hands
 /// over to the download chain. It stops at the first failure, with that entry still at the head of the queue.
+/// A photo whose file cannot go is passed over: it waits on the device, and the end of the run names it.
 class UploadRun
 {
 public:
     UploadRun(Model &model, UploadCalls &calls, DownloadChain &chain);
 
-    /// Rebuilds the queue and starts. Does nothing while a synchronisation is under way.
+    /// Rebuilds the queue and starts. Does nothing while a synchronisation holds the busy overlay, since no
+    /// tap reaches the button then. One that has let it go, as when the network went, is given up: none of
+    /// its requests outlives the start, and nothing that they still bring is taken.
     void synchronizeInitialData(bool withPhotos);
 
     /// From the start to the end of the download chain.
     bool isRunning() const;
 
+    /// The photos of the last run that were not sent, since their files are none.
+    qsizetype photosHeldBack() const { return m_heldBack.size(); }
+
     void abortPhotoUpload() { m_photoUpload.abort(); }
     bool isIdle() const { return m_photoUpload.isIdle(); }
 
 private:
+    /// The callback, heard only while the run that asks for it lasts.
+    template <class Callback>
+    auto ofThisRun(Callback callback);
+    void abandon();
+    void holdBack(const TreatmentImageVO &photo, const QString &why);
+    void reportHeldBack();
+    void removeFromQueue(const IWendrixItem &head);
+
     void takeServerTime(Instant serverTime);
     bool storeIdentifiers();
     void sendHead();
@@ -47,4 +61,8 @@ private:
     std::optional<BusyCall> m_busy; ///< Held while the upload lasts.
     LocalStore::FailureNotice m_failureNotice;
     bool m_synchronizeImages = false;
+    quint64 m_runs = 0;
+    quint64 m_openCall = 0;
+    QStringList m_heldBack;    ///< One line for each photo.
+    QStringList m_heldBackWhy; ///< Why, naming the file.
 };

@@ -49,6 +49,25 @@ bool photoFileExists(const TreatmentImageVO &photo)
     return path && files().exists(*path);
 }
 
+bool holdsPhotoFile(const TreatmentImageVO &photo)
+{
+    const auto path = photoPath(photo);
+    if (!path)
+        return false;
+    // An empty file, as a camera that ended mid-write leaves it, is no photo either.
+    if (files().isFile(*path, 0)) {
+        (void)files().setAside(*path);
+        return false;
+    }
+    return files().holdsFile(*path, largestPhotoFile);
+}
+
+bool isPhotoFile(const TreatmentImageVO &photo)
+{
+    const auto path = photoPath(photo);
+    return path && files().isFile(*path, largestPhotoFile);
+}
+
 bool deletePhotoFile(const TreatmentImageVO &photo)
 {
     const auto path = photoPath(photo);

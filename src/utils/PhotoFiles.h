@@ -19,7 +19,16 @@ std::optional<QString> photoPath(const TreatmentImageVO &photo);
 /// Where the server keeps the photo; none for a photo without a path.
 std::optional<QUrl> photoDownloadUrl(const TreatmentImageVO &photo);
 
+/// Whether anything stands at the photo's name, be it a photo or not; whoever reads it checks what it is.
 bool photoFileExists(const TreatmentImageVO &photo);
+
+/// Whether a photo file of its own stands at the photo's name, for a photo that the server holds. Whatever
+/// else stands there, an empty file included, is set aside (FileStorage::holdsFile()), so that the photo can
+/// be fetched anew.
+bool holdsPhotoFile(const TreatmentImageVO &photo);
+
+/// Whether the photo's file can be shown: a file of its own, no longer than a photo can be.
+bool isPhotoFile(const TreatmentImageVO &photo);
 
 /// True when no file is left.
 bool deletePhotoFile(const TreatmentImageVO &photo);

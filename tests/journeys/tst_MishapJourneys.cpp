@@ -43,6 +43,7 @@ void recordVisit(AppDriver &app)
         made.customerId = customerId;
         made.patientId = patientId;
         made.treatmentType = "Klauenpflege";
+        made.treatmentDate = app.device().clock.now();
     });
     make(model.treatmentPositions, [&](TreatmentPositionVO &made) {
         made.treatmentId = treatmentId;
@@ -51,6 +52,7 @@ void recordVisit(AppDriver &app)
     make(model.treatmentImages, [&](TreatmentImageVO &made) {
         made.treatmentId = treatmentId;
         made.uuid = "klaue";
+        made.description = "Klaue hinten links";
     });
     make(model.cash, [&](CashVO &made) {
         made.customerId = customerId;
@@ -264,6 +266,7 @@ private slots:
         QTest::newRow("pipe") << "pipe";
         QTest::newRow("link to a file that never ends") << "/proc/self/pagemap";
         QTest::newRow("link to another data file") << "Wendrix/customers.ewk";
+        QTest::newRow("dangling link") << "/gone/patients.ewk";
         QTest::newRow("sparse file of 2 GiB") << "huge";
     }
 
@@ -322,14 +325,19 @@ private slots:
         QTest::addColumn<QString>("planted");
         QTest::addColumn<QString>("why");
         const QString unreadable = "klaue.jpg: keine Datei, eine Verknüpfung oder größer als 16 MiB";
-        QTest::newRow("link to a photo outside") << "link" << unreadable;
-        QTest::newRow("1 GiB") << "huge" << unreadable;
+        QTest::newRow("empty, as a camera that ended mid-write leaves it") << "empty"
+                                                                           << "klaue.jpg: leere Datei";
         QTest::newRow("no JPEG") << "text"
                                  << "klaue.jpg: kein JPEG-Bild";
+        QTest::newRow("1 GiB") << "huge" << unreadable;
+        QTest::newRow("link to a photo outside") << "link" << unreadable;
+        QTest::newRow("dangling link") << "dangling link" << unreadable;
+        QTest::newRow("folder") << "folder" << unreadable;
     }
 
-    /// A photo's file that a link has replaced, or that has grown beyond a photo or is none, is not sent: the
-    /// upload fails and names it, the photo stays on the device and goes once its file is one again.
+    /// A photo's file that a link has replaced, that is empty or has grown beyond a photo, or is none, is
+    /// not sent. The run goes on past it and brings the practice's news, photos included; the photo waits on
+    /// the device, is named so that the user can find it, and goes once its file is one again.
     void photoIsSentOnlyIfItIsOne()
     {
         QFETCH(QString, planted);
@@ -343,20 +351,42 @@ private slots:
         if (planted == "link") {
             QVERIFY(DiskFileStorage(elsewhere.path()).write("private.jpg", smallPhoto()));
             QVERIFY(QFile::link(elsewhere.filePath("private.jpg"), path));
+        } else if (planted == "dangling link") {
+            QVERIFY(QFile::link(elsewhere.filePath("gone.jpg"), path));
+        } else if (planted == "folder") {
+            QVERIFY(QDir().mkpath(path + "/DCIM"));
         } else if (planted == "huge") {
             QVERIFY(app.files().write(file, smallPhoto()) && QFile(path).resize(qint64(1) << 30));
         } else {
-            QVERIFY(app.files().write(file, "\xFF\xD8\xFF\xE0 Kontoauszug"));
+            QVERIFY(app.files().write(file, planted == "empty" ? "" : "\xFF\xD8\xFF\xE0 Kontoauszug"));
         }
 
-        const QString notSent = "Hof Berg: Bella, Klauenpflege, 12.34, no file, paid 14.68";
+        const QString notSent = "Hof Berg: Bella, Klauenpflege, 12.34, paid 14.68";
+        const QString named = "- Bild \"Klaue hinten links\" der Behandlung \"Klauenpflege\" vom "
+            + WendrixUtils::formatDate(app.device().clock.now()) + ", Datei klaue.jpg";
+        Practice &practice = app.server().practice();
         for (int run = 0; run < 2; ++run) {
+            // The practice has taken a photo meanwhile, which the run brings all the same.
+            const QString news = QString("neu-%1").arg(run);
+            const auto treatment = practice.treatments.front();
+            const auto photo = practice.treatmentImages.emplace_back(std::make_shared<TreatmentImageVO>());
+            photo->imageId = 9000 + run;
+            photo->treatmentId = treatment->treatmentId;
+            photo->uuid = news;
+            practice.photoFiles.insert(news + ".jpg", smallPhoto());
+            app.server().touch(*photo);
+
             app.synchronize();
-            QCOMPARE(app.alertTitle(), "Synchronisationsfehler");
+            QCOMPARE(app.alertTitle(), "Bilder nicht gesendet");
+            QVERIFY2(app.alertText().contains(named), qPrintable(app.alertText()));
             QCOMPARE(app.model().alert.current()->details, why);
-            app.answer("Synchronisationsfehler");
-            QCOMPARE(visitOnServer(app.server().practice()), notSent);
-            QVERIFY(!app.server().practice().photoFiles.contains("klaue.jpg"));
+            app.answer("Bilder nicht gesendet");
+            QCOMPARE(app.alertTitle(), QString());
+            QVERIFY2(!app.text("synchronizeView/txtInfo").endsWith("Erfolgreich."),
+                     qPrintable(app.text("synchronizeView/txtInfo")));
+            QCOMPARE(visitOnServer(practice), notSent);
+            QVERIFY(!practice.photoFiles.contains("klaue.jpg"));
+            QCOMPARE(app.files().read("Wendrix/" + news + ".jpg"), smallPhoto());
             const auto klaue = [&] {
                 const auto &photos = app.model().treatmentImages.source();
                 return *std::find_if(photos.begin(), photos.end(),
@@ -369,10 +399,78 @@ private slots:
             QVERIFY(klaue()->changed && klaue()->imageId < NO_KEY);
         }
 
+        if (planted == "folder")
+            QVERIFY(QDir(path).removeRecursively());
         QVERIFY(app.files().remove(file) && app.files().write(file, smallPhoto()));
         QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
-        QCOMPARE(visitOnServer(app.server().practice()), wholeVisit);
-        QCOMPARE(app.server().practice().photoFiles.value("klaue.jpg"), smallPhoto());
+        QCOMPARE(visitOnServer(practice), wholeVisit);
+        QCOMPARE(practice.photoFiles.value("klaue.jpg"), smallPhoto());
+    }
+
+    void oddThingAtAHeldPhotosNameIsSetAside_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("link to a picture outside") << "link";
+        QTest::newRow("dangling link") << "dangling link";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("file of 1 GiB") << "huge";
+        QTest::newRow("empty file") << "empty";
+    }
+
+    /// Whatever stands at the name of a photo that the practice holds and is no photo file of its own is
+    /// set aside as at a data file's name, and the photo is fetched anew when the practice changes it.
+    void oddThingAtAHeldPhotosNameIsSetAside()
+    {
+        QFETCH(QString, planted);
+        const QTemporaryDir elsewhere;
+        AppDriver app;
+        Practice &practice = app.server().practice();
+        const auto held = std::find_if(practice.treatmentImages.begin(), practice.treatmentImages.end(),
+                                       [&](const auto &photo) {
+                                           return practice.photoFiles.contains(photo->fileName())
+                                               && app.files().exists("Wendrix/" + photo->fileName());
+                                       });
+        QVERIFY(held != practice.treatmentImages.end());
+        const QString file = "Wendrix/" + (*held)->fileName();
+        const QByteArray onServer = practice.photoFiles.value((*held)->fileName());
+        QCOMPARE(app.files().read(file), onServer);
+
+        app.restart([&] {
+            const QString path = app.files().absolutePath(file);
+            if (planted == "huge" || planted == "empty") {
+                QVERIFY(QFile(path).resize(planted == "huge" ? qint64(1) << 30 : 0));
+                return;
+            }
+            QVERIFY(app.files().remove(file));
+            if (planted == "link") {
+                QVERIFY(DiskFileStorage(elsewhere.path()).write("private.jpg", smallPhoto()));
+                QVERIFY(QFile::link(elsewhere.filePath("private.jpg"), path));
+            } else if (planted == "dangling link") {
+                QVERIFY(QFile::link(elsewhere.filePath("gone.jpg"), path));
+            } else if (planted == "folder") {
+                QVERIFY(QDir().mkpath(path + "/DCIM"));
+            } else {
+                QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            }
+        });
+        (*held)->description = "Nachschau";
+        app.server().touch(**held);
+        QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
+
+        const auto isPhotoFile = [&] {
+            const QFileInfo stored(app.files().absolutePath(file));
+            return stored.isFile() && !stored.isSymLink() && app.files().read(file) == onServer;
+        };
+        QVERIFY(isPhotoFile());
+        const QFileInfo aside(app.files().absolutePath(file + ".damaged-1"));
+        QVERIFY(aside.exists() || aside.isSymLink());
+        QCOMPARE(aside.isSymLink(), planted.contains("link"));
+        if (planted == "link")
+            QCOMPARE(DiskFileStorage(elsewhere.path()).read("private.jpg"), smallPhoto());
+        app.restart();
+        QVERIFY(isPhotoFile());
+        QVERIFY(!QFileInfo::exists(app.files().absolutePath(file + ".damaged-2")));
     }
 
     void rubbishFromTheServerChangesNothing()

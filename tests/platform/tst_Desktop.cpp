@@ -130,6 +130,10 @@ private slots:
                                       << "link" << true;
         QTest::newRow("marker, dangling link") << "Wendrix/commit"
                                                << "dangling link" << true;
+        QTest::newRow("marker, full folder") << "Wendrix/commit"
+                                             << "full folder" << true;
+        QTest::newRow("marker, pipe") << "Wendrix/commit"
+                                      << "pipe" << true;
         QTest::newRow("photo, link") << "Wendrix/A.jpg.tmp"
                                      << "link" << true;
         QTest::newRow("photo, full folder") << "Wendrix/A.jpg.tmp"
@@ -170,8 +174,10 @@ private slots:
                      QFile::ReadOwner | QFile::WriteOwner);
         }
         QVERIFY(!files.exists("Wendrix/commit"));
-        if (planted == "full folder")
-            QCOMPARE(DiskFileStorage(files.absolutePath(draft)).read("keep").value(), "kept");
+        if (planted == "full folder") {
+            const QString kept = saves ? draft + ".damaged-1" : draft;
+            QCOMPARE(DiskFileStorage(files.absolutePath(kept)).read("keep").value(), "kept");
+        }
     }
 
     void onlyAFileIsRead_data()

@@ -335,6 +335,60 @@ private slots:
         QCOMPARE(stored.synchronizeImageDate, stored.synchronizeDate);
     }
 
+    void tapAfterTheNetworkCameBackStartsANewRunAtOnce_data()
+    {
+        QTest::addColumn<Reaction>("reaction");
+        QTest::newRow("photo never answered") << Reaction::silence();
+        // An older picture that would take the place of the one that the new run stores, were it heard.
+        QImage older(8, 8, QImage::Format_RGB32);
+        older.fill(Qt::red);
+        QBuffer olderPhoto;
+        QVERIFY(older.save(&olderPhoto, "JPEG"));
+        QTest::newRow("photo answered late") << Reaction::page(200, olderPhoto.data()).after(20s);
+    }
+
+    /// A vet drives out of reception while a photo is on its way, and taps "Synchronisieren" once it is
+    /// back. The tap starts a new run at once; the old request is given up and nothing of it is stored.
+    void tapAfterTheNetworkCameBackStartsANewRunAtOnce()
+    {
+        QFETCH(Reaction, reaction);
+        PhotoPractice app;
+        app.server.script().once(PracticeServer::photoDownload, reaction);
+        app.services->uploadRun().synchronizeInitialData(true);
+        app.waitForRequest(PracticeServer::photoDownload);
+        app.model->setOnline(false);
+        app.device.clock.advance(1s);
+        QVERIFY(app.isAtRest());
+        app.model->setOnline(true);
+        app.server.clearReceived();
+
+        app.services->uploadRun().synchronizeInitialData(true);
+        // As run() does, but without waiting for ever for a request that never ends.
+        const QDeadlineTimer patience(10s);
+        const auto pass = [&](Clock::Duration span) {
+            for (; span > 0ms; span -= 100ms) {
+                while (!app.services->isIdle() && !patience.hasExpired())
+                    QTest::qWait(1);
+                app.device.clock.advance(100ms);
+            }
+        };
+        pass(5s);
+        QCOMPARE(app.successes, 1);
+        QCOMPARE(app.server.receivedOperations().value(0), "getSynchronizeDate");
+        QVERIFY(app.isAtRest());
+        QVERIFY(app.services->isIdle());
+        QCOMPARE(app.takeAlerts(), QStringList());
+
+        // Whatever the old request still brings is not heard.
+        pass(30s);
+        QCOMPARE(app.successes, 1);
+        QCOMPARE(app.device.files.files.keys().filter("Wendrix/a.jpg"), QStringList{"Wendrix/a.jpg"});
+        QCOMPARE(app.device.files.files.value("Wendrix/a.jpg"), SyncFixture::jpeg());
+        QCOMPARE(app.photoFiles(), QStringList({"Wendrix/a.jpg", "Wendrix/b.jpg"}));
+        app.restart();
+        QCOMPARE(app.model->configuration->synchronizeImageDate, app.model->configuration->synchronizeDate);
+    }
+
     void fullDiskKeepsTheDatesAndReportsNoSuccess()
     {
         PhotoPractice app;
@@ -513,6 +567,101 @@ private slots:
         QVERIFY(app.synchronize());
         QCOMPARE(app.takeAlerts(), QStringList());
         QCOMPARE(app.device.files.files.value(file), "picture");
+    }
+
+    void alertNamesARecordByTextsOfReadableLength_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("named");
+        QString longText;
+        while (longText.size() < 48'400)
+            longText += "Wunde am Huf, gereinigt und verbunden. ";
+        const QString cut = longText.left(200) + "…";
+        const QString file = ", Datei foto.jpg";
+        const QString unsent = "Nicht gesendete Daten";
+        QTest::newRow("photo taken with its treatment")
+            << "photo" << longText << unsent
+            << "- Bild \"" + cut + "\" der Behandlung \"Klauenpflege\" vom 12.03.2025 (Bella)" + file;
+        QTest::newRow("cut beside a letter of two halves")
+            << "photo" << QString(199, 'a') + "🐄" + longText << unsent
+            << "- Bild \"" + QString(199, 'a') + "…\" der Behandlung \"Klauenpflege\"";
+        QTest::newRow("photo of a treatment with a long type")
+            << "treatment type" << longText << unsent
+            << "- Bild \"Huf\" der Behandlung \"" + cut + "\" vom 12.03.2025 (" + cut + ")" + file;
+        QTest::newRow("patient taken with its customer")
+            << "patient" << longText << unsent << "- Patient \"" + cut + "\"";
+        QTest::newRow("position of a lost treatment")
+            << "position" << longText << unsent << "- Position \"" + cut + "\", Menge 1,00";
+        QTest::newRow("photo that is no picture")
+            << "photo held back" << longText << "Bilder nicht gesendet"
+            << "- Bild \"" + cut + "\" der Behandlung \"Klauenpflege\" vom 12.03.2025 (Bella)" + file;
+        QTest::newRow("record with an odd key") << "odd key" << longText << "Daten nicht übernommen"
+                                                << "Beim Synchronisieren von Kunden: customerId 0.5";
+    }
+
+    /// An alert that names records cuts each of their texts, so that what tells them apart stays readable
+    /// beside a description of tens of thousands of letters.
+    void alertNamesARecordByTextsOfReadableLength()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QString, named);
+        SyncFixture app;
+        app.logIn();
+        const auto customer = app.addOnServer(
+            app.practice.customers, 1, [](CustomerVO &made) { made.name = made.searchName = "Hof Berg"; });
+        app.addOnServer(app.practice.patients, 1, [](PatientVO &made) {
+            made.customerId = 1;
+            made.name = "Bella";
+        });
+        const auto treatment = app.addOnServer(app.practice.treatments, 1, [&](TreatmentVO &made) {
+            made.customerId = 1;
+            made.patientId = 1;
+            made.patient = kind == "treatment type" ? text : "Bella";
+            made.treatmentType = kind == "treatment type" ? text : "Klauenpflege";
+            made.treatmentDate = app.device.clock.now();
+        });
+        QVERIFY(app.synchronize());
+
+        const auto withPhotos = SyncFixture::Photos(kind == "photo held back");
+        if (kind == "photo" || kind == "treatment type" || kind == "photo held back") {
+            app.addPhoto(WendrixUtils::temporaryPkId(), 1, "foto")->description =
+                kind == "treatment type" ? "Huf" : text;
+            if (kind != "photo held back") {
+                treatment->deleted = true;
+                app.server.touch(*treatment);
+            }
+        } else if (kind == "patient") {
+            // Recorded while the download runs, so after the upload.
+            QObject::connect(&app.server, &PracticeServer::requestReceived, [&](const QString &operation) {
+                if (operation == "getCustomers")
+                    app.addPatient(WendrixUtils::temporaryPkId(), 1, text);
+            });
+            customer->deleted = true;
+            app.server.touch(*customer);
+        } else if (kind == "position") {
+            app.practice.office->exportPeriod = 6;
+            app.addPosition(WendrixUtils::temporaryPkId(), WendrixUtils::temporaryPkId())->name = text;
+        } else {
+            app.addOnServer(app.practice.customers, 0.5, [&](CustomerVO &made) { made.name = text; });
+        }
+        app.model->saveAllLocalData();
+        app.settle();
+        if (kind == "photo held back")
+            app.services->uploadRun().synchronizeInitialData(true);
+        else
+            app.synchronize(withPhotos);
+        app.run();
+
+        const Alert::Entry *alert = app.model->alert.current();
+        QVERIFY(alert);
+        QCOMPARE(alert->title, title);
+        QVERIFY2(alert->text.contains(named) || alert->details.contains(named), qPrintable(alert->text));
+        QVERIFY2(alert->text.size() + alert->details.size() < 1000, qPrintable(alert->text.left(1000)));
+        QVERIFY(alert->text.isValidUtf16() && alert->details.isValidUtf16());
     }
 
     /// The entry dates are the server's. A device clock a year ahead at one synchronisation must not take

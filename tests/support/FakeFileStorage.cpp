@@ -1,9 +1,15 @@
 #include "support/FakeFileStorage.h"
 
+FileStorage::Entry FakeFileStorage::entryAt(const QString &path) const
+{
+    if (others.contains(path))
+        return {Entry::Other};
+    return files.contains(path) ? Entry{Entry::File, files.value(path).size()} : Entry{};
+}
+
 std::optional<QByteArray> FakeFileStorage::read(const QString &path, qint64 limit) const
 {
-    return exists(path) && files.value(path).size() <= limit ? std::optional(files.value(path))
-                                                             : std::nullopt;
+    return isFile(path, limit) ? std::optional(files.value(path)) : std::nullopt;
 }
 
 QStringList FakeFileStorage::list(const QString &folder) const
@@ -22,6 +28,7 @@ bool FakeFileStorage::write(const QString &path, const QByteArray &content)
     if (outcome == Outcome::Dead)
         return false;
     const bool works = outcome == Outcome::Works && !diskFull;
+    others.remove(path);
     files.insert(path, works ? content : content.first(content.size() / 2));
     writtenPaths << path;
     return works;
@@ -31,7 +38,13 @@ bool FakeFileStorage::rename(const QString &from, const QString &to)
 {
     if (nextOperation() != Outcome::Works || !exists(from))
         return false;
-    files.insert(to, files.take(from));
+    if (others.remove(from)) {
+        files.remove(to);
+        others.insert(to);
+    } else {
+        others.remove(to);
+        files.insert(to, files.take(from));
+    }
     return true;
 }
 
@@ -40,6 +53,7 @@ bool FakeFileStorage::remove(const QString &path)
     if (nextOperation() != Outcome::Works)
         return false;
     files.remove(path);
+    others.remove(path);
     return true;
 }
 

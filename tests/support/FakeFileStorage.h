@@ -3,12 +3,13 @@
 #include "platform/FileStorage.h"
 
 #include <QMap>
+#include <QSet>
 
 /// Files in memory, on a disk that breaks when the test says so.
 class FakeFileStorage : public FileStorage
 {
 public:
-    bool exists(const QString &path) const override { return files.contains(path); }
+    Entry entryAt(const QString &path) const override;
     std::optional<QByteArray> read(const QString &path, qint64 limit = largestDataFile) const override;
     QStringList list(const QString &folder) const override;
     QString absolutePath(const QString &path) const override { return u'/' + path; }
@@ -28,6 +29,8 @@ public:
     void repair() { m_breakAt.reset(); }
 
     QMap<QString, QByteArray> files;
+    /// What stands at a name and is no file of its own: a link, a folder, a pipe.
+    QSet<QString> others;
     QStringList writtenPaths;
     bool diskFull = false; ///< Every write fails.
 

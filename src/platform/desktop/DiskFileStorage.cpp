@@ -60,9 +60,14 @@ DiskFileStorage::DiskFileStorage(const QString &root)
 {
 }
 
-bool DiskFileStorage::exists(const QString &path) const
+FileStorage::Entry DiskFileStorage::entryAt(const QString &path) const
 {
-    return QFileInfo::exists(absolutePath(path));
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(absolutePath(path)).constData(), &status) != 0)
+        return {errno == ENOENT || errno == ENOTDIR ? Entry::Nothing : Entry::Other};
+    if (!S_ISREG(status.st_mode))
+        return {Entry::Other};
+    return {Entry::File, qint64(status.st_size)};
 }
 
 std::optional<QByteArray> DiskFileStorage::read(const QString &path, qint64 limit) const
@@ -139,16 +144,6 @@ bool DiskFileStorage::rename(const QString &from, const QString &to)
 bool DiskFileStorage::remove(const QString &path)
 {
     return QFile::remove(absolutePath(path)) || !exists(path);
-}
-
-bool DiskFileStorage::setAsideUnlessFile(const QString &path, qint64 limit)
-{
-    // Qt reads and writes where a link leads, a dangling one included: to a file of another owner, or to
-    // one under /proc that never ends.
-    const QFileInfo info(absolutePath(path));
-    if (info.isSymLink())
-        return setAside(path);
-    return !info.exists() || (info.isFile() && info.size() <= limit) || setAside(path);
 }
 
 bool DiskFileStorage::syncFolder(const QString &folder)

@@ -10,7 +10,7 @@ class DiskFileStorage : public FileStorage
 public:
     explicit DiskFileStorage(const QString &root);
 
-    bool exists(const QString &path) const override;
+    Entry entryAt(const QString &path) const override;
     std::optional<QByteArray> read(const QString &path, qint64 limit = largestDataFile) const override;
     QStringList list(const QString &folder) const override;
     QString absolutePath(const QString &path) const override;
@@ -18,11 +18,6 @@ public:
     bool rename(const QString &from, const QString &to) override;
     bool remove(const QString &path) override;
     bool syncFolder(const QString &folder) override;
-
-    /// Sets aside what stands at the path unless it is a file of at most `limit` bytes, or nothing. A pipe
-    /// there would hold whoever opens the name, such as QSettings or QLockFile, until something wrote into
-    /// it, and a link or a huge file would be read whole. False when it stays.
-    bool setAsideUnlessFile(const QString &path, qint64 limit);
 
 private:
     QDir m_root;

@@ -5,7 +5,6 @@
 #include "views/renderer/RowTexts.h"
 #include "views/renderer/Rows.h"
 
-#include <QFileInfo>
 #include <QImageReader>
 
 using namespace Qt::StringLiterals;
@@ -75,13 +74,9 @@ QString descriptionLine(const TreatmentPositionVO &position)
 /// lead anywhere.
 QUrl photoUrl(const TreatmentImageVO &photo)
 {
-    const auto path = photoPath(photo);
-    if (!path)
+    if (!isPhotoFile(photo))
         return {};
-    const QString file = Model::getInstance()->platform.files.absolutePath(*path);
-    const QFileInfo info(file);
-    if (info.isSymLink() || !info.isFile() || info.size() > largestPhotoFile)
-        return {};
+    const QString file = Model::getInstance()->platform.files.absolutePath(*photoPath(photo));
     return QImageReader::imageFormat(file).isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
 }
 

@@ -47,8 +47,12 @@ void SynchronizeView::synchronizeInitialData(bool withPhotos)
 
 void SynchronizeView::synchronizeHandler()
 {
-    if (isShown())
-        showLastSynchronization(u" Uhr, Status: Erfolgreich."_s);
+    if (!isShown())
+        return;
+    // The data are through, but what waits has not gone.
+    const bool photosWait = ServiceManager::getInstance()->uploadRun().photosHeldBack() > 0;
+    showLastSynchronization(photosWait ? u" Uhr, Status: Bilder nicht gesendet."_s
+                                       : u" Uhr, Status: Erfolgreich."_s);
 }
 
 void SynchronizeView::showLastSynchronization(const QString &ending)

@@ -1,0 +1,88 @@
+#include "utils/RecordNames.h"
+
+#include "model/Model.h"
+#include "utils/Formats.h"
+
+using namespace Qt::StringLiterals;
+
+namespace WendrixUtils {
+
+namespace {
+
+QString quoted(const QString &text)
+{
+    return u'"' + textInAlert(text) + u'"';
+}
+
+QString on(Instant date)
+{
+    return date.isValid() ? u" vom "_s + formatDate(date) : QString();
+}
+
+QString treatmentPart(const TreatmentVO &treatment)
+{
+    QString text = quoted(treatment.treatmentType) + on(treatment.treatmentDate);
+    if (!treatment.patient.isEmpty())
+        text += u" ("_s + textInAlert(treatment.patient) + u')';
+    return text;
+}
+
+QString treatmentOf(double treatmentId)
+{
+    const auto treatment = Model::getInstance()->treatments.find(treatmentId);
+    return treatment ? u" der Behandlung "_s + treatmentPart(*treatment) : QString();
+}
+
+} // namespace
+
+QString textInAlert(const QString &text)
+{
+    if (text.size() <= longestTextInAlert)
+        return text;
+    qsizetype end = longestTextInAlert;
+    if (text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end) + u'…';
+}
+
+QString describe(const CustomerVO &customer)
+{
+    return u"Kunde "_s + quoted(customer.name);
+}
+
+QString describe(const PatientVO &patient)
+{
+    return u"Patient "_s + quoted(patient.name);
+}
+
+QString describe(const TreatmentVO &treatment)
+{
+    return u"Behandlung "_s + treatmentPart(treatment);
+}
+
+QString describe(const TreatmentPositionVO &position)
+{
+    const QString name = position.name.isEmpty() ? position.description : position.name;
+    return u"Position "_s + quoted(name) + u", Menge "_s + formatDecimalNumber(position.quantity)
+        + treatmentOf(position.treatmentId);
+}
+
+QString describe(const TreatmentImageVO &photo)
+{
+    return u"Bild "_s + quoted(photo.description) + treatmentOf(photo.treatmentId) + u", Datei "_s
+        + textInAlert(photo.fileName());
+}
+
+QString describe(const ScheduleVO &schedule)
+{
+    const Instant start = schedule.startTime();
+    return u"Termin "_s + quoted(schedule.name)
+        + (start.isValid() ? u" am "_s + formatDateTime(start) : u""_s);
+}
+
+QString describe(const CashVO &booking)
+{
+    return u"Zahlung über "_s + formatEuros(booking.amount) + on(booking.cashDate);
+}
+
+} // namespace WendrixUtils

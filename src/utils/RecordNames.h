@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class CashVO;
+class CustomerVO;
+class PatientVO;
+class ScheduleVO;
+class TreatmentImageVO;
+class TreatmentPositionVO;
+class TreatmentVO;
+
+namespace WendrixUtils {
+
+/// The most characters of one text of a record that an alert shows.
+inline constexpr qsizetype longestTextInAlert = 200;
+
+/// The text as an alert shows it among others: cut after longestTextInAlert characters, with "…", so that
+/// a description of tens of thousands of letters leaves the rest of the line readable. A letter of two
+/// halves is never split.
+QString textInAlert(const QString &text);
+
+// A record as an alert names it, so that the user can find it: "Bild "Wunde am Huf" der Behandlung
+// "Klauenpflege" vom 12.03.2025 (Bella), Datei <uuid>.jpg". Each text of the record is cut by textInAlert().
+QString describe(const CustomerVO &customer);
+QString describe(const PatientVO &patient);
+QString describe(const TreatmentVO &treatment);
+QString describe(const TreatmentPositionVO &position);
+QString describe(const TreatmentImageVO &photo);
+QString describe(const ScheduleVO &schedule);
+QString describe(const CashVO &booking);
+
+} // namespace WendrixUtils
