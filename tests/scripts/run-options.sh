@@ -65,6 +65,17 @@ http://127.8.0.1/wendrix
 http://localhost:8480
 http://LOCALHOST
 http://[::1]:8480
+http://[0:0:0:0:0:0:0:1]
+http://[::ffff:127.0.0.1]
+http://[::2]
+http://[::1:]
+http://127.1
+http://0x7f.0.0.1
+http://2130706433
+http://0127.0.0.1
+http://127.300.0.1
+http://127.0.0.1:
+http://localhost.
 http://example.org
 http://192.168.1.10:8480
 http://localhost.praxis.example
