@@ -16,6 +16,14 @@ bool isLoopback(const QString &host)
     return host == "localhost"_L1 || QHostAddress(host).isLoopback();
 }
 
+/// The address as it was given, but for a user name or password in it. Shown so even where it is no address
+/// at all, which a parsed one would show as empty.
+QString withoutUserInfo(QString text)
+{
+    static const QRegularExpression userInfo(u"^([^/?#]*://)[^/?#]*@"_s);
+    return text.replace(userInfo, u"\\1"_s);
+}
+
 /// Why the app does not talk to the server at the address; empty when it does. The login password and the
 /// practice's records cross the mobile network, so they travel encrypted: plain http only to a server on this
 /// device, as the demo and the tests have. A password in the address would show in the process list.
@@ -24,8 +32,7 @@ QString faultOfServerAddress(const QString &text)
     const QUrl url(text, QUrl::StrictMode);
     const bool known = url.scheme() == "https"_L1 || url.scheme() == "http"_L1;
     if (!url.isValid() || !known || url.host().isEmpty() || url.hasQuery() || url.hasFragment())
-        return u"an http or https address, not '%1'"_s.arg(
-            QUrl(text).adjusted(QUrl::RemoveUserInfo).toString());
+        return u"an http or https address, not '%1'"_s.arg(withoutUserInfo(text));
     if (!url.userInfo().isEmpty())
         return u"an address without a user name or password"_s;
     if (url.scheme() == "http"_L1 && !isLoopback(url.host()))

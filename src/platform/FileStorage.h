@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 /// The app's private storage. Paths are relative to it and separated by "/".
@@ -42,6 +43,13 @@ public:
     /// The content of the file at the path, if a file stands there itself (no link, pipe or device) and it
     /// holds no more than `limit` bytes. The read stops there, whatever size the file claims.
     virtual std::optional<QByteArray> read(const QString &path, qint64 limit = largestDataFile) const = 0;
+
+    /// The most bytes that a read under `limit` takes in: one beyond it, by which a longer file shows, and
+    /// none for a limit below 0. The largest limit has no byte beyond it, and no file could hold one.
+    static constexpr qint64 readRoom(qint64 limit)
+    {
+        return limit < 0 ? 0 : limit < std::numeric_limits<qint64>::max() ? limit + 1 : limit;
+    }
 
     /// The names of the files in a folder; none when the folder is missing.
     virtual QStringList list(const QString &folder) const = 0;

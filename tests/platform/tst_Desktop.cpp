@@ -230,13 +230,29 @@ private slots:
                                       << "small" << qint64(10) << true;
         QTest::newRow("a byte above it") << ""
                                          << "small" << qint64(9) << false;
+        QTest::newRow("a byte below it") << ""
+                                         << "small" << qint64(11) << true;
         QTest::newRow("nothing allowed") << ""
                                          << "empty" << qint64(0) << true;
+        QTest::newRow("nothing allowed, a byte there") << ""
+                                                       << "one" << qint64(0) << false;
+        QTest::newRow("one byte allowed") << ""
+                                          << "one" << qint64(1) << true;
+        QTest::newRow("no limit below it") << ""
+                                           << "small" << qint64(-1) << false;
+        // The largest limit leaves no room for the byte beyond it that shows a longer file.
+        QTest::newRow("the largest limit") << ""
+                                           << "small" << std::numeric_limits<qint64>::max() << true;
+        QTest::newRow("the largest limit, empty") << ""
+                                                  << "empty" << std::numeric_limits<qint64>::max() << true;
         // A file under /proc claims a size of 0 whatever it holds.
         QTest::newRow("claims 0, holds more") << "/proc/self"
                                               << "status" << qint64(100) << false;
         QTest::newRow("claims 0, holds less") << "/proc/self"
                                               << "status" << qint64(1 << 20) << true;
+        QTest::newRow("claims 0, the largest limit")
+            << "/proc/self"
+            << "status" << std::numeric_limits<qint64>::max() << true;
     }
 
     void readStopsAtTheLimit()
@@ -248,14 +264,15 @@ private slots:
         const QTemporaryDir scratch;
         DiskFileStorage files(folder.isEmpty() ? scratch.path() : folder);
         if (folder.isEmpty()) {
-            QVERIFY(files.replace("small", "0123456789") && files.replace("empty", {}));
+            QVERIFY(files.replace("small", "0123456789") && files.replace("one", "0")
+                    && files.replace("empty", {}));
             QFile huge(files.absolutePath("huge"));
             QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(2) << 30));
         }
         const auto content = files.read(file, limit);
         QCOMPARE(content.has_value(), read);
         if (content && folder.isEmpty())
-            QCOMPARE(*content, QFile(files.absolutePath(file)).size() ? "0123456789" : "");
+            QCOMPARE(*content, QByteArray("0123456789").first(QFile(files.absolutePath(file)).size()));
         if (content && !folder.isEmpty())
             QVERIFY(content->contains("VmHWM"));
     }

@@ -40,6 +40,63 @@ check 2 "--density wants a whole number" --density 1001
 check 2 "--server wants an http or https address" --server ftp://praxis.example
 check 2 "--camera-file wants an existing file" --camera-file "$stand_ins/none.jpg"
 
+# The script refuses a server address just as the app does, in the app's words, and takes what the app takes.
+# A density of 0 follows, which both refuse once they have taken the address.
+verdict() {
+    grep -oE -- "--(server|density) wants .*" <<<"$1" | sed -e 's/ See scripts\/run --help\.$//' -e 's/^--density wants.*/taken/'
+}
+while read -r address; do
+    app=$(verdict "$(QT_QPA_PLATFORM=offscreen "$program" --server "$address" --density 0 2>&1)")
+    script=$(verdict "$(PATH=$stand_ins:$PATH DISPLAY=:99 bash "$source_folder/scripts/run" --server "$address" --density 0 2>&1)")
+    if [[ -z $app || $script != "$app" || -e $stand_ins/called ]]; then
+        echo "FAIL: --server '$address': the app says '$app', the script '$script'"
+        ((++failures))
+    else
+        ((++passes))
+    fi
+    rm -f "$stand_ins/called"
+done <<'EOF'
+https://praxis.example
+https://praxis.example:8443/wendrix
+HTTPS://Praxis.Example
+http://127.0.0.1
+http://127.0.0.1:8480
+http://127.8.0.1/wendrix
+http://localhost:8480
+http://LOCALHOST
+http://[::1]:8480
+http://[0:0:0:0:0:0:0:1]
+http://[::ffff:127.0.0.1]
+http://[::2]
+http://[::1:]
+http://127.1
+http://0x7f.0.0.1
+http://2130706433
+http://0127.0.0.1
+http://127.300.0.1
+http://127.0.0.1:
+http://localhost.
+http://example.org
+http://192.168.1.10:8480
+http://localhost.praxis.example
+https://user:pw@praxis.example
+https://anna@praxis.example
+http://anna:geheim@127.0.0.1
+https://anna:geheim@
+ftp://praxis.example
+ftp://anna:geheim@praxis.example
+https://anna@home:geheim@praxis.example
+https://anna:geheim@praxis example
+
+garbage
+praxis.example
+https://
+https://praxis.example?page=1
+https://praxis.example#top
+https://praxis example
+http://localhost:99999
+EOF
+
 # Every option of the app is offered by the script, with the same value name.
 help=$(bash "$source_folder/scripts/run" --help)
 while read -r option; do

@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -35,17 +37,15 @@ std::shared_ptr<T> madeOnDevice(double temporaryKey)
     return record;
 }
 
-/// A server with a copy of the demo practice, and a client that sends each request exactly once.
-struct Rig
+/// A client of a server at an address, that sends each request exactly once.
+struct Caller
 {
-    Rig() { QVERIFY(server.listen()); }
-
     template <class... Arguments>
     void send(const QString &operation, const Arguments &...arguments)
     {
         const QByteArray body = amf::Envelope::writeRequest({1, u"Wendrix3"_s, operation}, arguments...);
         socket.abort();
-        socket.connectToHost(QHostAddress::LocalHost, QUrl(server.address()).port());
+        socket.connectToHost(QHostAddress::LocalHost, QUrl(address).port());
         socket.write("POST /flex2gateway/ HTTP/1.1\r\nContent-Type: application/x-amf\r\nContent-Length: "
                      + QByteArray::number(body.size()) + "\r\n\r\n" + body);
     }
@@ -80,10 +80,22 @@ struct Rig
         return call<Records<CustomerVO>>(u"getCustomers"_s, officeKey, date, version).result.value();
     }
 
+    QString address;
+    QTcpSocket socket;
+};
+
+/// A server with a copy of the demo practice, and a client of it.
+struct Rig : Caller
+{
+    Rig()
+    {
+        QVERIFY(server.listen());
+        address = server.address();
+    }
+
     FakeClock clock;
     PracticeServer server{clock, *PracticeFile::read(PracticeFile::write(demo()))};
     Practice &practice = server.practice();
-    QTcpSocket socket;
 };
 
 int statusOf(QNetworkReply *reply)
@@ -91,6 +103,44 @@ int statusOf(QNetworkReply *reply)
     QSignalSpy(reply, &QNetworkReply::finished).wait();
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
+
+QNetworkReply *uploadPhoto(QNetworkAccessManager &network, const QString &address, const QByteArray &jpeg)
+{
+    QHttpPart file;
+    file.setRawHeader("Content-Disposition", R"(form-data; name="Filedata"; filename="a b.jpg")");
+    file.setBody(jpeg);
+    auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    form->append(file);
+    QNetworkReply *reply = network.post(QNetworkRequest(QUrl(address + u"/wendrix3/upload.cfm"_s)), form);
+    form->setParent(reply);
+    return reply;
+}
+
+/// The stand-in program itself on a state folder of the disk, as the demo starts it.
+struct StandIn : Caller
+{
+    explicit StandIn(const QString &state)
+    {
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QString::fromUtf8(WENDRIX_SERVER_PROGRAM), {u"--port"_s, u"0"_s, u"--state"_s, state});
+        while (program.canReadLine() || program.waitForReadyRead(10'000)) {
+            const QString line = QString::fromUtf8(program.readLine());
+            if (line.startsWith(u"Address:"_s))
+                address = line.section(u':', 1).trimmed();
+            if (line.startsWith(u"Password:"_s))
+                return;
+        }
+        qWarning("The stand-in ended: %s", qPrintable(program.readAll()));
+    }
+
+    ~StandIn()
+    {
+        program.terminate();
+        program.waitForFinished();
+    }
+
+    QProcess program;
+};
 
 } // namespace
 
@@ -109,6 +159,7 @@ private slots:
     void answersForEveryRecordOfABundle();
     void refusesKeysThatItDoesNotKnow();
     void keepsPhotos();
+    void startsAgainOnItsState();
     void followsItsScript_data();
     void followsItsScript();
     void delaysByItsClock();
@@ -276,18 +327,45 @@ void TestPracticeServer::keepsPhotos()
 
     const QByteArray jpeg = rig.practice.photoFiles.value(rig.practice.treatmentImages[0]->fileName());
     QVERIFY(!QImage::fromData(jpeg, "JPEG").isNull());
-    QHttpPart file;
-    file.setRawHeader("Content-Disposition", R"(form-data; name="Filedata"; filename="a b.jpg")");
-    file.setBody(jpeg);
-    QHttpMultiPart form(QHttpMultiPart::FormDataType);
-    form.append(file);
     const QSignalSpy changed(&rig.server, &PracticeServer::practiceChanged);
-    QCOMPARE(statusOf(network.post(page(u"upload.cfm"_s), &form)), 200);
+    QCOMPARE(statusOf(uploadPhoto(network, rig.address, jpeg)), 200);
     QCOMPARE(changed.size(), 1);
 
     QNetworkReply *download = network.get(page(u"images/a%20b.jpg"_s));
     QCOMPARE(statusOf(download), 200);
     QVERIFY(download->readAll() == jpeg);
+}
+
+void TestPracticeServer::startsAgainOnItsState()
+{
+    const QTemporaryDir state;
+    const QByteArray jpeg = demo().photoFiles.value(demo().treatmentImages[0]->fileName());
+    QNetworkAccessManager network;
+    QString since;
+    double key = NaN;
+    {
+        StandIn first(state.path());
+        QVERIFY(!first.address.isEmpty());
+        since = first.since();
+        const auto customer = madeOnDevice<CustomerVO>(-1700000000000);
+        customer->name = u"Hof Neu"_s;
+        key = first.upload(customer);
+        QVERIFY(key >= 0);
+        QCOMPARE(statusOf(uploadPhoto(network, first.address, jpeg)), 200);
+    }
+    // Each start writes the state that it read, so a third one reads what the second wrote.
+    for (int start = 2; start <= 3; ++start) {
+        StandIn again(state.path());
+        QVERIFY2(!again.address.isEmpty(), qPrintable(u"start %1"_s.arg(start)));
+        const auto changes = again.customersSince(since);
+        QCOMPARE(changes.size(), 1u);
+        QCOMPARE(changes[0]->customerId, key);
+        QCOMPARE(changes[0]->name, u"Hof Neu"_s);
+        QNetworkReply *download =
+            network.get(QNetworkRequest(QUrl(again.address + u"/wendrix3/images/a%20b.jpg"_s)));
+        QCOMPARE(statusOf(download), 200);
+        QVERIFY(download->readAll() == jpeg);
+    }
 }
 
 void TestPracticeServer::followsItsScript_data()

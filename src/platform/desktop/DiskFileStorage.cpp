@@ -84,16 +84,17 @@ std::optional<QByteArray> DiskFileStorage::read(const QString &path, qint64 limi
     if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > limit)
         return std::nullopt;
 
-    // The size is only a hint: the file may grow meanwhile, and some claim 0.
+    // The size is only a hint: the file may grow meanwhile, and some claim 0. No sum below passes the room.
     constexpr qint64 chunk = 64 << 10;
+    const qint64 room = readRoom(limit);
     QByteArray content;
-    content.resize(qsizetype(std::min(limit + 1, std::max<qint64>(status.st_size + 1, chunk))));
+    content.resize(qsizetype(std::min(room, std::max(readRoom(status.st_size), chunk))));
     qint64 filled = 0;
     while (true) {
         if (filled == content.size()) {
-            if (filled > limit)
+            if (filled > limit || filled == room)
                 return std::nullopt;
-            content.resize(qsizetype(std::min(limit + 1, 2 * filled)));
+            content.resize(qsizetype(filled + std::min(filled, room - filled)));
         }
         const ssize_t got = ::read(handle, content.data() + filled, std::size_t(content.size() - filled));
         if (got == 0)
