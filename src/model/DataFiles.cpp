@@ -21,8 +21,9 @@ QString settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::
 {
     const double key = twin->pkId();
     const auto kept = list.find(key);
-    if (kept && Keys::isTemporaryKey(key) && twin->isChanged() && !twin->isDeleted()
-        && !referred.contains(key)) {
+    // A record under a temporary key has never reached the practice, whatever its flags say.
+    const bool isNew = Keys::isTemporaryKey(key) && !twin->isDeleted();
+    if (kept && isNew && !referred.contains(key)) {
         twin->setPkId(model.temporaryKeys.next(model.clock().now()));
         twin->appPkId = WendrixUtils::getNumberString(twin->pkId());
         if (twin->appUUID == kept->appUUID)
@@ -30,7 +31,7 @@ QString settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::
         list.add(twin);
         return {};
     }
-    if (!twin->isPending())
+    if (!isNew && !twin->isPending())
         return {};
     constexpr auto own = Keys::ownKeyOf(std::type_identity<T>());
     return DataFiles::row(file).name.toString() + u": "_s + QLatin1StringView(RecordFields::nameOf(own))
