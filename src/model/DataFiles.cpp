@@ -4,6 +4,7 @@
 #include "amf/CutTexts.h"
 #include "model/Model.h"
 #include "utils/Filters.h"
+#include "utils/Items.h"
 #include "vo/ClassNames.h"
 #include "vo/Keys.h"
 
@@ -11,8 +12,34 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+/// Settles a record that its file held under the key of the one kept. A new one that nothing refers to takes
+/// a key of its own, and a fresh identifier if it had the other's, so that the server does not take it for
+/// a repeat of the other; one that waited for the upload is named otherwise.
 template <class T>
-bool decodeInto(RecordList<T> &list, TemporaryKeys &keys, QByteArrayView bytes)
+QString settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::shared_ptr<T> &twin,
+                   const DataFiles::References &referred)
+{
+    const double key = twin->pkId();
+    const auto kept = list.find(key);
+    // A record under a temporary key has never reached the practice, whatever its flags say.
+    const bool isNew = Keys::isTemporaryKey(key) && !twin->isDeleted();
+    if (kept && isNew && !referred.contains(key)) {
+        twin->setPkId(model.temporaryKeys.next(model.clock().now()));
+        twin->appPkId = WendrixUtils::getNumberString(twin->pkId());
+        if (twin->appUUID == kept->appUUID)
+            twin->appUUID = WendrixUtils::createUID();
+        list.add(twin);
+        return {};
+    }
+    if (!isNew && !twin->isPending())
+        return {};
+    constexpr auto own = Keys::ownKeyOf(std::type_identity<T>());
+    return DataFiles::row(file).name.toString() + u": "_s + QLatin1StringView(RecordFields::nameOf(own))
+        + u' ' + WendrixUtils::getNumberString(key);
+}
+
+template <auto list, DataFile file, class T>
+bool decodeInto(Model &model, RecordList<T> &into, QByteArrayView bytes)
 {
     const quint64 textsCut = amf::textsCut();
     auto records = amf::decode<Records<T>>(bytes);
@@ -25,26 +52,54 @@ bool decodeInto(RecordList<T> &list, TemporaryKeys &keys, QByteArrayView bytes)
         for (const auto &record : *records) {
             if (Keys::check(*record, Keys::Origin::DataFile) || (hasCutTexts && amf::cutTextField(*record)))
                 return false;
-            Keys::forEachKey(*record, [&](double key) { keys.noteUsed(key); });
+            Keys::forEachKey(*record, [&](double key) { model.temporaryKeys.noteUsed(key); });
         }
     }
     // A key held twice loads once; what still waits for the upload wins.
+    Records<T> twins;
     if constexpr (Keys::HasOwnKey<T>) {
-        Keys::keepOnePerKey(*records, [](const T &record) {
-            if constexpr (std::is_base_of_v<IWendrixItem, T>)
-                return record.isPending();
-            return false;
-        });
+        Keys::keepOnePerKey(
+            *records,
+            [](const T &record) {
+                if constexpr (std::is_base_of_v<IWendrixItem, T>)
+                    return record.isPending();
+                return false;
+            },
+            [&](std::shared_ptr<T> twin) { twins.push_back(std::move(twin)); });
     }
-    list.setSource(std::move(*records));
+    into.setSource(std::move(*records));
+    // The device makes records of these kinds, and the others are the server's, which a download brings anew.
+    // Those left out are settled once every file is loaded; a copy the same as the one kept is that record.
+    if constexpr (std::is_base_of_v<IWendrixUniqueItem<T>, T>) {
+        for (auto &twin : twins) {
+            if (amf::encode(twin) == amf::encode(into.find(twin->pkId())))
+                continue;
+            model.store.noteTwin(file,
+                                 [&model, twin = std::move(twin)](const DataFiles::References &referred) {
+                                     return settleTwin(model, model.*list, file, twin, referred);
+                                 });
+        }
+    }
     return true;
 }
 
-template <auto list>
+template <auto list, DataFile file>
 constexpr DataFileRow::Codec listCodec{
-    [](Model &model, QByteArrayView bytes) { return decodeInto(model.*list, model.temporaryKeys, bytes); },
+    [](Model &model, QByteArrayView bytes) { return decodeInto<list, file>(model, model.*list, bytes); },
     [](Model &model) { return amf::encode((model.*list).source()); },
 };
+
+/// The temporary keys that the list's records refer to.
+template <class T>
+void addReferences(const RecordList<T> &list, DataFiles::References &keys)
+{
+    for (const auto &record : list.source()) {
+        for (const auto reference : Keys::fieldsOf(std::type_identity<T>()).references) {
+            if (Keys::isTemporaryKey((*record).*reference))
+                keys.insert((*record).*reference);
+        }
+    }
+}
 
 /// Gives the configuration a device id if it lacks one, and takes a password out of it. True if it did
 /// either.
@@ -123,31 +178,31 @@ using enum DataFile;
 // clang-format off
 constexpr std::array<DataFileRow, DataFiles::count> rows{{
     {Configuration, u"configuration", u"Speichere Konfiguration", {decodeConfiguration, encodeConfiguration}},
-    {Cash, u"cash", u"Speichere Kasse", listCodec<&Model::cash>},
-    {Companies, u"companies", u"Speichere Betriebe", listCodec<&Model::companies>},
-    {Countries, u"countries", u"Speichere Länder", listCodec<&Model::countries>},
-    {Customers, u"customers", u"Speichere Kunden", listCodec<&Model::customers>,
+    {Cash, u"cash", u"Speichere Kasse", listCodec<&Model::cash, Cash>},
+    {Companies, u"companies", u"Speichere Betriebe", listCodec<&Model::companies, Companies>},
+    {Countries, u"countries", u"Speichere Länder", listCodec<&Model::countries, Countries>},
+    {Customers, u"customers", u"Speichere Kunden", listCodec<&Model::customers, Customers>,
      sortCustomers, nullptr, call<&Model::refreshCustomerCollection>},
-    {Medics, u"medics", u"Speichere Ärzte", listCodec<&Model::medics>, sortMedics},
-    {Patients, u"patients", u"Speichere Patienten", listCodec<&Model::patients>,
+    {Medics, u"medics", u"Speichere Ärzte", listCodec<&Model::medics, Medics>, sortMedics},
+    {Patients, u"patients", u"Speichere Patienten", listCodec<&Model::patients, Patients>,
      showNothing<&Model::patients>, nullptr, call<&Model::refreshPatientCollection>},
-    {QSAmountUnits, u"units", u"Speichere QS-Mengeneinheiten", listCodec<&Model::qsAmountUnits>},
-    {QSApplications, u"application", u"Speichere QS-Applikationen", listCodec<&Model::qsApplications>},
-    {QSIndications, u"indication", u"Speichere QS-Indikationen", listCodec<&Model::qsIndications>},
-    {Schedules, u"schedules", u"Speichere Termine", listCodec<&Model::schedules>,
+    {QSAmountUnits, u"units", u"Speichere QS-Mengeneinheiten", listCodec<&Model::qsAmountUnits, QSAmountUnits>},
+    {QSApplications, u"application", u"Speichere QS-Applikationen", listCodec<&Model::qsApplications, QSApplications>},
+    {QSIndications, u"indication", u"Speichere QS-Indikationen", listCodec<&Model::qsIndications, QSIndications>},
+    {Schedules, u"schedules", u"Speichere Termine", listCodec<&Model::schedules, Schedules>,
      filterSchedules, call<&Model::setLocalNotifications>, schedulesWritten},
-    {ScheduleTypes, u"scheduleTypes", u"Speichere Termine-Typen", listCodec<&Model::scheduleTypes>},
-    {Treatments, u"treatments", u"Speichere Behandlungen", listCodec<&Model::treatments>,
+    {ScheduleTypes, u"scheduleTypes", u"Speichere Termine-Typen", listCodec<&Model::scheduleTypes, ScheduleTypes>},
+    {Treatments, u"treatments", u"Speichere Behandlungen", listCodec<&Model::treatments, Treatments>,
      showNothing<&Model::treatments>, nullptr, call<&Model::refreshTreatmentCollection>},
-    {TreatmentPositions, u"positions", u"Speichere Behandlungspositionen", listCodec<&Model::treatmentPositions>,
+    {TreatmentPositions, u"positions", u"Speichere Behandlungspositionen", listCodec<&Model::treatmentPositions, TreatmentPositions>,
      showNothing<&Model::treatmentPositions>, nullptr, call<&Model::refreshTreatmentPositionCollection>},
-    {TreatmentImages, u"images", u"Speichere Behandlungsbilder", listCodec<&Model::treatmentImages>,
+    {TreatmentImages, u"images", u"Speichere Behandlungsbilder", listCodec<&Model::treatmentImages, TreatmentImages>,
      showNothing<&Model::treatmentImages>},
-    {Medicine, u"medicine", u"Speichere Arzneien", listCodec<&Model::medicine>},
-    {ChargeHistory, u"charge", u"Speichere Chargen", listCodec<&Model::chargeHistory>},
-    {Species, u"species", u"Speichere Tierarten", listCodec<&Model::species>},
-    {WaitingTimes, u"times", u"Speichere Wartezeiten", listCodec<&Model::waitingTimes>},
-    {Scales, u"scales", u"Speichere Staffeln", listCodec<&Model::scales>},
+    {Medicine, u"medicine", u"Speichere Arzneien", listCodec<&Model::medicine, Medicine>},
+    {ChargeHistory, u"charge", u"Speichere Chargen", listCodec<&Model::chargeHistory, ChargeHistory>},
+    {Species, u"species", u"Speichere Tierarten", listCodec<&Model::species, Species>},
+    {WaitingTimes, u"times", u"Speichere Wartezeiten", listCodec<&Model::waitingTimes, WaitingTimes>},
+    {Scales, u"scales", u"Speichere Staffeln", listCodec<&Model::scales, Scales>},
 }};
 // clang-format on
 
@@ -169,4 +224,17 @@ const std::array<DataFileRow, DataFiles::count> &DataFiles::table()
 const DataFileRow &DataFiles::row(DataFile file)
 {
     return rows[std::size_t(file)];
+}
+
+DataFiles::References DataFiles::temporaryReferences(const Model &model)
+{
+    References keys;
+    addReferences(model.cash, keys);
+    addReferences(model.companies, keys);
+    addReferences(model.patients, keys);
+    addReferences(model.treatments, keys);
+    addReferences(model.treatmentPositions, keys);
+    addReferences(model.treatmentImages, keys);
+    addReferences(model.chargeHistory, keys);
+    return keys;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <unordered_set>
 
 class Model;
 
@@ -65,5 +66,9 @@ inline constexpr std::size_t count = 20;
 
 const std::array<DataFileRow, count> &table();
 const DataFileRow &row(DataFile file);
+
+/// The temporary keys that the loaded records refer to.
+using References = std::unordered_set<double>;
+References temporaryReferences(const Model &model);
 
 } // namespace DataFiles

@@ -1,6 +1,7 @@
 #include "model/LocalStore.h"
 
 #include "amf/Zlib.h"
+#include "model/LeftOut.h"
 #include "model/Model.h"
 #include "model/Placeholders.h"
 #include "utils/DelayManager.h"
@@ -43,6 +44,8 @@ bool LocalStore::load(DataFile file)
     m_damaged[bit(file)] = !loaded;
     if (loaded && row.afterLoad)
         row.afterLoad(m_model);
+    if (m_loaded)
+        settleTwins();
     return loaded;
 }
 
@@ -52,11 +55,40 @@ void LocalStore::loadAll()
     for (const DataFileRow &row : DataFiles::table())
         load(row.file);
     m_loaded = true;
+    settleTwins();
     if (m_damaged.any())
         recoverFromDamage();
     if (m_damaged.none())
         Placeholders::addForLostRecords(m_model);
     m_model.unsent.reportLeftOver(m_model.alert);
+}
+
+void LocalStore::noteTwin(DataFile file, Twin settle)
+{
+    m_twins.emplace_back(file, std::move(settle));
+}
+
+// Two new records under one key that nothing refers to are both kept, one with a new key; where something
+// refers to the key, it cannot tell which of them is meant, and the one left out is named, as is the older of
+// two unsent copies of a record that the server knows. Never is one lost without a word.
+void LocalStore::settleTwins()
+{
+    if (m_twins.empty())
+        return;
+    const auto twins = std::exchange(m_twins, {});
+    const DataFiles::References referred = DataFiles::temporaryReferences(m_model);
+    QStringList named;
+    for (const auto &[file, settle] : twins) {
+        if (const QString line = settle(referred); !line.isEmpty())
+            named << line;
+        // The file is written anew as it has been loaded.
+        requestSave(file, Resort::No);
+    }
+    LeftOut::report(
+        m_model.alert,
+        u"Einige Datensätze auf dem Gerät tragen denselben Schlüssel wie ein anderer Datensatz und "
+        "wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
+        named);
 }
 
 void LocalStore::requestSave(DataFile file, Resort resort)

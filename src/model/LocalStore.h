@@ -4,7 +4,9 @@
 #include "model/FileSet.h"
 
 #include <bitset>
+#include <functional>
 #include <memory>
+#include <vector>
 
 /// Loads the data files into the model and writes them back.
 ///
@@ -31,6 +33,12 @@ public:
     using FailureNotice = std::shared_ptr<const void>;
     [[nodiscard]] FailureNotice tellFailureOnce();
 
+    /// Settles a record that a data file held under the key of another of its records, once every file is
+    /// loaded, as what refers to the key lies in other files. Gives the line that names it where it is left
+    /// out; none where it stays with a key of its own, or was only an older copy.
+    using Twin = std::function<QString(const DataFiles::References &referred)>;
+    void noteTwin(DataFile file, Twin settle);
+
 private:
     using Files = std::bitset<DataFiles::count>;
 
@@ -39,6 +47,7 @@ private:
     bool write(Files files);
     bool setAsideIfDamaged(const DataFileRow &row);
     void recoverFromDamage();
+    void settleTwins();
     void reportFailure();
 
     Model &m_model;
@@ -47,6 +56,7 @@ private:
     Files m_outstanding;
     Files m_afterWriteDue;
     Files m_damaged; ///< Unreadable and still under their own name.
+    std::vector<std::pair<DataFile, Twin>> m_twins;
     quint64 m_writeSteps = 0;
     std::weak_ptr<bool> m_failureNotice; ///< Whether the failure has been told, while a handle lives.
 };

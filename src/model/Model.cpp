@@ -66,6 +66,10 @@ void Model::setCurrentCustomer(std::shared_ptr<CustomerVO> customer)
 
 void Model::setCurrentPatient(std::shared_ptr<PatientVO> patient)
 {
+    // A patient is current only together with its own customer, whichever way it was chosen: what is made
+    // for it, such as a treatment, must never join one customer to another's animal.
+    if (patient && !(m_currentCustomer && m_currentCustomer->customerId == patient->customerId))
+        return;
     if (patient == m_currentPatient)
         return;
     const bool switched = isSwitch(m_currentPatient.get(), patient.get());

@@ -58,6 +58,7 @@ public:
 
     /// Another customer clears the current patient and treatment, another patient the current treatment.
     void setCurrentCustomer(std::shared_ptr<CustomerVO> customer);
+    /// Refuses, leaving what is current, a patient whose customer is not the current one.
     void setCurrentPatient(std::shared_ptr<PatientVO> patient);
     void setCurrentTreatment(std::shared_ptr<TreatmentVO> treatment);
 

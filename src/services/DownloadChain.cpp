@@ -1,6 +1,7 @@
 #include "services/DownloadChain.h"
 
 #include "amf/CutTexts.h"
+#include "model/LeftOut.h"
 #include "model/Model.h"
 #include "services/FaultMessages.h"
 #include "services/MergeRules.h"
@@ -227,13 +228,11 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer)
 
 void DownloadChain::reportLeftOut()
 {
-    if (m_run->leftOut.isEmpty())
-        return;
-    m_model.alert.addShowFaultAlert(
-        u"Daten nicht übernommen"_s,
-        u"Einige Datensätze vom Server tragen einen ungültigen Schlüssel oder einen zu langen Text und "
-        "wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
-        m_run->leftOut.join(u'\n'));
+    LeftOut::report(
+        m_model.alert,
+        u"Einige Datensätze vom Server tragen einen ungültigen Schlüssel oder einen zu langen Text "
+        "und wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
+        m_run->leftOut);
 }
 
 template <class T>

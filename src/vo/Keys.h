@@ -233,9 +233,9 @@ concept HasOwnKey = requires
 
 /// Keeps one record of each key, in the place of the first: the last of those that `waits` holds true for,
 /// or the last of all if it holds for none. Records with one key would be shown, summed and uploaded twice,
-/// and a merge would update only one of them.
-template <HasOwnKey T, class Waits>
-void keepOnePerKey(Records<T> &records, Waits waits)
+/// and a merge would update only one of them. `leftOut` is given each of the others.
+template <HasOwnKey T, class Waits, class LeftOut>
+void keepOnePerKey(Records<T> &records, Waits waits, LeftOut leftOut)
 {
     constexpr auto own = ownKeyOf(type_identity<T>());
     // Lists come mostly in the order of their keys, which needs no look-up.
@@ -259,8 +259,8 @@ void keepOnePerKey(Records<T> &records, Waits waits)
             continue;
         std::shared_ptr<T> &kept = records[first->second];
         if (waits(*records[place]) || !waits(*kept))
-            kept = std::move(records[place]);
-        records[place] = nullptr;
+            std::swap(kept, records[place]);
+        leftOut(std::exchange(records[place], nullptr));
         dropped = true;
     }
     if (dropped)
@@ -270,7 +270,8 @@ void keepOnePerKey(Records<T> &records, Waits waits)
 template <HasOwnKey T>
 void keepOnePerKey(Records<T> &records)
 {
-    keepOnePerKey(records, [](const T &) { return false; });
+    keepOnePerKey(
+        records, [](const T &) { return false; }, [](std::shared_ptr<T>) {});
 }
 
 /// The kinds whose keys are all the server's: service packages and lookup lists.

@@ -1,8 +1,12 @@
 #include "amf/Codec.h"
+#include "platform/desktop/DiskFileStorage.h"
 #include "support/OddNumbers.h"
 #include "support/SyncFixture.h"
 #include "utils/Items.h"
+#include "utils/PendingChanges.h"
 #include "vo/ClassNames.h"
+
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -303,11 +307,80 @@ struct OddIntKey
 
 } // namespace
 
+/// Practice1 on the real disk, where a test plants data files that hold one key twice.
+struct Planted : Practice1
+{
+    Planted()
+    {
+        settle();
+        for (const auto &[path, content] : device.files.files.asKeyValueRange())
+            QVERIFY(disk.write(path, content));
+        device.disk = &disk;
+        restart();
+    }
+
+    int pendingEntries() const
+    {
+        WendrixUtils::getSynchronizeData();
+        return int(model->synchronizeData.source().size());
+    }
+
+    QTemporaryDir folder;
+    DiskFileStorage disk{folder.path()};
+};
+
+/// A kind's data file given two different records under one key, and how many of the kind there are.
+struct TwoUnderOneKey
+{
+    std::function<void(Planted &, double key)> plant;
+    std::function<std::size_t(const Practice &)> onServer;
+    std::function<std::size_t(const Model &)> onDevice;
+    bool givenAwayOnUpload; ///< As a booking is, once the practice has it.
+};
+
+/// Writes the list's records with two more under `key`, made by `fill` as the first (0) and the second (1),
+/// both waiting for the upload and each with an identifier of its own.
+template <class T>
+void plantTwo(Planted &app, RecordList<T> Model::*list, const QString &file, double key,
+              const std::function<void(T &, int)> &fill)
+{
+    Records<T> records = ((*app.model).*list).source();
+    // The server's key stands only for the two.
+    std::erase_if(records, [&](const auto &record) { return record->pkId() == key; });
+    for (const int which : {0, 1}) {
+        const auto record = std::make_shared<T>();
+        if (Keys::isTemporaryKey(key))
+            record->setTemporaryPrimayKey(key);
+        else
+            record->setPkId(key);
+        record->appUUID = WendrixUtils::createUID();
+        record->changed = true;
+        fill(*record, which);
+        records.push_back(record);
+    }
+    QVERIFY(app.disk.write("Wendrix/" + file + ".ewk", amf::encode(records)));
+}
+
+template <class T>
+TwoUnderOneKey twoUnderOneKey(RecordList<T> Model::*list, Records<T> Practice::*onServer, const QString &file,
+                              std::function<void(T &, int)> fill,
+                              std::function<void(Planted &, double key)> alsoPlant = {})
+{
+    return {[=](Planted &app, double key) {
+                plantTwo(app, list, file, key, fill);
+                if (alsoPlant)
+                    alsoPlant(app, key);
+            },
+            [=](const Practice &practice) { return (practice.*onServer).size(); },
+            [=](const Model &model) { return (model.*list).source().size(); }, std::is_same_v<T, CashVO>};
+}
+
 Q_DECLARE_METATYPE(Put)
 using MakeAnswer = std::function<amf::Value(NewFarm &)>;
 Q_DECLARE_METATYPE(MakeAnswer)
 Q_DECLARE_METATYPE(OddIntKey)
 Q_DECLARE_METATYPE(Twice)
+Q_DECLARE_METATYPE(TwoUnderOneKey)
 
 class TestKeys : public QObject
 {
@@ -765,6 +838,144 @@ private slots:
         QCOMPARE(app.onServer(), "1 sum 45.00");
         app.restart();
         QCOMPARE(app.onDevice(), "1 sum 45.00");
+    }
+
+    /// Two different records under one key in a data file are never lost without a word. Two new ones that
+    /// nothing refers to are both kept, the second with a key of its own; where dependants refer to the key,
+    /// or the key is the server's, the one left out is named, as it waited for the upload.
+    void dataFileWithTwoRecordsUnderOneKeyLosesNoneSilently_data()
+    {
+        QTest::addColumn<TwoUnderOneKey>("kind");
+        QTest::addColumn<bool>("temporary");
+        QTest::addColumn<QString>("named");
+
+        const Instant visit = QDateTime(QDate(2025, 3, 12), QTime(10, 0));
+        const auto payment = [](CashVO &cash, int which) {
+            cash.customerId = 1;
+            cash.amount = which ? 120.00 : 14.68;
+            cash.paymentType = "B";
+        };
+        const auto customer = [](CustomerVO &made, int which) {
+            made.name = made.searchName = which ? "Hof Tal" : "Hof Berg";
+        };
+        const auto patient = [](PatientVO &made, int which) {
+            made.customerId = 1;
+            made.name = which ? "Carla" : "Berta";
+        };
+        const auto treatment = [=](TreatmentVO &made, int which) {
+            made.customerId = 1;
+            made.patientId = 1;
+            made.treatmentDate = visit;
+            made.aabDiagnosis = which ? "Lahm" : "Husten";
+        };
+        const auto position = [](TreatmentPositionVO &made, int which) {
+            made.treatmentId = 1;
+            made.lineNo = 2 + which;
+            made.basePrice = which ? 120.00 : 14.68;
+        };
+        const auto appointment = [=](ScheduleVO &made, int which) {
+            made.name = which ? "Impfen" : "Nachschau";
+            made.setStartTime(visit);
+            made.setEndTime(visit);
+        };
+        const auto photo = [](TreatmentImageVO &made, int which) {
+            made.treatmentId = 1;
+            made.uuid = which ? "rechts" : "links";
+        };
+        const auto photoFiles = [](Planted &app, double) {
+            for (const QString name : {"links", "rechts"})
+                QVERIFY(app.disk.write("Wendrix/" + name + ".jpg", SyncFixture::jpeg()));
+        };
+        // A dependant that names the key, in another file.
+        const auto paymentOf = [](Planted &app, double key) {
+            const auto cash = std::make_shared<CashVO>();
+            cash->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
+            cash->customerId = key;
+            cash->amount = 5;
+            cash->changed = true;
+            QVERIFY(app.disk.write("Wendrix/cash.ewk", amf::encode(Records<CashVO>{cash})));
+        };
+        const auto treatmentOf = [](Planted &app, double key) {
+            auto treatments = app.model->treatments.source();
+            treatments.push_back(deepCopy(treatments.front()));
+            treatments.back()->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
+            treatments.back()->patientId = key;
+            treatments.back()->changed = true;
+            QVERIFY(app.disk.write("Wendrix/treatments.ewk", amf::encode(treatments)));
+        };
+        const auto lineOf = [](Planted &app, double key) {
+            const auto line = std::make_shared<TreatmentPositionVO>();
+            line->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
+            line->treatmentId = key;
+            line->lineNo = 1;
+            line->basePrice = 3;
+            line->changed = true;
+            QVERIFY(app.disk.write("Wendrix/positions.ewk", amf::encode(Records<TreatmentPositionVO>{line})));
+        };
+
+        using M = Model;
+        using P = Practice;
+        const auto cash = twoUnderOneKey<CashVO>(&M::cash, &P::cash, "cash", payment);
+        const auto customers =
+            twoUnderOneKey<CustomerVO>(&M::customers, &P::customers, "customers", customer);
+        const auto patients = twoUnderOneKey<PatientVO>(&M::patients, &P::patients, "patients", patient);
+        const auto treatments =
+            twoUnderOneKey<TreatmentVO>(&M::treatments, &P::treatments, "treatments", treatment);
+        QTest::newRow("payments") << cash << true << "";
+        QTest::newRow("customers") << customers << true << "";
+        QTest::newRow("patients") << patients << true << "";
+        QTest::newRow("treatments") << treatments << true << "";
+        QTest::newRow("positions") << twoUnderOneKey<TreatmentPositionVO>(
+            &M::treatmentPositions, &P::treatmentPositions, "positions", position)
+                                   << true << "";
+        QTest::newRow("appointments")
+            << twoUnderOneKey<ScheduleVO>(&M::schedules, &P::schedules, "schedules", appointment) << true
+            << "";
+        QTest::newRow("photos") << twoUnderOneKey<TreatmentImageVO>(&M::treatmentImages, &P::treatmentImages,
+                                                                    "images", photo, photoFiles)
+                                << true << "";
+        QTest::newRow("customers with a payment")
+            << twoUnderOneKey<CustomerVO>(&M::customers, &P::customers, "customers", customer, paymentOf)
+            << true << "customers: customerId %1";
+        QTest::newRow("patients with a treatment")
+            << twoUnderOneKey<PatientVO>(&M::patients, &P::patients, "patients", patient, treatmentOf) << true
+            << "patients: patientId %1";
+        QTest::newRow("treatments with a position")
+            << twoUnderOneKey<TreatmentVO>(&M::treatments, &P::treatments, "treatments", treatment, lineOf)
+            << true << "treatments: treatmentId %1";
+        QTest::newRow("server's customer") << customers << false << "customers: customerId %1";
+        QTest::newRow("server's patient") << patients << false << "patients: patientId %1";
+    }
+    void dataFileWithTwoRecordsUnderOneKeyLosesNoneSilently()
+    {
+        QFETCH(TwoUnderOneKey, kind);
+        QFETCH(bool, temporary);
+        QFETCH(QString, named);
+        Planted app;
+        if (QTest::currentTestFailed())
+            return;
+        const std::size_t before = kind.onDevice(*app.model);
+        const double key = temporary ? WendrixUtils::temporaryPkId() : 1;
+        kind.plant(app, key);
+        if (QTest::currentTestFailed())
+            return;
+
+        app.restart();
+        const QString alert =
+            named.isEmpty() ? "" : "Daten nicht übernommen: " + named.arg(WendrixUtils::getNumberString(key));
+        QCOMPARE(takeAlertDetails(app).join('|'), alert);
+        const std::size_t kept = before + (!temporary ? 0 : named.isEmpty() ? 2 : 1);
+        QCOMPARE(kind.onDevice(*app.model), kept);
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(kind.onServer(app.practice), kept);
+
+        app.restart();
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QVERIFY(app.synchronize());
+        QCOMPARE(kind.onDevice(*app.model), kind.givenAwayOnUpload ? 0 : kept);
+        QCOMPARE(kind.onServer(app.practice), kept);
+        QCOMPARE(app.pendingEntries(), 0);
     }
 
     void negativeZeroIsTheKeyZero()

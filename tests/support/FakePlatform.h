@@ -80,10 +80,14 @@ public:
 /// A whole device made of fakes. It outlives the app, so a test restarts by building another app on it.
 struct FakePlatform
 {
-    Platform platform() { return {clock, files, settings, credentials, notifications, device, camera}; }
+    Platform platform()
+    {
+        return {clock, disk ? *disk : files, settings, credentials, notifications, device, camera};
+    }
 
     FakeClock clock;
     FakeFileStorage files;
+    FileStorage *disk = nullptr; ///< When set, the app's files lie there instead of in `files`.
     FakeKeyValueStore settings;
     FakeCredentialStore credentials;
     FakeNotifications notifications;

@@ -1,6 +1,7 @@
 #include "views/cash/CashView.h"
 
 #include "utils/Items.h"
+#include "utils/StoredRecords.h"
 #include "utils/Versions.h"
 
 using namespace Qt::StringLiterals;
@@ -166,11 +167,18 @@ void CashView::confirm(const CashRules::Booking &booking)
     m_model.alert.addCashAlert(u"Barzahlung buchen"_s, summary, [this, booking] { complete(booking); });
 }
 
-void CashView::complete(const CashRules::Booking &booking)
+void CashView::complete(CashRules::Booking booking)
 {
     // A logout can have left the screen while a question was open.
     if (!canBook())
         return;
+    // So can a synchronisation have run: the booking goes to the customer and the lines as they stand now,
+    // which an upload may have given the server's keys.
+    booking.customerId = m_customer->customerId;
+    for (auto &position : booking.positions) {
+        if (const auto stored = storedRecordOf(m_model.treatmentPositions, *position))
+            position = stored;
+    }
     CashRules::book(booking);
     m_model.alert.addShowAlert(
         u"Barzahlung erfaßt"_s,

@@ -62,7 +62,7 @@ private:
     bool checkEntries();
     CashRules::Booking enteredBooking() const;
     void confirm(const CashRules::Booking &booking);
-    void complete(const CashRules::Booking &booking);
+    void complete(CashRules::Booking booking);
 
     std::shared_ptr<CustomerVO> m_customer;   ///< Whose rows are listed.
     Records<TreatmentPositionVO> m_positions; ///< Those being paid; none in the list step.

@@ -125,7 +125,6 @@ void CustomerEditDialog::save()
 
     // From here on a second tap finds nothing to save.
     const auto customer = std::exchange(m_customer, nullptr);
-    readForm(*customer);
     if (customer->customerId == NO_KEY)
         add(customer);
     else
@@ -173,6 +172,7 @@ void CustomerEditDialog::readForm(CustomerVO &customer) const
 
 void CustomerEditDialog::add(const std::shared_ptr<CustomerVO> &customer)
 {
+    readForm(*customer);
     customer->setTemporaryPrimayKey(temporaryPkId());
     m_model.customers.add(customer);
     m_model.saveLocalCustomers(Resort::No);
@@ -192,7 +192,7 @@ void CustomerEditDialog::update(const std::shared_ptr<CustomerVO> &edited)
         sayDeletedMeanwhile(m_model.alert, u"Kunde nicht gespeichert"_s, u"Der Kunde"_s, u"Er"_s);
         return;
     }
-    stored->setProperties(*edited);
+    storeEdit(stored, [this](CustomerVO &customer) { readForm(customer); });
     m_model.saveLocalCustomers();
     setCustomerAddress(*stored);
     close();

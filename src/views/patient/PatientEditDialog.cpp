@@ -122,22 +122,21 @@ void PatientEditDialog::save()
 
     // From here on a second tap finds nothing to save.
     const auto patient = std::exchange(m_patient, nullptr);
-    readForm(*patient);
     if (patient->patientId == NO_KEY)
         add(patient);
     else
         update(patient);
 }
 
-void PatientEditDialog::readForm(PatientVO &patient) const
+// The birth date that the form shows is the copy's, which a turn of the spinner sets.
+void PatientEditDialog::readForm(PatientVO &patient, const PatientVO &copy) const
 {
     for (const auto &field : plainFields)
         patient.*field.value = (this->*field.control)->text().trimmed();
     if (const auto &species = cmbSpecies->selectedItem())
         patient.species = species->species;
-    if (dateSpinner->selectedDate() != defaultBirthDate())
-        patient.birthDate = dateSpinner->selectedDate();
-    patient.customerId = m_model.currentCustomer()->customerId;
+    patient.birthDate =
+        dateSpinner->selectedDate() != defaultBirthDate() ? dateSpinner->selectedDate() : copy.birthDate;
     patient.dead = m_dead;
     patient.foodProvider = m_foodProvider;
     patient.changed = true;
@@ -145,6 +144,8 @@ void PatientEditDialog::readForm(PatientVO &patient) const
 
 void PatientEditDialog::add(const std::shared_ptr<PatientVO> &patient)
 {
+    readForm(*patient, *patient);
+    patient->customerId = m_model.currentCustomer()->customerId;
     patient->customerAddress = getCustomerAddress(patient->customerId);
     patient->setTemporaryPrimayKey(temporaryPkId());
     m_model.patients.add(patient);
@@ -165,7 +166,7 @@ void PatientEditDialog::update(const std::shared_ptr<PatientVO> &edited)
         sayDeletedMeanwhile(m_model.alert, u"Patient nicht gespeichert"_s, u"Der Patient"_s, u"Er"_s);
         return;
     }
-    stored->setProperties(*edited);
+    storeEdit(stored, [&](PatientVO &patient) { readForm(patient, *edited); });
     m_model.saveLocalPatients();
     close();
 }

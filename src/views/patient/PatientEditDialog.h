@@ -68,7 +68,7 @@ private:
     void proposeIdentifier();
     void takeBirthDate();
 
-    void readForm(PatientVO &patient) const;
+    void readForm(PatientVO &patient, const PatientVO &copy) const;
     void add(const std::shared_ptr<PatientVO> &patient);
     void update(const std::shared_ptr<PatientVO> &edited);
 

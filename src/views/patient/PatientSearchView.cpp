@@ -59,8 +59,10 @@ void PatientSearchView::search()
 
 void PatientSearchView::choose(const PatientSearchItemVO &row)
 {
-    const auto customer = m_model.customers.find(row.customerId);
     const auto patient = m_model.patients.find(row.patientId);
+    // Without its own customer on the device the patient does not become current (the model refuses it), and
+    // the customer who is current stays so.
+    const auto customer = m_model.customers.find(patient ? patient->customerId : row.customerId);
     if (customer)
         m_model.setCurrentCustomer(customer);
     if (patient)

@@ -50,21 +50,16 @@ void ScheduleDialog::save()
     infoMode->close();
     if (!isShown() || !m_schedule || !checkInput())
         return;
-    fillCopy();
 
     // Among all appointments: one that the filter has hidden meanwhile must not be stored a second time, nor
     // one that an upload has given the server's key. One that a download has taken away is not made anew.
     if (const auto stored = WendrixUtils::storedRecordOf(m_model.schedules, *m_schedule)) {
-        m_schedule->scheduleId = stored->scheduleId;
-        m_schedule->appPkId = stored->appPkId;
-        m_schedule->scheduleGUID = stored->scheduleGUID;
-        m_schedule->entryDate = stored->entryDate;
-        m_schedule->lastChanged = stored->lastChanged;
-        stored->setProperties(*m_schedule);
+        WendrixUtils::storeEdit(stored, [this](ScheduleVO &schedule) { writeForm(schedule); });
     } else if (m_stored) {
         return WendrixUtils::sayDeletedMeanwhile(m_model.alert, u"Termin nicht gespeichert"_s,
                                                  u"Der Termin"_s, u"Er"_s);
     } else {
+        writeForm(*m_schedule);
         m_model.schedules.add(m_schedule);
     }
     m_model.saveLocalSchedules();
@@ -76,10 +71,11 @@ void ScheduleDialog::remove()
     infoMode->close();
     if (!m_schedule)
         return;
-    const auto onAnswer = [dialog = QPointer(this), key = m_schedule->scheduleId](bool confirmed) {
+    const auto onAnswer = [dialog = QPointer(this), copy = m_schedule](bool confirmed) {
         if (!confirmed || !dialog)
             return;
-        if (const auto stored = dialog->m_model.schedules.find(key))
+        // As it stands at the answer: an upload may have given it the server's key meanwhile.
+        if (const auto stored = WendrixUtils::storedRecordOf(dialog->m_model.schedules, *copy))
             stored->removeItem();
         dialog->close();
     };
@@ -117,18 +113,17 @@ bool ScheduleDialog::checkInput()
     return true;
 }
 
-void ScheduleDialog::fillCopy()
+void ScheduleDialog::writeForm(ScheduleVO &schedule) const
 {
-    ScheduleVO &copy = *m_schedule;
-    copy.name = name->text();
-    copy.location = location->text();
-    copy.notice = notice->text();
-    copy.setStartTime(start->selectedDate());
-    copy.setEndTime(end->selectedDate());
-    copy.medicId = medics->selectedItem()->medicId;
-    copy.typeId = types->selectedItem() ? types->selectedItem()->typeId : NO_KEY;
-    copy.typeColor = std::max(copy.typeId, 0);
-    copy.fullTime = m_fullTime;
-    copy.privateDate = m_privateDate;
-    copy.changed = true;
+    schedule.name = name->text();
+    schedule.location = location->text();
+    schedule.notice = notice->text();
+    schedule.setStartTime(start->selectedDate());
+    schedule.setEndTime(end->selectedDate());
+    schedule.medicId = medics->selectedItem()->medicId;
+    schedule.typeId = types->selectedItem() ? types->selectedItem()->typeId : NO_KEY;
+    schedule.typeColor = std::max(schedule.typeId, 0);
+    schedule.fullTime = m_fullTime;
+    schedule.privateDate = m_privateDate;
+    schedule.changed = true;
 }

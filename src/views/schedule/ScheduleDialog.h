@@ -53,7 +53,7 @@ private:
     void onHidden() override;
     void selectMedic();
     bool checkInput();
-    void fillCopy();
+    void writeForm(ScheduleVO &schedule) const;
 
     std::shared_ptr<ScheduleVO> m_schedule;
     QString m_medicName;

@@ -20,6 +20,7 @@ void TreatmentEditDialog::setRequest(const Request &request)
     if (!request.treatment)
         return;
     m_treatment = deepCopy(request.treatment);
+    m_customer = m_model.customers.find(m_treatment->customerId);
     m_header.load(*m_treatment);
     emit statusChanged();
 }
@@ -73,7 +74,6 @@ void TreatmentEditDialog::save()
     if (!dialogEnabled())
         return;
     commitFocusedField();
-    m_header.writeTo(*m_treatment);
     if (isNew())
         storeNew();
     else if (!storeEdit())
@@ -95,6 +95,7 @@ void TreatmentEditDialog::abort()
 void TreatmentEditDialog::onHidden()
 {
     m_treatment.reset();
+    m_customer.reset();
     m_newTreatmentId.reset();
     infoMode->close();
 }
@@ -108,6 +109,10 @@ void TreatmentEditDialog::onEdited()
 
 void TreatmentEditDialog::storeNew()
 {
+    m_header.writeTo(*m_treatment);
+    // The customer's key as it stands: an upload under the dialog may have given it the server's.
+    if (m_customer)
+        m_treatment->customerId = m_customer->customerId;
     m_treatment->setTemporaryPrimayKey(m_newTreatmentId ? *m_newTreatmentId : temporaryPkId());
     m_model.treatments.add(m_treatment);
     m_model.setCurrentTreatment(m_treatment);
@@ -135,15 +140,8 @@ bool TreatmentEditDialog::storeEdit()
             "werden."_s);
         return false;
     }
-    // What the form does not show stays as the synchronisation has left it.
-    m_treatment->appPkId = stored->appPkId;
-    m_treatment->aabNo = stored->aabNo;
-    m_treatment->aabOriginNo = stored->aabOriginNo;
-    m_treatment->entryDate = stored->entryDate;
-    m_treatment->lastChanged = stored->lastChanged;
-
     const double treatmentId = stored->treatmentId;
-    stored->setProperties(*m_treatment);
+    WendrixUtils::storeEdit(stored, [this](TreatmentVO &treatment) { m_header.writeTo(treatment); });
     m_model.saveLocalTreatments();
     // Announced here as well as by setProperties.
     if (const auto &current = m_model.currentTreatment(); current && current->treatmentId == treatmentId)

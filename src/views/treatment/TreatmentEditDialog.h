@@ -51,6 +51,7 @@ private:
     bool storeEdit();
 
     std::shared_ptr<TreatmentVO> m_treatment; ///< A copy.
+    std::shared_ptr<CustomerVO> m_customer;   ///< The stored customer that a new treatment is for.
     std::optional<double> m_newTreatmentId;   ///< Reserved for the first position of a fast entry.
     TreatmentHeader m_header;
 };

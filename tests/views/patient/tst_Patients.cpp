@@ -320,7 +320,8 @@ private slots:
         view.liPatients->tap(4);
         QTEST(model.alert.current() ? model.alert.current()->text : QString(), "message");
         QCOMPARE(model.currentCustomer()->name, ownerStays ? "Schulte" : "Meyer");
-        QCOMPARE(model.currentPatient(), model.patients.find(20));
+        // Never Meyer's current patient: a patient is current only with its own customer.
+        QCOMPARE(model.currentPatient(), ownerStays ? model.patients.find(20) : nullptr);
     }
 };
 

@@ -63,26 +63,24 @@ void PositionEditor::close()
     emit stateChanged();
 }
 
-std::shared_ptr<TreatmentPositionVO> PositionEditor::result()
+void PositionEditor::writeResult(TreatmentPositionVO &position)
 {
-    const auto position = deepCopy(m_position);
-    writeTo(*position);
-    position->changed = true;
+    writeTo(position);
+    position.changed = true;
 
     if (!m_currentMedicine)
-        m_currentMedicine = getMedicineByName(position->name, position->type);
+        m_currentMedicine = getMedicineByName(position.name, position.type);
     if (m_currentMedicine)
-        position->aabObligation = m_currentMedicine->aabObligation;
+        position.aabObligation = m_currentMedicine->aabObligation;
 
     // Without the switch, as for an article that has since been renamed, single units must not become packs.
     if (m_offersSingleQuantity)
-        position->individualBatch = m_singleQuantity ? QString(SINGLE_AMOUNT) : QString();
-    else if (position->type != m_position->type.left(1).toUpper())
-        position->individualBatch.clear();
+        position.individualBatch = m_singleQuantity ? QString(SINGLE_AMOUNT) : QString();
+    else if (position.type != m_position->type.left(1).toUpper())
+        position.individualBatch.clear();
 
     if (m_offersDate)
-        position->examinationDate = examinationDate->selectedDate();
-    return position;
+        position.examinationDate = examinationDate->selectedDate();
 }
 
 void PositionEditor::setSingleQuantity(bool on)

@@ -27,8 +27,9 @@ public:
     /// The position as it was opened; null while the editor is closed. Each opening has its own.
     const std::shared_ptr<TreatmentPositionVO> &position() const { return m_position; }
 
-    /// A new record: the position with what the form holds.
-    std::shared_ptr<TreatmentPositionVO> result();
+    /// Writes what the form holds onto a position: a copy of the opened one, or of the stored one that it
+    /// stands for.
+    void writeResult(TreatmentPositionVO &position);
 
     bool offersSingleQuantity() const { return m_offersSingleQuantity; }
     bool offersDate() const { return m_offersDate; }

@@ -63,7 +63,6 @@ void storeEdit(Position &position, const Request &request)
     const auto stored = storedOf(position);
     if (!stored)
         return;
-    catchUp(position, *stored);
     stored->setProperties(position);
     model.treatmentPositions.setFilter(filterTreatmentPositions());
     model.refreshTreatmentPositionCollection();
@@ -93,21 +92,11 @@ std::shared_ptr<Position> storedOf(const Position &copy)
     return storedRecordOf(Model::getInstance()->treatmentPositions, copy);
 }
 
-void catchUp(Position &copy, const Position &stored)
-{
-    copy.positionId = stored.positionId;
-    copy.appPkId = stored.appPkId;
-    copy.posGUID = stored.posGUID;
-    copy.cashGUID = stored.cashGUID;
-    copy.hitNotifyDate = stored.hitNotifyDate;
-    copy.entryDate = stored.entryDate;
-    copy.lastChanged = stored.lastChanged;
-}
-
 void save(const std::shared_ptr<Position> &position, const Request &request)
 {
     const auto treatment = Model::getInstance()->currentTreatment();
-    if (!request.fastEntry)
+    // An edited one keeps the treatment that it is stored under.
+    if (!request.fastEntry && position->positionId == NO_KEY)
         position->treatmentId = treatment->treatmentId;
     if (position->positionId == NO_KEY)
         storeNew(position, request);

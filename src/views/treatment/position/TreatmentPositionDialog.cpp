@@ -104,7 +104,9 @@ void TreatmentPositionDialog::deletePosition()
     const auto answered = [this](bool confirmed) {
         if (!confirmed)
             return;
-        PositionStore::remove(m_editor.position()->positionId);
+        // By the key that the position holds now, which an upload may have given it meanwhile.
+        const auto stored = PositionStore::storedOf(*m_editor.position());
+        PositionStore::remove(stored ? stored->positionId : m_editor.position()->positionId);
         close();
     };
     m_model.alert.addConfirmAlert(title, u"Möchten Sie die Behandlungsposition jetzt löschen?"_s,
@@ -140,32 +142,29 @@ bool TreatmentPositionDialog::mayEdit() const
 
 // A synchronisation may have run under the dialog, as when an alert's answer started one: an upload gives the
 // position and its treatment the server's keys, and a download may take either away.
-bool TreatmentPositionDialog::catchUp()
+std::shared_ptr<TreatmentPositionVO> TreatmentPositionDialog::positionNow()
 {
     const QString title = u"Position nicht gespeichert"_s;
     if (!m_request.fastEntry && !m_model.currentTreatment()) {
         WendrixUtils::sayDeletedMeanwhile(m_model.alert, title, u"Die Behandlung"_s, u"Sie"_s);
-        return false;
+        return nullptr;
     }
-    TreatmentPositionVO &position = *m_editor.position();
-    if (m_request.fastEntry || position.positionId == NO_KEY)
-        return true;
-    const auto stored = PositionStore::storedOf(position);
-    if (!stored) {
+    const auto &position = m_editor.position();
+    if (m_request.fastEntry || position->positionId == NO_KEY)
+        return position;
+    const auto stored = PositionStore::storedOf(*position);
+    if (!stored)
         WendrixUtils::sayDeletedMeanwhile(m_model.alert, title, u"Die Position"_s, u"Sie"_s);
-        return false;
-    }
-    PositionStore::catchUp(position, *stored);
-    return true;
+    return stored;
 }
 
 void TreatmentPositionDialog::validateTreatmentData(Then then)
 {
     commitFocusedField();
-    if (!catchUp())
+    const auto current = positionNow();
+    if (!current)
         return;
-    if (const auto failure =
-            PositionChecks::firstFailure(m_editor, *m_editor.position(), m_request.fastEntry))
+    if (const auto failure = PositionChecks::firstFailure(m_editor, *current, m_request.fastEntry))
         return m_model.alert.addShowAlert(failure->title, failure->text);
 
     const auto entered = std::make_shared<TreatmentPositionVO>();
@@ -178,11 +177,13 @@ void TreatmentPositionDialog::validateTreatmentData(Then then)
 void TreatmentPositionDialog::saveTreatmentPosition(const ChargeReverseUtil::Decision &decision, Then then)
 {
     // The user may have been logged out while a question was open.
-    if (!catchUp() || !mayEdit())
+    const auto current = positionNow();
+    if (!current || !mayEdit())
         return;
     if (std::isfinite(decision.tax))
         m_editor.setTax(decision.tax);
-    const auto position = m_editor.result();
+    const auto position =
+        WendrixUtils::editOf(current, [this](TreatmentPositionVO &line) { m_editor.writeResult(line); });
     position->chargeReverseVersion = decision.reverseVersion;
     PositionStore::save(position, m_request);
     close();

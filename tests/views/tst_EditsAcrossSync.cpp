@@ -1,0 +1,346 @@
+#include "support/SyncFixture.h"
+#include "utils/Items.h"
+#include "utils/PendingChanges.h"
+#include "views/cash/CashView.h"
+#include "views/customer/CustomerEditDialog.h"
+#include "views/patient/PatientEditDialog.h"
+#include "views/schedule/ScheduleDialog.h"
+#include "views/treatment/TreatmentEditDialog.h"
+#include "views/treatment/position/TreatmentPositionDialog.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The records of a visit, one of each kind, in the order in which each refers to the one before.
+enum Kind { Customer, Patient, Treatment, Position, Appointment };
+
+/// A logged-in device with a customer, its animal, a treatment with one line, and an appointment. Those
+/// before `firstNew` in the chain are known to the practice already; the rest are still unsent.
+struct Visit : SyncFixture
+{
+    explicit Visit(Kind firstNew)
+    {
+        logIn();
+        model->office = model->configuration->office;
+        for (const Kind kind : {Customer, Patient, Treatment, Position, Appointment}) {
+            if (kind == firstNew)
+                QVERIFY(synchronize());
+            make(kind);
+        }
+        model->setCurrentCustomer(customer);
+        model->setCurrentPatient(patient);
+        model->setCurrentTreatment(treatment);
+        QVERIFY(takeAlerts().isEmpty());
+    }
+
+    void make(Kind kind)
+    {
+        switch (kind) {
+        case Customer:
+            customer = make(model->customers, [](CustomerVO &made) {
+                made.name = made.searchName = "Hof Berg";
+                made.street = "Am Berg 1";
+                made.postCode = "12345";
+                made.city = "Berg";
+                made.customerIdentifier = "HOFBERG1";
+            });
+            break;
+        case Patient:
+            patient = make(model->patients, [&](PatientVO &made) {
+                made.customerId = customer->customerId;
+                made.name = "Berta";
+            });
+            break;
+        case Treatment:
+            treatment = make(model->treatments, [&](TreatmentVO &made) {
+                made.customerId = customer->customerId;
+                made.patientId = patient->patientId;
+                made.aabDiagnosis = "Husten";
+                made.treatmentDate = device.clock.now();
+            });
+            break;
+        case Position:
+            position = make(model->treatmentPositions, [&](TreatmentPositionVO &made) {
+                made.treatmentId = treatment->treatmentId;
+                made.lineNo = 1;
+                made.type = "A";
+                made.name = "Saft";
+                made.quantity = 1;
+                made.basePrice = 5;
+                made.tax = 19;
+                made.applicationDose = "5 ml";
+            });
+            break;
+        case Appointment:
+            appointment = make(model->schedules, [&](ScheduleVO &made) {
+                made.name = "Nachschau";
+                made.medicId = model->medic ? model->medic->medicId : 1;
+                made.setStartTime(device.clock.now());
+                made.setEndTime(device.clock.now());
+            });
+            break;
+        }
+        model->saveAllLocalData();
+    }
+
+    template <class T, class Fill>
+    std::shared_ptr<T> make(RecordList<T> &list, Fill fill)
+    {
+        const double key = WendrixUtils::temporaryPkId();
+        return add(list, key, [&](T &record) {
+            record.setTemporaryPrimayKey(key);
+            fill(record);
+        });
+    }
+
+    /// Each record's key, its references and the text that the dialogs change; without those deleted.
+    template <class Lists, class Unwrap>
+    static QString outline(const Lists &lists, Unwrap all)
+    {
+        const auto records = [&](const auto &list) {
+            auto kept = all(list);
+            std::erase_if(kept, [](const auto &record) { return record->deleted; });
+            return kept;
+        };
+        QStringList parts;
+        for (const auto &each : records(lists.customers))
+            parts << u"customer %1 %2"_s.arg(each->customerId).arg(each->name);
+        for (const auto &each : records(lists.patients))
+            parts << u"patient %1 of %2 %3"_s.arg(each->patientId).arg(each->customerId).arg(each->name);
+        for (const auto &each : records(lists.treatments)) {
+            parts << u"treatment %1 of %2/%3 %4"_s.arg(each->treatmentId)
+                         .arg(each->customerId)
+                         .arg(each->patientId)
+                         .arg(each->aabDiagnosis);
+        }
+        for (const auto &each : records(lists.treatmentPositions)) {
+            parts << u"line %1 in %2 %3"_s.arg(each->positionId)
+                         .arg(each->treatmentId)
+                         .arg(each->applicationDose);
+        }
+        for (const auto &each : records(lists.schedules))
+            parts << u"appointment %1 %2"_s.arg(each->scheduleId).arg(each->name);
+        return parts.join(", ");
+    }
+
+    int pendingEntries() const
+    {
+        WendrixUtils::getSynchronizeData();
+        return int(model->synchronizeData.source().size());
+    }
+
+    std::shared_ptr<CustomerVO> customer;
+    std::shared_ptr<PatientVO> patient;
+    std::shared_ptr<TreatmentVO> treatment;
+    std::shared_ptr<TreatmentPositionVO> position;
+    std::shared_ptr<ScheduleVO> appointment;
+};
+
+/// The dialogs that store an edit, and the cash booking, whose question may stay open across a run.
+enum Dialog { EditCustomer, EditPatient, EditTreatment, NewTreatment, EditPosition, EditAppointment, Book };
+
+/// Opens the dialog on its stored record, lets `meanwhile` run under it, then changes the dialog's one text
+/// and saves.
+void editAcross(Visit &visit, Dialog kind, const std::function<void()> &meanwhile)
+{
+    const QString changed = "geändert";
+    switch (kind) {
+    case EditCustomer: {
+        CustomerEditDialog dialog;
+        dialog.setRequest({visit.customer});
+        dialog.show();
+        meanwhile();
+        dialog.tiName->edit(changed);
+        dialog.save();
+        QVERIFY(!dialog.isShown());
+        break;
+    }
+    case EditPatient: {
+        PatientEditDialog dialog;
+        dialog.setRequest({visit.patient});
+        dialog.show();
+        meanwhile();
+        dialog.tiName->edit(changed);
+        dialog.save();
+        QVERIFY(!dialog.isShown());
+        break;
+    }
+    case EditTreatment:
+    case NewTreatment: {
+        auto treatment = visit.treatment;
+        if (kind == NewTreatment) {
+            // As the treatment screen's new button asks for it.
+            treatment = std::make_shared<TreatmentVO>();
+            treatment->customerId = visit.customer->customerId;
+        }
+        TreatmentEditDialog dialog;
+        dialog.setRequest({treatment});
+        dialog.show();
+        meanwhile();
+        dialog.header()->diagnosis->edit(changed);
+        dialog.save();
+        QVERIFY(!dialog.isShown());
+        break;
+    }
+    case EditPosition: {
+        TreatmentPositionDialog dialog;
+        dialog.setRequest({.position = visit.position});
+        dialog.show();
+        meanwhile();
+        dialog.editor()->applicationDose->edit(changed);
+        dialog.save();
+        visit.run();
+        QVERIFY(!dialog.isShown());
+        break;
+    }
+    case EditAppointment: {
+        ScheduleDialog dialog;
+        dialog.setRequest({visit.appointment});
+        dialog.show();
+        meanwhile();
+        dialog.name->edit(changed);
+        dialog.save();
+        QVERIFY(!dialog.isShown());
+        break;
+    }
+    case Book: {
+        // The cash book is closed for today, so the booking asks for its day first.
+        visit.model->office->abschlBES = WendrixUtils::getToday();
+        CashView view;
+        view.activate();
+        view.liCashItems->act(0);
+        view.continueToPayment();
+        view.book();
+        QCOMPARE(visit.alertTitle(), "Kassenbuch abgeschlossen");
+        meanwhile();
+        visit.model->alert.accept();
+        visit.run();
+        if (visit.alertTitle() == "Barzahlung buchen")
+            visit.model->alert.accept();
+        QCOMPARE(visit.takeAlertTitles(), QStringList{"Barzahlung erfaßt"});
+        break;
+    }
+    }
+}
+
+} // namespace
+
+class TestEditsAcrossSync : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    /// A synchronisation under an open dialog gives its record, or one that it refers to, the server's key.
+    /// The save then writes only what the form shows onto the record as it stands: the keys that the run gave
+    /// stay, and the edit reaches the practice with them, also after a restart.
+    void saveKeepsTheKeysThatARunGave_data()
+    {
+        QTest::addColumn<Dialog>("dialog");
+        QTest::addColumn<Kind>("firstNew");
+        QTest::addColumn<QString>("expected");
+
+        const QString visit = "customer 1 Hof Berg, patient 1 of 1 Berta, treatment 1 of 1/1 Husten, "
+                              "line 1 in 1 5 ml, appointment 1 Nachschau";
+        const auto edited = [&](const QString &text) { return QString(visit).replace(text, "geändert"); };
+        const auto row = [&](const char *name, Dialog dialog, Kind firstNew, const QString &expected) {
+            QTest::newRow(name) << dialog << firstNew << expected;
+        };
+        row("customer, re-keyed", EditCustomer, Customer, edited("Hof Berg"));
+        row("patient, re-keyed", EditPatient, Patient, edited("Berta"));
+        row("patient, with its customer", EditPatient, Customer, edited("Berta"));
+        row("treatment, re-keyed", EditTreatment, Treatment, edited("Husten"));
+        row("treatment, with its patient", EditTreatment, Patient, edited("Husten"));
+        row("treatment, with its customer and patient", EditTreatment, Customer, edited("Husten"));
+        const QString added = QString(visit).replace("Husten,", "Husten, treatment 2 of 1/1 geändert,");
+        row("new treatment, its customer and patient", NewTreatment, Customer, added);
+        row("position, re-keyed", EditPosition, Position, edited("5 ml"));
+        row("position, with its treatment", EditPosition, Treatment, edited("5 ml"));
+        row("position, with all before it", EditPosition, Customer, edited("5 ml"));
+        row("appointment, re-keyed", EditAppointment, Appointment, edited("Nachschau"));
+        row("booking, its customer and lines", Book, Customer, visit);
+    }
+    void saveKeepsTheKeysThatARunGave()
+    {
+        QFETCH(Dialog, dialog);
+        QFETCH(Kind, firstNew);
+        QFETCH(QString, expected);
+        Visit visit(firstNew);
+        if (QTest::currentTestFailed())
+            return;
+        editAcross(visit, dialog, [&] { QVERIFY(visit.synchronize()); });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(visit.takeAlerts(), QStringList());
+        visit.run();
+
+        visit.restart();
+        QVERIFY(visit.synchronize());
+        QCOMPARE(visit.takeAlerts(), QStringList());
+        visit.restart();
+
+        QCOMPARE(Visit::outline(*visit.model, [](const auto &list) { return list.source(); }), expected);
+        QCOMPARE(Visit::outline(visit.practice, [](const auto &records) { return records; }), expected);
+        QCOMPARE(visit.pendingEntries(), 0);
+        if (dialog == Book) {
+            // The device gives a booking away once the practice has it.
+            QCOMPARE(visit.practice.cash.size(), 1);
+            const auto &booking = *visit.practice.cash.front();
+            QCOMPARE(booking.customerId, 1);
+            QCOMPARE(booking.amount, 5.95);
+            QVERIFY(!booking.cashGUID.isEmpty());
+            QCOMPARE(visit.practice.treatmentPositions.front()->cashGUID, booking.cashGUID);
+            QCOMPARE(visit.model->treatmentPositions.source().front()->cashGUID, booking.cashGUID);
+        }
+    }
+
+    /// A deletion from a dialog reaches the record under the key that a run under the dialog gave it.
+    void deletionReachesTheRecordThatARunReKeyed_data()
+    {
+        QTest::addColumn<Dialog>("dialog");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("position") << EditPosition
+                                  << "customer 1 Hof Berg, patient 1 of 1 Berta, treatment 1 of 1/1 Husten, "
+                                     "appointment 1 Nachschau";
+        QTest::newRow("appointment")
+            << EditAppointment
+            << "customer 1 Hof Berg, patient 1 of 1 Berta, treatment 1 of 1/1 Husten, "
+               "line 1 in 1 5 ml";
+    }
+    void deletionReachesTheRecordThatARunReKeyed()
+    {
+        QFETCH(Dialog, dialog);
+        QFETCH(QString, expected);
+        Visit visit(dialog == EditPosition ? Position : Appointment);
+        if (QTest::currentTestFailed())
+            return;
+        if (dialog == EditPosition) {
+            TreatmentPositionDialog positionDialog;
+            positionDialog.setRequest({.position = visit.position});
+            positionDialog.show();
+            QVERIFY(visit.synchronize());
+            positionDialog.deletePosition();
+            QCOMPARE(visit.answer(true), "Position löschen");
+        } else {
+            ScheduleDialog appointmentDialog;
+            appointmentDialog.setRequest({visit.appointment});
+            appointmentDialog.show();
+            QVERIFY(visit.synchronize());
+            appointmentDialog.remove();
+            QCOMPARE(visit.answer(true), "Termin löschen");
+        }
+        visit.run();
+        visit.restart();
+        QVERIFY(visit.synchronize());
+        QCOMPARE(visit.takeAlerts(), QStringList());
+        visit.restart();
+        QCOMPARE(Visit::outline(*visit.model, [](const auto &list) { return list.source(); }), expected);
+        QCOMPARE(Visit::outline(visit.practice, [](const auto &records) { return records; }), expected);
+        QCOMPARE(visit.pendingEntries(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEditsAcrossSync)
+#include "tst_EditsAcrossSync.moc"
