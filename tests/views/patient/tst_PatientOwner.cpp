@@ -13,15 +13,14 @@ struct Owners : SyncFixture
     Owners()
     {
         logIn();
-        for (const auto &[key, name] : {std::pair(1, "Meyer"), {2, "Schulte"}, {99, "Fremd"}}) {
-            addOnServer(practice.customers, key,
-                        [&](CustomerVO &customer) { customer.name = customer.searchName = name; });
+        for (const auto &each : {std::pair(1, "Meyer"), {2, "Schulte"}, {99, "Fremd"}}) {
+            addOnServer(practice.customers, each.first,
+                        [&](CustomerVO &customer) { customer.name = customer.searchName = each.second; });
         }
-        for (const auto &[key, owner, name] :
-             {std::tuple(11, 1, "Anton"), {20, 2, "Ännchen"}, {990, 99, "Bello"}}) {
-            addOnServer(practice.patients, key, [&](PatientVO &patient) {
-                patient.customerId = owner;
-                patient.name = name;
+        for (const auto &each : {std::tuple(11, 1, "Anton"), {20, 2, "Ännchen"}, {990, 99, "Bello"}}) {
+            addOnServer(practice.patients, std::get<0>(each), [&](PatientVO &patient) {
+                patient.customerId = std::get<1>(each);
+                patient.name = std::get<2>(each);
             });
         }
         QVERIFY(synchronize());
