@@ -73,8 +73,14 @@ int toInt32(double number)
 
 double roundDecimalValue(double number, int decimals)
 {
+    // The product is rounded as it stands. Adding a half first would round the sum: a product a step below a
+    // half would come to 1, and an odd whole number beyond 2^52 to the next even one. y - floor(y) is exact.
     const double scale = std::pow(10.0, decimals);
-    return std::floor(number * scale + 0.5) / scale;
+    const double scaled = number * scale;
+    double whole = std::floor(scaled);
+    if (scaled - whole >= 0.5)
+        whole += 1;
+    return (whole + 0.0) / scale; // + 0.0 makes a negative zero the positive one.
 }
 
 QString formatDecimalNumber(double number, int decimals)
