@@ -111,7 +111,11 @@ QString sqlDate(Instant date)
 QDateTime localDateTime(QDate day, QTime time)
 {
     const QDateTime exact(day, time);
-    return exact.isValid() ? exact : QDateTime(day, time.addSecs(3600));
+    if (!exact.isValid())
+        return QDateTime(day, time.addSecs(3600));
+    // In the night that turns the clocks back this time comes twice; it is taken as the first.
+    const QDateTime earlier = exact.addSecs(-3600);
+    return earlier.date() == day && earlier.time() == time ? earlier : exact;
 }
 
 std::optional<QString> getValidPhoneNumber(const QString &text)
