@@ -167,15 +167,14 @@ private slots:
     void textsThatTheAppMakesAreReadBack_data()
     {
         QTest::addColumn<QString>("made");
-        QTest::addColumn<QString>("waiting");
-        QTest::newRow("appointment's place from street and city") << "appointment"
-                                                                  << "0 1 0 0";
-        QTest::newRow("treatment's place from street, postcode and city") << "treatment"
-                                                                          << "0 0 1 0";
-        QTest::newRow("position's description from pack, unit and article") << "position"
-                                                                            << "0 0 1 2";
-        QTest::newRow("typed place") << "typed"
-                                     << "0 1 0 0";
+        QTest::addColumn<QString>("waiting"); ///< Customers, appointments, treatments and positions.
+        const auto row = [](const char *name, const char *made, const char *waiting) {
+            QTest::newRow(name) << made << waiting;
+        };
+        row("appointment's place from street and city", "appointment", "0 1 0 0");
+        row("treatment's place from street, postcode and city", "treatment", "0 0 1 0");
+        row("position's description from pack, unit and article", "position", "0 0 1 2");
+        row("place pasted into its field", "typed", "0 1 0 0");
     }
     void textsThatTheAppMakesAreReadBack()
     {
@@ -192,15 +191,14 @@ private slots:
         (*article)->set(&MedicineVO::description, QString(amf::largestText - 3, 'x'));
         app.model().saveAllLocalData();
         app.wait();
-        const QString before = waiting(app.model());
-        QCOMPARE(before, "0 0 0 0");
+        QCOMPARE(waiting(app.model()), "0 0 0 0");
 
         if (made == "appointment" || made == "typed") {
             app.navigate("btnSchedule");
             app.tap("btnAddSchedule");
             app.enter("tiLabel", "Klauenpflege");
             if (made == "typed") {
-                // Pasted, as the longest text is, rather than typed key by key.
+                // Pasted: typing a text this long key by key would take minutes.
                 QGuiApplication::clipboard()->setText(longest + "€€€");
                 app.tap("tiLocation");
                 app.key(Qt::Key_A, Qt::ControlModifier);
