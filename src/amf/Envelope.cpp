@@ -24,7 +24,7 @@ QByteArray responseAddress(int callNumber)
 
 /// Gateways refuse a message that lacks a member, so all are written, needed or not.
 QByteArray writeMessage(const QString &className, const std::function<void(Writer &)> &writeBody,
-                        const std::vector<Member> &members)
+                        const std::vector<Member> &members, Texts texts)
 {
     Schema schema{className};
     schema.fields.push_back(
@@ -36,7 +36,7 @@ QByteArray writeMessage(const QString &className, const std::function<void(Write
     }
 
     Output output;
-    Writer(output).writeRecord(schema, &schema);
+    Writer(output, texts).writeRecord(schema, &schema);
     return output.take();
 }
 
@@ -116,7 +116,7 @@ QByteArray Envelope::writeFault(const Call &call, const Fault &fault)
                        {u"rootCause"_s, {}},
                    });
     return Packet::write({responseAddress(call.number) + onStatus, "null"}, Packet::Body::Bare,
-                         writeMessage(errorMessage, &Writer::writeNull, members));
+                         writeMessage(errorMessage, &Writer::writeNull, members, Texts::AsGiven));
 }
 
 QByteArray Envelope::packRequest(const Call &call, const WriteBody &writeBody)
@@ -132,13 +132,13 @@ QByteArray Envelope::packRequest(const Call &call, const WriteBody &writeBody)
         {u"timeToLive"_s, 0},
     };
     return Packet::write({"null", responseAddress(call.number)}, Packet::Body::InList,
-                         writeMessage(remotingMessage, writeBody, members));
+                         writeMessage(remotingMessage, writeBody, members, Texts::WithinCap));
 }
 
 QByteArray Envelope::packResult(const Call &call, const WriteBody &writeBody)
 {
     return Packet::write({responseAddress(call.number) + onResult, "null"}, Packet::Body::Bare,
-                         writeMessage(acknowledgeMessage, writeBody, answerMembers(call)));
+                         writeMessage(acknowledgeMessage, writeBody, answerMembers(call), Texts::AsGiven));
 }
 
 std::optional<Fault> Envelope::unpackAnswer(QByteArrayView packet, int callNumber, const ReadBody &readBody)

@@ -68,6 +68,7 @@ public:
 
     static Result<Request> readRequest(QByteArrayView packet);
 
+    /// A server's answer, with its texts as given: the reader checks them.
     template <class T>
     static QByteArray writeResult(const Call &call, const T &result)
     {

@@ -1,6 +1,9 @@
 #include "amf/Writer.h"
 
+#include "amf/Reader.h"
+
 #include <cmath>
+#include <limits>
 
 namespace amf {
 
@@ -22,8 +25,9 @@ bool isInteger(double value)
 
 } // namespace
 
-Writer::Writer(Output &output)
+Writer::Writer(Output &output, Texts texts)
     : m_output(output)
+    , m_longestText(texts == Texts::WithinCap ? largestText : std::numeric_limits<qsizetype>::max())
 {
 }
 
@@ -100,15 +104,25 @@ void Writer::writeValue(const Value &value)
 
 void Writer::writeText(const QString &text)
 {
+    // Every text that the app writes is cut here: whatever it joins, is typed or copied into a field, a data
+    // file or a request never holds a text that its reader refuses.
     if (text.isEmpty()) {
         writeLength(0);
     } else if (const int index = m_strings.findOrAdd(text); index >= 0) {
         m_output.u29(quint32(index) << 1);
     } else if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; })) {
-        writeLength(text.size());
-        std::ranges::transform(text, m_output.extend(text.size()), [](QChar c) { return char(c.unicode()); });
+        const qsizetype length = std::min(text.size(), m_longestText);
+        writeLength(length);
+        std::ranges::transform(QStringView(text).first(length), m_output.extend(length),
+                               [](QChar c) { return char(c.unicode()); });
     } else {
-        const QByteArray utf8 = text.toUtf8();
+        QByteArray utf8 = text.toUtf8();
+        if (utf8.size() > m_longestText) {
+            qsizetype end = m_longestText;
+            while (end > 0 && (quint8(utf8[end]) & 0xC0) == 0x80) // Within a character.
+                --end;
+            utf8.truncate(end);
+        }
         writeLength(utf8.size());
         m_output.bytes(utf8);
     }

@@ -8,11 +8,16 @@
 
 namespace amf {
 
+/// Whether a writer cuts a text to its longest start within `largestText` bytes of UTF-8, on a character's
+/// boundary, so that a reader takes it back. The app writes nothing else: a longer text would make its whole
+/// data file count as damaged. Only a server's answer goes as given, as the app checks it where it reads it.
+enum class Texts { WithinCap, AsGiven };
+
 /// Writes one AMF 3 value. Strings and traits are referred to again; objects are always written out.
 class Writer
 {
 public:
-    explicit Writer(Output &output);
+    explicit Writer(Output &output, Texts texts = Texts::WithinCap);
 
     void writeNull();
     void writeBool(bool value);
@@ -38,6 +43,7 @@ private:
     void writeObject(const Object &object);
 
     Output &m_output;
+    qsizetype m_longestText;
     StringTable m_strings;
     std::vector<const Schema *> m_traits; ///< Null for those of an Object.
 };

@@ -12,6 +12,10 @@ namespace {
 
 constexpr double noNumber = std::numeric_limits<double>::quiet_NaN();
 
+/// Exact, as std::pow() gives them, without its cost in every rounding of an amount.
+constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 QString plainText(double number, int decimals)
 {
     // Adding 0 turns a negative zero into the positive one.
@@ -73,8 +77,16 @@ int toInt32(double number)
 
 double roundDecimalValue(double number, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
-    return std::floor(number * scale + 0.5) / scale;
+    // The product is rounded as it stands. Adding a half first would round the sum: a product a step below a
+    // half would come to 1, and an odd whole number beyond 2^52 to the next even one. y - floor(y) is exact.
+    // Without a branch, as the fractions of amounts fall either way at random.
+    const double scale = decimals >= 0 && decimals < qsizetype(std::size(powersOfTen))
+        ? powersOfTen[decimals]
+        : std::pow(10.0, decimals);
+    const double scaled = number * scale;
+    const double whole = std::floor(scaled);
+    // Adding 0 turns a negative zero into the positive one.
+    return (whole + double(scaled - whole >= 0.5) + 0.0) / scale;
 }
 
 QString formatDecimalNumber(double number, int decimals)
@@ -105,7 +117,11 @@ QString sqlDate(Instant date)
 QDateTime localDateTime(QDate day, QTime time)
 {
     const QDateTime exact(day, time);
-    return exact.isValid() ? exact : QDateTime(day, time.addSecs(3600));
+    if (!exact.isValid())
+        return QDateTime(day, time.addSecs(3600));
+    // In the night that turns the clocks back this time comes twice; it is taken as the first.
+    const QDateTime earlier = exact.addSecs(-3600);
+    return earlier.date() == day && earlier.time() == time ? earlier : exact;
 }
 
 std::optional<QString> getValidPhoneNumber(const QString &text)

@@ -336,7 +336,8 @@ void TestCodec::joinedTextIsCutToTheCap_data()
     QTest::newRow("a pair at the cap") << QString(cap - 4, 'a') + pair + "a" << cap - 2;
 }
 
-/// A text that the app joins from fields within the cap is cut to its longest start that can be read back.
+/// A text that the app joins from fields within the cap is cut to its longest start that can be read back,
+/// and the writer cuts any text so, also one that it has written before and refers to.
 void TestCodec::joinedTextIsCutToTheCap()
 {
     QFETCH(QString, text);
@@ -346,6 +347,12 @@ void TestCodec::joinedTextIsCutToTheCap()
     QVERIFY(text.startsWith(cut));
     const auto read = amf::decode<QString>(amf::encode(cut));
     QVERIFY(read && *read == cut && !amf::isCutText(*read));
+
+    const auto written =
+        amf::decode<std::vector<QString>>(amf::encode(std::vector<QString>{text, "b", text}));
+    QVERIFY(written);
+    QCOMPARE(written->size(), 3U);
+    QVERIFY(written->at(0) == cut && written->at(2) == cut && !amf::isCutText(written->at(0)));
 }
 
 QTEST_APPLESS_MAIN(TestCodec)

@@ -1,14 +1,18 @@
+#include "amf/Reader.h"
 #include "model/DataFiles.h"
 #include "server/SmallPhoto.h"
 #include "support/AppDriver.h"
 #include "support/FullDisk.h"
+#include "support/Named.h"
 #include "utils/Items.h"
 #include "utils/PendingChanges.h"
 #include "vo/ClassNames.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -129,6 +133,30 @@ void editCustomersPhone(AppDriver &app, const QString &number)
     app.tap("btnComplete");
 }
 
+/// The first customer at home, current, with the customer screen open.
+std::shared_ptr<CustomerVO> chooseCustomerAtHome(AppDriver &app)
+{
+    const auto &customers = app.model().customers.view();
+    const auto customer = *std::find_if(customers.begin(), customers.end(), [](const auto &each) {
+        return !each->entrepreneurAbroad && !each->deleted;
+    });
+    app.tapRow("liCustomers", customer->name);
+    return customer;
+}
+
+/// How many records of each kind wait for the upload.
+QString waiting(const Model &model)
+{
+    const auto count = [](const auto &list) {
+        return std::ranges::count_if(list.source(), [](const auto &record) { return record->changed; });
+    };
+    return QString("%1 %2 %3 %4")
+        .arg(count(model.customers))
+        .arg(count(model.schedules))
+        .arg(count(model.treatments))
+        .arg(count(model.treatmentPositions));
+}
+
 } // namespace
 
 class TestMishapJourneys : public QObject
@@ -136,6 +164,75 @@ class TestMishapJourneys : public QObject
     Q_OBJECT
 
 private slots:
+    /// Each text within the cap is read back, and so must be what the app joins from several of them or
+    /// what the user types: a longer one would make its whole file count as damaged at the next start.
+    void textsThatTheAppMakesAreReadBack_data()
+    {
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<QString>("waiting"); ///< Customers, appointments, treatments and positions.
+        const auto row = [](const char *name, const char *made, const char *waiting) {
+            QTest::newRow(name) << made << waiting;
+        };
+        row("appointment's place from street and city", "appointment", "0 1 0 0");
+        row("treatment's place from street, postcode and city", "treatment", "0 0 1 0");
+        row("position's description from pack, unit and article", "position", "0 0 1 2");
+        row("place pasted into its field", "typed", "0 1 0 0");
+    }
+    void textsThatTheAppMakesAreReadBack()
+    {
+        QFETCH(QString, made);
+        AppDriver app;
+        const auto customer = chooseCustomerAtHome(app);
+        // Each within the cap in bytes of UTF-8, two of them together far beyond it.
+        const QString longest(amf::largestText / 3, u'€');
+        customer->set(&CustomerVO::street, longest);
+        customer->set(&CustomerVO::city, longest);
+        const auto article =
+            std::ranges::find(app.model().medicine.source(), "Euterfit forte", &MedicineVO::name);
+        QVERIFY(article != app.model().medicine.source().end());
+        (*article)->set(&MedicineVO::description, QString(amf::largestText - 3, 'x'));
+        app.model().saveAllLocalData();
+        app.wait();
+        QCOMPARE(waiting(app.model()), "0 0 0 0");
+
+        if (made == "appointment" || made == "typed") {
+            app.navigate("btnSchedule");
+            app.tap("btnAddSchedule");
+            app.enter("tiLabel", "Klauenpflege");
+            if (made == "typed") {
+                // Pasted: typing a text this long key by key would take minutes.
+                QGuiApplication::clipboard()->setText(longest + "€€€");
+                app.tap("tiLocation");
+                app.key(Qt::Key_A, Qt::ControlModifier);
+                app.key(Qt::Key_V, Qt::ControlModifier);
+                app.tap("tiLabel");
+            }
+            app.tap("scheduleDialog/btnComplete");
+        } else {
+            app.navigate("btnTreatment");
+            app.tap("btnAddTreatment");
+            app.tap("treatmentEditDialog/btnComplete");
+            if (made == "position") {
+                app.tap("btnAddPosition");
+                app.tap("btnFilterTypeA");
+                app.tapRow("liMedicine", "Euterfit forte");
+                if (app.isShown("liWaitingTimes"))
+                    app.tap("liWaitingTimes/row0");
+                app.tap("treatmentPositionsDialog/btnComplete");
+            }
+        }
+        app.wait();
+        QTEST(waiting(app.model()), "waiting");
+
+        if (made == "typed")
+            QVERIFY(named(app.model().schedules.source(), "Klauenpflege")->location.startsWith("€€€€"));
+
+        app.restart();
+        QCOMPARE(app.alertTitle(), "");
+        QTEST(waiting(app.model()), "waiting");
+        QVERIFY(QDir(app.files().absolutePath("Wendrix")).entryList({"*.damaged-*"}).isEmpty());
+    }
+
     void fullDiskKeepsTheOldFileAndTheChange()
     {
         const QString file = "Wendrix/customers.ewk";

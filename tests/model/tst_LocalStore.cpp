@@ -194,7 +194,8 @@ private slots:
         const auto longName = std::make_shared<CustomerVO>();
         longName->customerId = 1;
         longName->name = QString(amf::largestText + 1, 'a');
-        QTest::newRow("name of more than 1 MiB") << amf::encode(Records<CustomerVO>{longName});
+        QTest::newRow("name of more than 1 MiB")
+            << amf::encode(Records<CustomerVO>{longName}, amf::Texts::AsGiven);
     }
 
     /// The cap for one text is far above anything typed, and a text up to it stays whole.

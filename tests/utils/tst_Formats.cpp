@@ -23,6 +23,15 @@ private slots:
         QTest::newRow("no decimals") << 2.5 << 0 << "3";
         QTest::newRow("no grouping") << 1234567.0 << 1 << "1234567,0";
         QTest::newRow("no number") << NaN << 2 << "";
+        // The product is rounded as it stands: adding a half first would round its last bit up to 1.
+        QTest::newRow("product one step below a half") << 0.004999999999999999 << 2 << "0,00";
+        QTest::newRow("one step below a half, no decimals") << 0.49999999999999994 << 0 << "0";
+        QTest::newRow("negative one step beyond a half") << -0.49999999999999994 << 0 << "0";
+        QTest::newRow("negative half, no decimals") << -2.5 << 0 << "-2";
+        QTest::newRow("one step above a half") << 0.5000000000000001 << 0 << "1";
+        QTest::newRow("whole beyond the fraction") << 0x1p53 << 0 << "9007199254740992";
+        QTest::newRow("odd whole beyond halves") << 0x1p52 + 1 << 0 << "4503599627370497";
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 2 << "";
     }
 
     void amounts()

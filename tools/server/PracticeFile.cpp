@@ -55,7 +55,7 @@ inline constexpr const char *amf::className<StoredPractice> = "wendrix.server.Pr
 
 QByteArray PracticeFile::write(const Practice &practice)
 {
-    return amf::encode(StoredPractice{practice});
+    return amf::encode(StoredPractice{practice}, amf::Texts::AsGiven);
 }
 
 amf::Result<Practice> PracticeFile::read(QByteArrayView bytes)

@@ -19,11 +19,15 @@ constexpr const char *monthNames[] = {"JAN", "FEB", "MRZ", "APR", "MAI", "JUN",
 FieldDate::FieldDate(QObject *parent)
     : QObject(parent)
 {
-    setSelectedDate(Model::getInstance()->clock().now());
+    show(Model::getInstance()->clock().now());
 }
 
 QDateTime FieldDate::selectedDate() const
 {
+    // Going through the wheels would lose what they do not show: the seconds, which pass of a doubled hour,
+    // and a year beyond their range.
+    if (m_written.isValid() && m_values == m_writtenValues)
+        return m_written.toLocalTime();
     return WendrixUtils::localDateTime(QDate(m_values[Year], m_values[Month], m_values[Day]),
                                        QTime(m_values[Hour], m_values[Minute]));
 }
@@ -32,11 +36,27 @@ void FieldDate::setSelectedDate(Instant date)
 {
     if (!date.isValid())
         return;
+    show(date);
+    m_written = date;
+    m_writtenValues = m_values;
+    emit changed();
+}
+
+void FieldDate::proposeDate(Instant date)
+{
+    if (!date.isValid())
+        return;
+    show(date);
+    m_written = {};
+    emit changed();
+}
+
+void FieldDate::show(Instant date)
+{
     const QDateTime local = date.toLocalTime();
     const int step = std::clamp(minuteStepSize, 1, 60);
     const int minute = std::min(qRound(double(local.time().minute()) / step) * step, 60 - step);
     m_values = {local.date().day(), local.date().month(), local.date().year(), local.time().hour(), minute};
-    emit changed();
 }
 
 int FieldDate::rowCount(Wheel wheel) const

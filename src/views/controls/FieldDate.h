@@ -21,11 +21,17 @@ public:
 
     explicit FieldDate(QObject *parent = nullptr);
 
-    /// In local time, without seconds; never invalid.
+    /// In local time; never invalid. While the wheels show the date last written, it is that date to the
+    /// millisecond, also in the second pass of a doubled hour and beyond the wheels' years. A date that the
+    /// user has turned to has no seconds, and in a doubled hour it is the first pass.
     QDateTime selectedDate() const;
 
     /// Writing none changes and reports nothing.
     void setSelectedDate(Instant date);
+
+    /// Shows a date that the dialog proposes, such as the present, as if the user had turned the wheels to
+    /// it.
+    void proposeDate(Instant date);
 
     Q_INVOKABLE int rowCount(FieldDate::Wheel wheel) const;
     Q_INVOKABLE int selectedRow(FieldDate::Wheel wheel) const;
@@ -46,5 +52,9 @@ signals:
     void tapped();
 
 private:
+    void show(Instant date);
+
     std::array<int, 5> m_values{}; ///< By wheel, as on a calendar: January is 1.
+    Instant m_written;             ///< None before the first write.
+    std::array<int, 5> m_writtenValues{};
 };

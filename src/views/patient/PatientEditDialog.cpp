@@ -87,7 +87,7 @@ void PatientEditDialog::fillForm(const PatientVO &patient)
     if (patient.birthDate.isValid())
         dateSpinner->setSelectedDate(patient.birthDate);
     else
-        dateSpinner->setSelectedDate(isNew() ? m_model.clock().now() : defaultBirthDate());
+        dateSpinner->proposeDate(isNew() ? m_model.clock().now() : defaultBirthDate());
     m_dead = patient.dead;
     m_foodProvider = patient.foodProvider;
     emit patientChanged();

@@ -41,7 +41,10 @@ void TreatmentHeader::load(const TreatmentVO &treatment)
     const Model &model = *Model::getInstance();
     for (const auto &[field, value] : textFields)
         (this->*field)->setText(treatment.*value);
-    date->setSelectedDate(treatment.treatmentDate.isValid() ? treatment.treatmentDate : model.clock().now());
+    if (treatment.treatmentDate.isValid())
+        date->setSelectedDate(treatment.treatmentDate);
+    else
+        date->proposeDate(model.clock().now());
     qsAnimalQuantity->setText(treatment.qsAnimalQuantity > 0 ? QString::number(treatment.qsAnimalQuantity)
                                                              : QString());
     animalWeight->setText(

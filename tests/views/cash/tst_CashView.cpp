@@ -97,6 +97,8 @@ private slots:
         QTest::newRow("the half goes up") << Lines{{0.125}} << "0,13";
         QTest::newRow("VAT just below the half") << Lines{{42.5, 0, 19}} << "50,57";
         QTest::newRow("VAT line by line") << Lines(3, {0.02, 0, 19}) << "0,06";
+        // 0.03 less 0.01 is 0.019999999999999997, and a quarter of that is a step below half a cent.
+        QTest::newRow("VAT a step below the half") << Lines{{0.03, 20, 25}} << "0,02";
         QTest::newRow("two rates") << Lines{{12.5, 0, 19}, {33.33, 5, 7}} << "48,76";
         QTest::newRow("rates missing or negative") << Lines{{10, NaN, NaN}, {10, -5, -7}} << "20,00";
         QTest::newRow("a credit is not set off") << Lines{{40, 0, 19}, {-25, 0, 19}} << "47,60";

@@ -229,7 +229,11 @@ private slots:
         FieldDate date;
         date.minuteStepSize = 15;
         for (const auto &[written, shown] : {std::pair{7, 0}, {8, 15}, {53, 45}}) {
+            // A stored date keeps what the wheels do not show; a proposed one is what they show.
             date.setSelectedDate(at(2025, 1, 1, 10, written).addSecs(42));
+            QCOMPARE(date.selectedRow(FieldDate::Minute), shown);
+            QCOMPARE(date.selectedDate(), at(2025, 1, 1, 10, written).addSecs(42));
+            date.proposeDate(at(2025, 1, 1, 10, written).addSecs(42));
             QCOMPARE(date.selectedDate(), at(2025, 1, 1, 10, shown));
         }
     }

@@ -119,6 +119,56 @@ private slots:
         QCOMPARE(schedule->name, gone ? "Impfung" : "Nachkontrolle");
     }
 
+    /// The wheels show local minutes. A date the user leaves alone is stored as it came, whatever they cannot
+    /// show; a time turned to in the doubled hour of autumn is its first pass, one in the gap of spring an
+    /// hour on.
+    void datesAreStoredAsTheyCameOrAsTurned_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("end");
+        QTest::addColumn<int>("turnedHour"); ///< Of the start; -1 for none.
+        QTest::addColumn<QDateTime>("storedStart");
+        const auto utc = [](int year, int month, int day, int hour, int minute, int second = 0,
+                            int msecs = 0) {
+            return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msecs), Qt::UTC);
+        };
+        const QDateTime firstPass = utc(2025, 10, 26, 0, 30);  // 02:30 summer time
+        const QDateTime secondPass = utc(2025, 10, 26, 1, 30); // 02:30 winter time
+        QTest::newRow("doubled hour, both passes") << firstPass << secondPass << -1 << firstPass;
+        QTest::newRow("second pass of the doubled hour")
+            << secondPass << utc(2025, 10, 26, 2, 0) << -1 << secondPass;
+        QTest::newRow("around the spring gap")
+            << utc(2025, 3, 30, 0, 30) << utc(2025, 3, 30, 1, 30) << -1 << utc(2025, 3, 30, 0, 30);
+        QTest::newRow("seconds") << utc(2025, 5, 2, 8, 15, 42, 250) << utc(2025, 5, 2, 9, 0, 1) << -1
+                                 << utc(2025, 5, 2, 8, 15, 42, 250);
+        QTest::newRow("year 1") << utc(1, 1, 1, 9, 0) << utc(1, 1, 1, 10, 0) << -1 << utc(1, 1, 1, 9, 0);
+        QTest::newRow("year 9999") << utc(9999, 12, 31, 21, 0) << utc(9999, 12, 31, 22, 59, 59, 999) << -1
+                                   << utc(9999, 12, 31, 21, 0);
+        QTest::newRow("turned into the doubled hour")
+            << utc(2025, 10, 25, 23, 30) << secondPass << 2 << utc(2025, 10, 26, 0, 30);
+        QTest::newRow("turned into the spring gap")
+            << utc(2025, 3, 29, 23, 30) << utc(2025, 3, 30, 3, 0) << 2 << utc(2025, 3, 30, 1, 30);
+    }
+    void datesAreStoredAsTheyCameOrAsTurned()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, end);
+        QFETCH(int, turnedHour);
+        Fixture f;
+        const auto schedule = f.addSchedule(5, 1);
+        schedule->setStartTime(start);
+        schedule->setEndTime(end);
+        f.tap(schedule);
+        f.dialog.name->edit("Nachkontrolle");
+        if (turnedHour >= 0)
+            f.dialog.start->turn(FieldDate::Hour, turnedHour);
+        f.dialog.save();
+        QVERIFY(!f.dialog.isShown());
+        QCOMPARE(schedule->name, "Nachkontrolle");
+        QTEST(schedule->startTime().toLocalTime().toUTC(), "storedStart");
+        QCOMPARE(schedule->endTime().toLocalTime().toUTC(), end);
+    }
+
     void privateAppointmentsOpenOnlyForTheirOwner()
     {
         Fixture f;

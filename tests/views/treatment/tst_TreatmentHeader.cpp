@@ -198,6 +198,29 @@ private slots:
         QCOMPARE(treatment->aabNoRange, closed ? "ABCD2025" : "");
     }
 
+    /// The date wheels show local minutes; a date left alone keeps what they cannot show.
+    void editKeepsAnUntouchedDate_data()
+    {
+        QTest::addColumn<QDateTime>("date");
+        QTest::newRow("second pass of the doubled hour")
+            << QDateTime(QDate(2025, 10, 26), QTime(1, 30), Qt::UTC);
+        QTest::newRow("year 1") << QDateTime(QDate(1, 1, 1), QTime(9, 0), Qt::UTC);
+        QTest::newRow("seconds") << QDateTime(QDate(2025, 5, 2), QTime(8, 15, 42, 250), Qt::UTC);
+    }
+    void editKeepsAnUntouchedDate()
+    {
+        QFETCH(QDateTime, date);
+        Fixture f;
+        const auto treatment = f.addTreatment(10, 1);
+        treatment->set(&TreatmentVO::treatmentDate, Instant(date));
+        f.model->setCurrentTreatment(treatment);
+        f.open(EDIT_TREATMENT);
+        f.header.type->edit("Impfung");
+        f.dialog.save();
+        QCOMPARE(treatment->treatmentType, "Impfung");
+        QCOMPARE(treatment->treatmentDate.toLocalTime().toUTC(), date);
+    }
+
     void viewingChangesNoRecord_data()
     {
         QTest::addColumn<bool>("billed");

@@ -70,7 +70,7 @@ void PositionFields::clear()
     qsAmountUnit->setSelectedItem(nullptr);
     for (FieldText *field : findChildren<FieldText *>())
         field->setText({});
-    examinationDate->setSelectedDate(Model::getInstance()->clock().now());
+    examinationDate->proposeDate(Model::getInstance()->clock().now());
 }
 
 void PositionFields::load(const Position &position)
