@@ -526,6 +526,29 @@ private slots:
             QCOMPARE(outcome.treatment, stored ? "1" : "1*");
     }
 
+    // A line of the bundle belongs to the bundle's treatment, whatever treatment an entry names: the key 0 is
+    // a server key like any other.
+    void bundleLineStaysWithItsTreatment()
+    {
+        CoreFixture core;
+        Model &model = *core.model;
+        core.addTreatment(9, NO_KEY);
+        auto bundle = std::make_shared<TreatmentAndPositionsVO>();
+        bundle->treatment = core.addTreatment(0, NO_KEY);
+        bundle->treatment->changed = true;
+        const auto line = core.add(model.treatmentPositions, 5, [](TreatmentPositionVO &added) {
+            added.treatmentId = 0;
+            added.changed = true;
+        });
+        bundle->positions = {line};
+        const amf::Array entries{
+            amf::Object{.members = {{"type", QString("2")}, {"oldId", 0}, {"newId", 0}, {"treatmentId", 0}}},
+            amf::Object{.members = {{"type", QString("3")}, {"oldId", 5}, {"newId", 5}, {"treatmentId", 9}}}};
+        QVERIFY(UploadAnswers::apply(model, *bundle, entries));
+        QCOMPARE(line->treatmentId, 0);
+        QVERIFY(!line->changed);
+    }
+
     void refusedDeletionWaitsForTheNextRun_data()
     {
         QTest::addColumn<QString>("kind");
