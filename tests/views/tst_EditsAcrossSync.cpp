@@ -296,6 +296,41 @@ private slots:
         }
     }
 
+    /// A run under the patient dialog brings the deletion of its customer in the practice: the save says so,
+    /// for a new patient, who would belong to no one, as for an edited one, who has gone with the customer.
+    void patientSaveSaysThatItsCustomerIsGone_data()
+    {
+        QTest::addColumn<bool>("isNew");
+        QTest::newRow("new patient") << true;
+        QTest::newRow("edited patient") << false;
+    }
+    void patientSaveSaysThatItsCustomerIsGone()
+    {
+        QFETCH(bool, isNew);
+        Visit visit(Appointment);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(visit.synchronize());
+        visit.model->setCurrentCustomer(visit.customer);
+        visit.model->setCurrentPatient(visit.patient);
+        CustomerVO &customer = *visit.practice.customers.front();
+        customer.deleted = true;
+        visit.server.touch(customer);
+
+        PatientEditDialog dialog;
+        dialog.setRequest({isNew ? std::make_shared<PatientVO>() : visit.patient});
+        dialog.show();
+        QVERIFY(visit.synchronize());
+        QVERIFY(!visit.model->currentCustomer());
+        QCOMPARE(Visit::outline(*visit.model, [](const auto &list) { return list.source(); }),
+                 "appointment 1 Nachschau");
+        QCOMPARE(visit.takeAlerts(), QStringList());
+        dialog.tiName->edit("Carla");
+        dialog.save();
+        QCOMPARE(visit.takeAlertTitles(), QStringList{"Patient nicht gespeichert"});
+        QVERIFY(visit.model->patients.source().empty());
+    }
+
     /// A deletion from a dialog reaches the record under the key that a run under the dialog gave it.
     void deletionReachesTheRecordThatARunReKeyed_data()
     {
