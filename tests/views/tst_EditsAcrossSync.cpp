@@ -296,17 +296,24 @@ private slots:
         }
     }
 
-    /// A run under the patient dialog brings the deletion of its customer in the practice: the save says so,
-    /// for a new patient, who would belong to no one, as for an edited one, who has gone with the customer.
-    void patientSaveSaysThatItsCustomerIsGone_data()
+    /// A run under the dialog brings the deletion of its customer in the practice: the save says so, for a
+    /// new patient or treatment, which would belong to no one, as for an edited one, which has gone with the
+    /// customer.
+    void saveSaysThatTheCustomerIsGone_data()
     {
+        QTest::addColumn<Dialog>("dialog");
         QTest::addColumn<bool>("isNew");
-        QTest::newRow("new patient") << true;
-        QTest::newRow("edited patient") << false;
+        QTest::addColumn<QString>("title");
+        QTest::newRow("new patient") << EditPatient << true << "Patient nicht gespeichert";
+        QTest::newRow("edited patient") << EditPatient << false << "Patient nicht gespeichert";
+        QTest::newRow("new treatment") << NewTreatment << true << "Behandlung nicht gespeichert";
+        QTest::newRow("edited treatment") << EditTreatment << false << "Behandlung nicht gespeichert";
     }
-    void patientSaveSaysThatItsCustomerIsGone()
+    void saveSaysThatTheCustomerIsGone()
     {
+        QFETCH(Dialog, dialog);
         QFETCH(bool, isNew);
+        QFETCH(QString, title);
         Visit visit(Appointment);
         if (QTest::currentTestFailed())
             return;
@@ -317,18 +324,75 @@ private slots:
         customer.deleted = true;
         visit.server.touch(customer);
 
-        PatientEditDialog dialog;
-        dialog.setRequest({isNew ? std::make_shared<PatientVO>() : visit.patient});
-        dialog.show();
-        QVERIFY(visit.synchronize());
-        QVERIFY(!visit.model->currentCustomer());
+        const auto meanwhile = [&] {
+            QVERIFY(visit.synchronize());
+            QVERIFY(!visit.model->currentCustomer());
+            QCOMPARE(Visit::outline(*visit.model, [](const auto &list) { return list.source(); }),
+                     "appointment 1 Nachschau");
+            QCOMPARE(visit.takeAlerts(), QStringList());
+        };
+        if (dialog == EditPatient) {
+            PatientEditDialog patientDialog;
+            patientDialog.setRequest({isNew ? std::make_shared<PatientVO>() : visit.patient});
+            patientDialog.show();
+            meanwhile();
+            patientDialog.tiName->edit("Carla");
+            patientDialog.save();
+            QVERIFY(patientDialog.isShown());
+        } else {
+            auto treatment = visit.treatment;
+            if (isNew) {
+                treatment = std::make_shared<TreatmentVO>();
+                treatment->customerId = visit.customer->customerId;
+            }
+            TreatmentEditDialog treatmentDialog;
+            treatmentDialog.setRequest({treatment});
+            treatmentDialog.show();
+            meanwhile();
+            treatmentDialog.header()->diagnosis->edit("Lahm");
+            treatmentDialog.save();
+        }
+        QCOMPARE(visit.takeAlertTitles(), QStringList{title});
+        visit.run();
+        visit.restart();
         QCOMPARE(Visit::outline(*visit.model, [](const auto &list) { return list.source(); }),
                  "appointment 1 Nachschau");
+        QCOMPARE(visit.pendingEntries(), 0);
+    }
+
+    // The practice has deleted the patient, whom the new treatment was bound to, and a run brings it.
+    void newTreatmentSaysThatItsPatientIsGone()
+    {
+        Visit visit(Appointment);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(visit.synchronize());
+        visit.model->setCurrentCustomer(visit.customer);
+        visit.model->setCurrentPatient(visit.patient);
+        PatientVO &patient = *visit.practice.patients.front();
+        patient.deleted = true;
+        visit.server.touch(patient);
+
+        auto treatment = std::make_shared<TreatmentVO>();
+        treatment->customerId = visit.customer->customerId;
+        TreatmentEditDialog dialog;
+        dialog.setRequest({treatment});
+        dialog.show();
+        QVERIFY(dialog.header()->isPatientBound());
+        QVERIFY(visit.synchronize());
         QCOMPARE(visit.takeAlerts(), QStringList());
-        dialog.tiName->edit("Carla");
+        dialog.header()->diagnosis->edit("Lahm");
         dialog.save();
-        QCOMPARE(visit.takeAlertTitles(), QStringList{"Patient nicht gespeichert"});
-        QVERIFY(visit.model->patients.source().empty());
+        QCOMPARE(visit.takeAlertTitles(), QStringList{"Behandlung nicht gespeichert"});
+        dialog.header()->setPatientBound(false);
+        dialog.save();
+        QCOMPARE(visit.takeAlerts(), QStringList());
+        visit.run();
+        visit.restart();
+        QVERIFY(visit.synchronize());
+        QCOMPARE(Visit::outline(*visit.model, [](const auto &list) { return list.source(); }),
+                 "customer 1 Hof Berg, treatment 2 of 1/-1 Lahm, appointment 1 Nachschau");
+        QCOMPARE(visit.pendingEntries(), 0);
     }
 
     /// A deletion from a dialog reaches the record under the key that a run under the dialog gave it.
