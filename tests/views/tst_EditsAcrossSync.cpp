@@ -395,6 +395,35 @@ private slots:
         QCOMPARE(visit.pendingEntries(), 0);
     }
 
+    // A cash booking whose question stays open across a run that brings the deletion of its customer: the
+    // money has been taken, so the user must learn that it is not booked.
+    void bookingSaysThatItsCustomerIsGone()
+    {
+        Visit visit(Appointment);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(visit.synchronize());
+        visit.model->setCurrentCustomer(visit.customer);
+        CustomerVO &customer = *visit.practice.customers.front();
+        customer.deleted = true;
+        visit.server.touch(customer);
+
+        visit.model->office->abschlBES = WendrixUtils::getToday();
+        CashView view;
+        view.activate();
+        view.liCashItems->act(0);
+        view.continueToPayment();
+        view.book();
+        QCOMPARE(visit.alertTitle(), "Kassenbuch abgeschlossen");
+        QVERIFY(visit.synchronize());
+        visit.model->alert.accept();
+        visit.run();
+        if (visit.alertTitle() == "Barzahlung buchen")
+            visit.model->alert.accept();
+        QCOMPARE(visit.takeAlertTitles(), QStringList{"Barzahlung nicht gebucht"});
+        QVERIFY(visit.model->cash.source().empty());
+    }
+
     /// A deletion from a dialog reaches the record under the key that a run under the dialog gave it.
     void deletionReachesTheRecordThatARunReKeyed_data()
     {
