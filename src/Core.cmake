@@ -35,6 +35,7 @@ wendrix_add_library(wendrix_core
         utils/PhotoFiles.cpp utils/PhotoFiles.h
         utils/RecordNames.cpp utils/RecordNames.h
         utils/Pricing.cpp utils/Pricing.h
+        utils/StoredDates.h
         utils/StoredRecords.cpp utils/StoredRecords.h
         utils/TreatmentLines.cpp utils/TreatmentLines.h
         utils/UniqueIds.cpp utils/UniqueIds.h

@@ -5,6 +5,7 @@
 #include "model/Model.h"
 #include "utils/Filters.h"
 #include "utils/Items.h"
+#include "utils/RecordNames.h"
 #include "vo/ClassNames.h"
 #include "vo/Keys.h"
 
@@ -33,9 +34,11 @@ QString settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::
     }
     if (!isNew && !twin->isPending())
         return {};
+    // The key alone tells the user nothing: the record is named as one finds it, a payment by its amount and
+    // date.
     constexpr auto own = Keys::ownKeyOf(std::type_identity<T>());
     return DataFiles::row(file).name.toString() + u": "_s + QLatin1StringView(RecordFields::nameOf(own))
-        + u' ' + WendrixUtils::getNumberString(key);
+        + u' ' + WendrixUtils::getNumberString(key) + u", "_s + WendrixUtils::describe(*twin);
 }
 
 template <auto list, DataFile file, class T>

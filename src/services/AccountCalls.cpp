@@ -7,6 +7,7 @@
 #include "services/LoginMessages.h"
 #include "services/RemotingClient.h"
 #include "utils/Filters.h"
+#include "utils/StoredDates.h"
 #include "vo/Keys.h"
 
 using namespace Qt::StringLiterals;
@@ -147,8 +148,10 @@ void AccountCalls::getCurrentAppVersion(VersionCallback callback)
 void AccountCalls::checkDisabledIfDue()
 {
     const ConfigurationVO &configuration = *m_model.configuration;
+    const Instant now = m_model.clock().now();
     const Instant lastCheck = configuration.checkDisabledDate;
-    const bool due = !lastCheck.isValid() || m_model.clock().now() - lastCheck > disabledCheckInterval;
+    const bool due = !WendrixUtils::pastOrNone(lastCheck, now, WendrixUtils::clockLeeway).isValid()
+        || now - lastCheck > disabledCheckInterval;
     if (due && m_model.applicationStarted && configuration.medic)
         checkDisabled(configuration.medic->medicId);
 }

@@ -3,6 +3,7 @@
 #include "model/Model.h"
 #include "services/FaultMessages.h"
 #include "services/RemotingClient.h"
+#include "utils/StoredDates.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -70,7 +71,10 @@ void DataCheck::askForNews(std::function<void(const QStringList &)> newsHandler,
         if (!news.empty())
             newsHandler(QStringList(news.begin(), news.end()));
     };
-    m_client.callForOffice<std::vector<QString>>(u"checkSynchronizeData"_s,
-                                                 {answered, std::move(faultHandler)},
-                                                 m_model.configuration->getSynchronizeDate());
+    // A date ahead of the device's clock would hide every change until it is reached; asked from none, the
+    // check finds news, and the synchronisation that it calls for stores a right date.
+    const Instant since = WendrixUtils::pastOrNone(m_model.configuration->synchronizeDate,
+                                                   m_model.clock().now(), WendrixUtils::clockLeeway);
+    m_client.callForOffice<std::vector<QString>>(
+        u"checkSynchronizeData"_s, {answered, std::move(faultHandler)}, WendrixUtils::sqlDate(since));
 }

@@ -8,6 +8,7 @@
 #include "services/Purge.h"
 #include "services/RemotingClient.h"
 #include "utils/DelayManager.h"
+#include "utils/StoredDates.h"
 #include "vo/Keys.h"
 
 using namespace Qt::StringLiterals;
@@ -250,10 +251,7 @@ QString DownloadChain::sinceDate() const
 // date counts as none, and the list comes whole.
 QString DownloadChain::trusted(Instant since) const
 {
-    const Instant serverTime = m_model.tempSynchronizeDate;
-    if (serverTime.isValid() && since > serverTime)
-        return u""_s;
-    return WendrixUtils::sqlDate(since);
+    return WendrixUtils::sqlDate(WendrixUtils::pastOrNone(since, m_model.tempSynchronizeDate));
 }
 
 FaultHandler DownloadChain::stopOnFault()

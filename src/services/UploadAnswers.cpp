@@ -207,7 +207,9 @@ bool apply(Model &model, TreatmentAndPositionsVO &bundle, const amf::Value &answ
     saveIf(updateCollection(*treatmentKey, treatment, model.treatments), model, DataFile::Treatments);
     bool positionFound = false;
     for (const auto &[position, entry, key] : positions) {
-        if (position.treatmentId <= 0 && Keys::isServerKey(entry.treatmentId))
+        // A line belongs to the bundle's treatment, whose key 0 is a key like any other: an entry that
+        // names another treatment does not move it there.
+        if (!Keys::isServerKey(position.treatmentId) && entry.treatmentId == treatment.treatmentId)
             position.set(&TreatmentPositionVO::treatmentId, entry.treatmentId);
         positionFound |= updateCollection(key, position, model.treatmentPositions);
     }

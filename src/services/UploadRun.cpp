@@ -127,22 +127,21 @@ void UploadRun::sendHead()
     stop();
 }
 
-// A photo waits for a run with photos; one without a file leaves the device, and the server is not told.
-// One whose treatment has no server key by now has lost it with a damaged file, and would be refused for
-// ever. One whose file is none is checked before its record leaves, so that the server never holds the
-// record without the file.
+// A deletion goes whether or not the photo's file is on the device, as one that synchronises without photos
+// holds none: the practice would keep the photo for good. Any other photo waits for a run with photos; one
+// without a file leaves the device, and the server is not told. One whose treatment has no server key by now
+// has lost it with a damaged file, and would be refused for ever. One whose file is none is checked before
+// its record leaves, so that the server never holds the record without the file.
 bool UploadRun::passOver(const IWendrixItem &head)
 {
     const auto *photo = dynamic_cast<const TreatmentImageVO *>(&head);
-    if (!photo)
+    if (!photo || photo->deleted)
         return false;
     if (!WendrixUtils::photoFileExists(*photo)) {
         if (const auto stored = m_model.treatmentImages.find(photo->imageId))
             stored->removeItem(IWendrixItem::Force::Yes);
         return true;
     }
-    if (photo->deleted)
-        return false;
     if (!m_synchronizeImages || photo->treatmentId < NO_KEY)
         return true;
     if (const PhotoUpload::Checked checked = PhotoUpload::check(m_model, *photo); !checked.content) {

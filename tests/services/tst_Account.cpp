@@ -342,6 +342,59 @@ private slots:
         QVERIFY(!noticeComesWithin(1h));
     }
 
+    // The device's clock was a year ahead at the last check and is right again: a vet whom the practice has
+    // disabled since must not work on for a year.
+    void disabledCheckIsDueAfterTheClockWentBack()
+    {
+        SyncFixture app;
+        app.logIn();
+        app.model->applicationStarted = true;
+        const Instant now = app.device.clock.now();
+        app.device.clock.setNow(now + 365 * 24h);
+        app.model->setOnline(false);
+        app.model->setOnline(true);
+        app.waitForAnswers();
+        QCOMPARE(app.server.received("checkDiabled").size(), 1);
+
+        app.device.clock.setNow(now + 1h);
+        app.practice.medics.front()->disabled = true;
+        app.model->setOnline(false);
+        app.model->setOnline(true);
+        app.waitForAnswers();
+        QCOMPARE(app.server.received("checkDiabled").size(), 2);
+        QCOMPARE(app.takeAlertTitles(), QStringList{"Arzt deaktiviert"});
+    }
+
+    void newsAreFoundAfterAServerTimeAhead_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::newRow("a day ahead") << 1;
+        QTest::newRow("a year ahead") << 365;
+        QTest::newRow("50 years ahead") << 50 * 365;
+    }
+
+    // The server's clock was off at the last synchronisation. Its time must not hide the news from the check
+    // after the login and from the hourly one until the next synchronisation.
+    void newsAreFoundAfterAServerTimeAhead()
+    {
+        QFETCH(int, days);
+        SyncFixture app;
+        app.logIn();
+        app.server.script().once("getSynchronizeDate", Reaction::result(app.device.clock.now() + days * 24h));
+        QVERIFY(app.synchronize());
+        app.addOnServer(app.practice.customers, 1, [](CustomerVO &) {});
+        app.services->loginMedic("anna", "demo", true);
+        QVERIFY2(app.takeAlerts().value(0).contains("- Kunden"), "No news after the login.");
+
+        app.model->applicationLoggedIn = true;
+        app.services->startSyncTimer();
+        app.device.clock.stall(1h);
+        app.device.clock.advance(0s);
+        app.waitForAnswers();
+        QVERIFY2(app.device.notifications.scheduled.contains(0), "No hourly notice.");
+        app.services->stopSyncTimer();
+    }
+
     // A letter a ping: answered, missed, redirected, or missed while the app itself was busy. The states are
     // those after the ping's tick.
     void pingsDecideTheOnlineState_data()

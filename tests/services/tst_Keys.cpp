@@ -842,7 +842,8 @@ private slots:
 
     /// Two different records under one key in a data file are never lost without a word. Two new ones that
     /// nothing refers to are both kept, the second with a key of its own; where dependants refer to the key,
-    /// or the key is the server's, the one left out is named, as it waited for the upload.
+    /// or the key is the server's, the one left out is named, as it waited for the upload, so that the user
+    /// can find it.
     void dataFileWithTwoRecordsUnderOneKeyLosesNoneSilently_data()
     {
         QTest::addColumn<TwoUnderOneKey>("kind");
@@ -936,15 +937,16 @@ private slots:
                                 << true << "";
         QTest::newRow("customers with a payment")
             << twoUnderOneKey<CustomerVO>(&M::customers, &P::customers, "customers", customer, paymentOf)
-            << true << "customers: customerId %1";
+            << true << "customers: customerId %1, Kunde \"Hof Berg\"";
         QTest::newRow("patients with a treatment")
             << twoUnderOneKey<PatientVO>(&M::patients, &P::patients, "patients", patient, treatmentOf) << true
-            << "patients: patientId %1";
+            << "patients: patientId %1, Patient \"Berta\"";
         QTest::newRow("treatments with a position")
             << twoUnderOneKey<TreatmentVO>(&M::treatments, &P::treatments, "treatments", treatment, lineOf)
-            << true << "treatments: treatmentId %1";
-        QTest::newRow("server's customer") << customers << false << "customers: customerId %1";
-        QTest::newRow("server's patient") << patients << false << "patients: patientId %1";
+            << true << "treatments: treatmentId %1, Behandlung \"\" vom 12.03.2025";
+        QTest::newRow("server's customer")
+            << customers << false << "customers: customerId %1, Kunde \"Hof Berg\"";
+        QTest::newRow("server's patient") << patients << false << "patients: patientId %1, Patient \"Berta\"";
     }
     void dataFileWithTwoRecordsUnderOneKeyLosesNoneSilently()
     {

@@ -112,13 +112,17 @@ private slots:
         QCOMPARE(app.describe(model.patients.source()), "1 2 3");
 
         app.addTreatment(9, 1, 1);
+        // A patient is current only with its own customer.
+        model.setCurrentCustomer(app.add(model.customers, 1, [](CustomerVO &) {}));
         model.setCurrentPatient(model.patients.find(1));
+        QVERIFY(model.currentPatient());
         model.patients.setFilter({});
         MergeRules::merge(model, {patient(1, 1, true), patient(5, 1, true)});
         QCOMPARE(app.describe(model.patients.source()), "2 3");
         QVERIFY(!model.currentPatient() && model.treatments.find(9) && model.patients.view().empty());
 
         model.setCurrentPatient(model.patients.find(2));
+        QVERIFY(model.currentPatient());
         MergeRules::merge(model, {patient(2, 8), patient(3, 1)});
         QCOMPARE(app.describe(model.patients.where(&PatientVO::customerId, 8)), "2");
         QVERIFY(!model.currentPatient());

@@ -526,6 +526,29 @@ private slots:
             QCOMPARE(outcome.treatment, stored ? "1" : "1*");
     }
 
+    // A line of the bundle belongs to the bundle's treatment, whatever treatment an entry names: the key 0 is
+    // a server key like any other.
+    void bundleLineStaysWithItsTreatment()
+    {
+        CoreFixture core;
+        Model &model = *core.model;
+        core.addTreatment(9, NO_KEY);
+        auto bundle = std::make_shared<TreatmentAndPositionsVO>();
+        bundle->treatment = core.addTreatment(0, NO_KEY);
+        bundle->treatment->changed = true;
+        const auto line = core.add(model.treatmentPositions, 5, [](TreatmentPositionVO &added) {
+            added.treatmentId = 0;
+            added.changed = true;
+        });
+        bundle->positions = {line};
+        const amf::Array entries{
+            amf::Object{.members = {{"type", QString("2")}, {"oldId", 0}, {"newId", 0}, {"treatmentId", 0}}},
+            amf::Object{.members = {{"type", QString("3")}, {"oldId", 5}, {"newId", 5}, {"treatmentId", 9}}}};
+        QVERIFY(UploadAnswers::apply(model, *bundle, entries));
+        QCOMPARE(line->treatmentId, 0);
+        QVERIFY(!line->changed);
+    }
+
     void refusedDeletionWaitsForTheNextRun_data()
     {
         QTest::addColumn<QString>("kind");
@@ -784,10 +807,52 @@ private slots:
         QCOMPARE(app.takeAlertTitles(), QStringList{"Bild nicht verfügbar"});
         QCOMPARE(app.describe(app.model->treatmentImages.source()), "1x");
 
+        // The server holds the record without its file: the deletion tells it so.
         app.server.clearReceived();
         QVERIFY(app.synchronize(SyncFixture::Photos::No));
         QVERIFY(app.model->treatmentImages.source().empty());
-        QVERIFY(app.server.received("synchronize").isEmpty());
+        QCOMPARE(app.server.received("synchronize").size(), 1);
+        QVERIFY(app.practice.treatmentImages.front()->deleted);
+    }
+
+    void deletedPhotoWithoutItsFileReachesThePractice_data()
+    {
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<bool>("withPhotos");
+        for (const bool withPhotos : {true, false}) {
+            for (const char *deleted : {"photo", "treatment", "customer"})
+                QTest::addRow("%s, %s photos", deleted, withPhotos ? "with" : "without")
+                    << QString(deleted) << withPhotos;
+        }
+    }
+
+    // A device that synchronises without photos holds none of their files. A deletion needs none: without it
+    // the practice would keep the photo for good.
+    void deletedPhotoWithoutItsFileReachesThePractice()
+    {
+        QFETCH(QString, deleted);
+        QFETCH(bool, withPhotos);
+        FarmVisit app;
+        QVERIFY(app.synchronize());
+        app.device.files.files.remove(app.photoPath);
+        if (deleted == "photo")
+            app.model->treatmentImages.find(1)->removeItem();
+        else if (deleted == "treatment")
+            app.model->treatments.find(1)->removeItem();
+        else
+            app.model->customers.find(1)->removeItem();
+        app.model->saveAllLocalData();
+        app.run();
+
+        QVERIFY(app.synchronize(withPhotos ? SyncFixture::Photos::Yes : SyncFixture::Photos::No));
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QVERIFY(app.practice.treatmentImages.front()->deleted);
+        app.restart();
+        QVERIFY(!app.model->treatmentImages.find(1));
+        QCOMPARE(app.pendingEntries(), 0);
+        QVERIFY(app.synchronize());
+        QVERIFY(!app.model->treatmentImages.find(1));
+        QVERIFY(app.practice.treatmentImages.front()->deleted);
     }
 
     void deletionsAreSentAlsoWithoutPhotos()

@@ -296,6 +296,134 @@ private slots:
         }
     }
 
+    /// A run under the dialog brings the deletion of its customer in the practice: the save says so, for a
+    /// new patient or treatment, which would belong to no one, as for an edited one, which has gone with the
+    /// customer.
+    void saveSaysThatTheCustomerIsGone_data()
+    {
+        QTest::addColumn<Dialog>("dialog");
+        QTest::addColumn<bool>("isNew");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("new patient") << EditPatient << true << "Patient nicht gespeichert";
+        QTest::newRow("edited patient") << EditPatient << false << "Patient nicht gespeichert";
+        QTest::newRow("new treatment") << NewTreatment << true << "Behandlung nicht gespeichert";
+        QTest::newRow("edited treatment") << EditTreatment << false << "Behandlung nicht gespeichert";
+    }
+    void saveSaysThatTheCustomerIsGone()
+    {
+        QFETCH(Dialog, dialog);
+        QFETCH(bool, isNew);
+        QFETCH(QString, title);
+        Visit visit(Appointment);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(visit.synchronize());
+        visit.model->setCurrentCustomer(visit.customer);
+        visit.model->setCurrentPatient(visit.patient);
+        CustomerVO &customer = *visit.practice.customers.front();
+        customer.deleted = true;
+        visit.server.touch(customer);
+
+        const auto meanwhile = [&] {
+            QVERIFY(visit.synchronize());
+            QVERIFY(!visit.model->currentCustomer());
+            QCOMPARE(Visit::outline(*visit.model, [](const auto &list) { return list.source(); }),
+                     "appointment 1 Nachschau");
+            QCOMPARE(visit.takeAlerts(), QStringList());
+        };
+        if (dialog == EditPatient) {
+            PatientEditDialog patientDialog;
+            patientDialog.setRequest({isNew ? std::make_shared<PatientVO>() : visit.patient});
+            patientDialog.show();
+            meanwhile();
+            patientDialog.tiName->edit("Carla");
+            patientDialog.save();
+            QVERIFY(patientDialog.isShown());
+        } else {
+            auto treatment = visit.treatment;
+            if (isNew) {
+                treatment = std::make_shared<TreatmentVO>();
+                treatment->customerId = visit.customer->customerId;
+            }
+            TreatmentEditDialog treatmentDialog;
+            treatmentDialog.setRequest({treatment});
+            treatmentDialog.show();
+            meanwhile();
+            treatmentDialog.header()->diagnosis->edit("Lahm");
+            treatmentDialog.save();
+        }
+        QCOMPARE(visit.takeAlertTitles(), QStringList{title});
+        visit.run();
+        visit.restart();
+        QCOMPARE(Visit::outline(*visit.model, [](const auto &list) { return list.source(); }),
+                 "appointment 1 Nachschau");
+        QCOMPARE(visit.pendingEntries(), 0);
+    }
+
+    // The practice has deleted the patient, whom the new treatment was bound to, and a run brings it.
+    void newTreatmentSaysThatItsPatientIsGone()
+    {
+        Visit visit(Appointment);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(visit.synchronize());
+        visit.model->setCurrentCustomer(visit.customer);
+        visit.model->setCurrentPatient(visit.patient);
+        PatientVO &patient = *visit.practice.patients.front();
+        patient.deleted = true;
+        visit.server.touch(patient);
+
+        auto treatment = std::make_shared<TreatmentVO>();
+        treatment->customerId = visit.customer->customerId;
+        TreatmentEditDialog dialog;
+        dialog.setRequest({treatment});
+        dialog.show();
+        QVERIFY(dialog.header()->isPatientBound());
+        QVERIFY(visit.synchronize());
+        QCOMPARE(visit.takeAlerts(), QStringList());
+        dialog.header()->diagnosis->edit("Lahm");
+        dialog.save();
+        QCOMPARE(visit.takeAlertTitles(), QStringList{"Behandlung nicht gespeichert"});
+        dialog.header()->setPatientBound(false);
+        dialog.save();
+        QCOMPARE(visit.takeAlerts(), QStringList());
+        visit.run();
+        visit.restart();
+        QVERIFY(visit.synchronize());
+        QCOMPARE(Visit::outline(*visit.model, [](const auto &list) { return list.source(); }),
+                 "customer 1 Hof Berg, treatment 2 of 1/-1 Lahm, appointment 1 Nachschau");
+        QCOMPARE(visit.pendingEntries(), 0);
+    }
+
+    // A cash booking whose question stays open across a run that brings the deletion of its customer: the
+    // money has been taken, so the user must learn that it is not booked.
+    void bookingSaysThatItsCustomerIsGone()
+    {
+        Visit visit(Appointment);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(visit.synchronize());
+        visit.model->setCurrentCustomer(visit.customer);
+        CustomerVO &customer = *visit.practice.customers.front();
+        customer.deleted = true;
+        visit.server.touch(customer);
+
+        visit.model->office->abschlBES = WendrixUtils::getToday();
+        CashView view;
+        view.activate();
+        view.liCashItems->act(0);
+        view.continueToPayment();
+        view.book();
+        QCOMPARE(visit.alertTitle(), "Kassenbuch abgeschlossen");
+        QVERIFY(visit.synchronize());
+        visit.model->alert.accept();
+        visit.run();
+        if (visit.alertTitle() == "Barzahlung buchen")
+            visit.model->alert.accept();
+        QCOMPARE(visit.takeAlertTitles(), QStringList{"Barzahlung nicht gebucht"});
+        QVERIFY(visit.model->cash.source().empty());
+    }
+
     /// A deletion from a dialog reaches the record under the key that a run under the dialog gave it.
     void deletionReachesTheRecordThatARunReKeyed_data()
     {

@@ -325,6 +325,39 @@ private slots:
         app.navigate("btnCustomer");
         QCOMPARE(app.alertTitle(), "");
     }
+
+    void remindsAlsoAfterADateAhead_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("last synchronisation a year ahead") << "synchronizeDate"
+                                                           << "Das Datum Ihrer letzten Synchronisierung";
+        QTest::newRow("last reminder a year ahead") << "synchronizeReminderDate"
+                                                    << "Sie haben seit 3 Tagen";
+    }
+
+    // A clock that was ahead once must not keep the reminder silent until it is reached again.
+    void remindsAlsoAfterADateAhead()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, text);
+        AppDriver app;
+        app.server().settings().currentAppVersion = "1.4";
+        ConfigurationVO &configuration = *app.model().configuration;
+        const Instant yearAhead = app.device().clock.now() + 365 * 24h;
+        if (date == "synchronizeDate")
+            configuration.synchronizeDate = yearAhead;
+        else
+            configuration.synchronizeReminderDate = yearAhead;
+        app.device().clock.setNow(app.device().clock.now() + 48h + 1min);
+        app.navigate("btnCustomer");
+        QVERIFY2(app.alertText().startsWith(text), qPrintable(app.alertText()));
+        app.answer("Synchronisation", "btnCancel");
+        app.answer("Updates verfügbar");
+        app.navigate("btnMedicine");
+        app.navigate("btnCustomer");
+        QCOMPARE(app.alertTitle(), "");
+    }
 };
 
 QTEST_MAIN(TestFrame)

@@ -169,9 +169,13 @@ void CashView::confirm(const CashRules::Booking &booking)
 
 void CashView::complete(CashRules::Booking booking)
 {
-    // A logout can have left the screen while a question was open.
-    if (!canBook())
+    // A logout can have left the screen while a question was open, or a synchronisation taken the customer
+    // away, which the user must learn of: the money has been taken.
+    if (!canBook()) {
+        if (m_customer && m_model.customers.find(m_customer->customerId) != m_customer)
+            sayDeletedMeanwhile(m_model.alert, u"Barzahlung nicht gebucht"_s, u"Der Kunde"_s, u"Er"_s);
         return;
+    }
     // So can a synchronisation have run: the booking goes to the customer and the lines as they stand now,
     // which an upload may have given the server's keys.
     booking.customerId = m_customer->customerId;

@@ -2,6 +2,7 @@
 
 #include "model/Model.h"
 #include "services/ServiceManager.h"
+#include "utils/StoredDates.h"
 #include "utils/Versions.h"
 
 using namespace Qt::StringLiterals;
@@ -10,9 +11,12 @@ namespace UpkeepReminders {
 
 namespace {
 
+/// A last time ahead of the clock is due as well, or a clock that was ahead once would keep it silent.
 bool isDue(Instant lastTime, std::chrono::hours interval)
 {
-    return !lastTime.isValid() || Model::getInstance()->clock().now() - lastTime > interval;
+    const Instant now = Model::getInstance()->clock().now();
+    return !WendrixUtils::pastOrNone(lastTime, now, WendrixUtils::clockLeeway).isValid()
+        || now - lastTime > interval;
 }
 
 void requestNewestVersion()
@@ -58,10 +62,13 @@ void remindToSynchronize()
     configuration.synchronizeReminderDate = now;
     model->saveLocalConfiguration();
     const auto days = std::chrono::ceil<std::chrono::days>(now - configuration.synchronizeDate);
+    const QString since = days.count() > 0
+        ? u"Sie haben seit %1 Tagen keine Synchronisierung durchgeführt."_s.arg(days.count())
+        : u"Das Datum Ihrer letzten Synchronisierung liegt in der Zukunft."_s;
     model->alert.addSyncReminder(
         u"Synchronisation"_s,
-        u"Sie haben seit %1 Tagen keine Synchronisierung durchgeführt. Bei einem Hardware-Defekt können Datenverluste auftreten, bitte führen Sie eine Synchronisierung aus."_s
-            .arg(days.count()));
+        since
+            + u" Bei einem Hardware-Defekt können Datenverluste auftreten, bitte führen Sie eine Synchronisierung aus."_s);
 }
 
 void checkAppVersion()

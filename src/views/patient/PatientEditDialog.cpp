@@ -113,7 +113,7 @@ void PatientEditDialog::takeBirthDate()
 void PatientEditDialog::save()
 {
     commitFocusedField();
-    if (!m_patient || !m_model.currentCustomer())
+    if (!m_patient)
         return;
     if (tiName->text().trimmed().isEmpty()) {
         m_model.alert.addShowAlert(u"Fehlende Angaben"_s, u"Bitte geben Sie einen Namen ein."_s);
@@ -142,8 +142,15 @@ void PatientEditDialog::readForm(PatientVO &patient, const PatientVO &copy) cons
     patient.changed = true;
 }
 
+// A synchronisation may have run under the dialog and taken the customer away, whom the new patient would
+// belong to.
 void PatientEditDialog::add(const std::shared_ptr<PatientVO> &patient)
 {
+    if (!m_model.currentCustomer()) {
+        m_patient = patient;
+        sayDeletedMeanwhile(m_model.alert, u"Patient nicht gespeichert"_s, u"Der Kunde"_s, u"Er"_s);
+        return;
+    }
     readForm(*patient, *patient);
     patient->customerId = m_model.currentCustomer()->customerId;
     patient->customerAddress = getCustomerAddress(patient->customerId);

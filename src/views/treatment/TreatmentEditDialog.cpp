@@ -74,9 +74,7 @@ void TreatmentEditDialog::save()
     if (!dialogEnabled())
         return;
     commitFocusedField();
-    if (isNew())
-        storeNew();
-    else if (!storeEdit())
+    if (!(isNew() ? storeNew() : storeEdit()))
         return;
     close();
 }
@@ -107,8 +105,20 @@ void TreatmentEditDialog::onEdited()
         m_header.load(*m_treatment);
 }
 
-void TreatmentEditDialog::storeNew()
+// A synchronisation under the dialog may have taken its customer or patient away, whom the new treatment
+// would belong to.
+bool TreatmentEditDialog::storeNew()
 {
+    const QString title = u"Behandlung nicht gespeichert"_s;
+    if (m_customer && m_model.customers.find(m_customer->customerId) != m_customer) {
+        sayDeletedMeanwhile(m_model.alert, title, u"Der Kunde"_s, u"Er"_s);
+        return false;
+    }
+    if (const auto patient = m_header.boundPatient();
+        patient && m_model.patients.find(patient->patientId) != patient) {
+        sayDeletedMeanwhile(m_model.alert, title, u"Der Patient"_s, u"Er"_s);
+        return false;
+    }
     m_header.writeTo(*m_treatment);
     // The customer's key as it stands: an upload under the dialog may have given it the server's.
     if (m_customer)
@@ -121,6 +131,7 @@ void TreatmentEditDialog::storeNew()
         emit m_model.eventAddFastEntryComplete(*m_newTreatmentId);
     else
         emit m_model.eventAddFastEntryAbort();
+    return true;
 }
 
 // A synchronisation may have run under the dialog, as when an alert's answer started one: an upload gives the

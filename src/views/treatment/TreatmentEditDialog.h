@@ -46,7 +46,7 @@ signals:
 private:
     void onHidden() override;
     void onEdited();
-    void storeNew();
+    bool storeNew();
     /// False when the edit could not be stored, which the user has been told.
     bool storeEdit();
 

@@ -54,6 +54,9 @@ public:
     /// Empty when there is no patient to bind.
     QString patientLabel() const;
 
+    /// The stored patient that a new treatment is bound to; none when it is bound to no patient.
+    std::shared_ptr<PatientVO> boundPatient() const { return m_patientBound ? m_patient : nullptr; }
+
     FieldText *const type = new FieldText(this);
     FieldDate *const date = new FieldDate(this);
     FieldText *const info = new FieldText(this);
