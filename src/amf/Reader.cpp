@@ -52,10 +52,10 @@ const QString &cutText()
     return text;
 }
 
-QString withinLargestText(const QString &text)
+QString withinBytes(const QString &text, qsizetype most)
 {
     // No character takes more than 3 bytes of UTF-8 for each of its UTF-16 units.
-    if (text.size() <= largestText / 3)
+    if (text.size() <= most / 3)
         return text;
     qsizetype bytes = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -63,7 +63,7 @@ QString withinLargestText(const QString &text)
         const bool isPair =
             QChar::isHighSurrogate(unit) && at + 1 < text.size() && text[at + 1].isLowSurrogate();
         const qsizetype length = isPair ? 4 : unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
-        if (bytes + length > largestText)
+        if (bytes + length > most)
             return text.first(at);
         bytes += length;
         at += isPair;
@@ -162,7 +162,18 @@ QString Reader::readString()
 {
     if (readMarker() != Marker::String)
         m_input.fail("Expected a text");
-    return readText();
+    return chargeText(readText());
+}
+
+// What it costs where it stands again is what a later step pays that copies it there: a search index, a
+// joined line or an alert. A text that was not built costs what stands in its place.
+const QString &Reader::chargeText(const QString &text)
+{
+    const auto bytes = 2 * std::size_t(text.size());
+    if (bytes > m_textMemory)
+        m_input.refuseAsTooLarge(u"The texts stand for more than %1 MiB"_s.arg(largestTextMemory >> 20));
+    m_textMemory -= bytes;
+    return text;
 }
 
 std::optional<qint64> Reader::readDate()
@@ -220,10 +231,15 @@ Value Reader::readValue()
 void Reader::skipValue()
 {
     spend(1);
-    if (isPlain(m_input.peek()))
+    const Marker marker{m_input.peek()};
+    if (marker == Marker::String) {
+        m_input.byte();
+        readText(); // Held by nothing.
+    } else if (isPlain(quint8(marker))) {
         readPlainValue();
-    else
+    } else {
         skipContent(Compound(*this, Compound::References::Pass));
+    }
 }
 
 Value Reader::readPlainValue()
@@ -380,7 +396,8 @@ Value Reader::readContent(const Compound &value)
             return cutText();
         }
         spend(2 * value.length);
-        return QString::fromUtf8(utf8);
+        const QString text = QString::fromUtf8(utf8);
+        return chargeText(text);
     }
     case Marker::ByteArray:
         spend(value.length);

@@ -4,6 +4,7 @@
 #include "amf/Input.h"
 #include "amf/Schema.h"
 #include "amf/Value.h"
+#include "amf/Zlib.h"
 
 #include <deque>
 #include <limits>
@@ -19,6 +20,13 @@ inline constexpr int notAnIntKey = std::numeric_limits<int>::min();
 /// typed into a field.
 inline constexpr qsizetype largestText = 1 << 20;
 
+/// The memory, at two bytes a letter, that the texts of one answer or data file may take together, counted
+/// wherever a text stands: where it is written out and at every place that refers back to it, directly or
+/// through an object that is read again. A few bytes that refer back to one long text thousands of times can
+/// therefore make no later step, such as a search index, a joined line or an alert, hold more than the
+/// longest answer would.
+inline constexpr qsizetype largestTextMemory = largestAnswer;
+
 /// What a longer text is read as, without being built: a record that holds it cannot be kept, and
 /// holdsCutText() finds it. Where it is shown, it says what happened.
 const QString &cutText();
@@ -30,9 +38,15 @@ inline bool isCutText(const QString &text)
     return text.isSharedWith(cutText());
 }
 
+/// The text, or its longest start that takes no more than so many bytes of UTF-8.
+QString withinBytes(const QString &text, qsizetype bytes);
+
 /// The text, or its longest start that takes no more than `largestText` bytes of UTF-8. For a text that the
 /// app joins from several fields, each within the cap, so that it can still be read back.
-QString withinLargestText(const QString &text);
+inline QString withinLargestText(const QString &text)
+{
+    return withinBytes(text, largestText);
+}
 
 /// How many texts the readers of this process have read as cutText() so far. A record needs looking through
 /// for one only when the count has grown while it was read.
@@ -42,7 +56,9 @@ quint64 textsCut();
 ///
 /// An object reference is followed by reading its target again, as whatever the caller now asks for. So
 /// the object table holds only positions, a skipped value costs no memory, and results share nothing but
-/// text. A budget in proportion to the input bounds the memory and the time that any bytes can demand.
+/// text. A budget in proportion to the input bounds the memory and the time that any bytes can demand, and
+/// the texts that a value holds are charged at their size wherever they stand (`largestTextMemory`). Bytes
+/// beyond either are refused as too large.
 class Reader
 {
 public:
@@ -78,7 +94,7 @@ public:
     void spend(std::size_t bytes)
     {
         if (bytes > m_budget)
-            m_input.fail("The data expands beyond reason");
+            m_input.refuseAsTooLarge("The data expands beyond reason");
         m_budget -= bytes;
     }
 
@@ -106,6 +122,8 @@ private:
     Value readPlainValue();
     Marker readMarker();
     const QString &readText();
+    /// A text that a value holds, as against a name: charged at its size every time.
+    const QString &chargeText(const QString &text);
     Traits &readTraits(quint32 header);
     const std::vector<int> &planFor(Traits &traits, const Schema &schema);
     std::size_t beginElements(const Compound &list, std::size_t elementSize);
@@ -122,6 +140,7 @@ private:
 
     Input &m_input;
     std::size_t m_budget;
+    std::size_t m_textMemory = largestTextMemory;
     int m_depth = 0;
 
     // While a value is read again, the counts are behind the sizes of the tables.

@@ -10,6 +10,7 @@ namespace amf {
 struct Error
 {
     QString message;
+    bool tooLarge = false; ///< The bytes are sound, but would take more memory than the reader grants them.
 };
 
 /// What was read, or why it could not be.
@@ -23,6 +24,7 @@ public:
     }
     Result(Error error)
         : m_error(std::move(error.message))
+        , m_tooLarge(error.tooLarge)
     {
     }
 
@@ -44,10 +46,12 @@ public:
     const T *operator->() const { return &*m_value; }
 
     QString error() const { return m_error; }
+    bool isTooLarge() const { return m_tooLarge; }
 
 private:
     std::optional<T> m_value;
     QString m_error;
+    bool m_tooLarge = false;
 };
 
 } // namespace amf

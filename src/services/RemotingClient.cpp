@@ -4,6 +4,8 @@
 #include "model/Model.h"
 #include "services/FaultMessages.h"
 
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -47,6 +49,16 @@ void RemotingClient::post(const QByteArray &request, PacketHandler packetHandler
                                       .certificateRefused = response.ending == HttpReply::Ending::Insecure,
                                       .tooLarge = response.ending == HttpReply::Ending::TooLarge});
                 });
+}
+
+RemoteFault RemotingClient::tooLargeFault(qsizetype bytes)
+{
+    const QString letters = QLocale(QLocale::German).toString(amf::largestTextMemory / 2) + u" Zeichen"_s;
+    return {.message =
+                u"Die Antwort des Servers umfasst %1; mit ihren Verweisen steht sie für mehr als %2 an "
+                "Texten, angenommen werden höchstens %2. Sie wurde nicht angenommen."_s.arg(
+                    HttpClient::sizeText(bytes), letters),
+            .tooLarge = true};
 }
 
 void RemotingClient::dispatchFault(const amf::Fault &fault, const FaultHandler &faultHandler)

@@ -50,6 +50,9 @@ private:
     amf::Call nextCall(const QString &operation);
     void post(const QByteArray &request, PacketHandler packetHandler, FaultHandler faultHandler);
     static void dispatchFault(const amf::Fault &fault, const FaultHandler &faultHandler);
+    /// For an answer that stands for more than the reader takes, such as one long text that thousands of
+    /// records refer to.
+    static RemoteFault tooLargeFault(qsizetype bytes);
 
     Model &m_model;
     HttpClient m_http;
@@ -66,6 +69,8 @@ void RemotingClient::call(const QString &operation, Handlers<T> handlers, const 
             dispatchFault(*answer->fault, handlers.faultHandler);
         else if (answer)
             handlers.resultHandler(std::move(answer->result).value_or(T()));
+        else if (answer.isTooLarge())
+            handlers.faultHandler(tooLargeFault(packet.size()));
         else if (amf::Envelope::readAnswer<amf::Value>(packet, number))
             handlers.resultHandler(T());
         else

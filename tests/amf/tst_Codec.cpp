@@ -1,4 +1,5 @@
 #include "amf/Codec.h"
+#include "amf/Output.h"
 #include "amf/Zlib.h"
 #include "platform/Instant.h"
 
@@ -107,6 +108,8 @@ private slots:
     void refusesBadInput_data();
     void refusesBadInput();
     void refusesEveryTruncation();
+    void chargesATextWhereverItStands_data();
+    void chargesATextWhereverItStands();
     void inflatesWithinALimit();
     void joinedTextIsCutToTheCap_data();
     void joinedTextIsCutToTheCap();
@@ -280,6 +283,7 @@ void TestCodec::refusesBadInput_data()
     row("unknown externalizable", "0a07 0358 01", "externalizable");
     row("list that holds itself", "090301 0900", "nested too deeply");
     row("wrapper that holds itself", collectionTraits + "0a00", "nested too deeply");
+    row("object that holds itself", "0a0b01 0378 0a00 01", "nested too deeply");
     row("deep nesting", "090301"_ba.repeated(100'000) + "01", "nested too deeply");
 
     // Each of forty lists holds the one before it twice.
@@ -308,6 +312,82 @@ void TestCodec::refusesEveryTruncation()
     const QByteArray bytes = amf::encode(visit);
     for (qsizetype size = 0; size < bytes.size(); ++size)
         QVERIFY(!amf::decode<Visit>(bytes.first(size)));
+}
+
+void TestCodec::chargesATextWhereverItStands_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("asRecords");
+    QTest::addColumn<int>("kept"); // -1: refused as too large.
+
+    const QString longest(amf::largestText, 'a');
+    constexpr int fit = int(amf::largestTextMemory / (2 * amf::largestText));
+    const auto texts = [](int count, const QString &text) {
+        return amf::encode(std::vector<QString>(std::size_t(count), text));
+    };
+    const auto named = [&](int count) {
+        Pairs pairs;
+        for (int i = 0; i < count; ++i)
+            pairs.push_back(std::make_shared<Pair>(Pair{i, longest}));
+        return amf::encode(pairs);
+    };
+    // One record, and then references to it, each of which is a record of its own.
+    const auto referred = [&](int count) {
+        amf::Output output;
+        amf::Writer writer(output);
+        writer.beginList(std::size_t(count));
+        amf::write(writer, std::make_shared<Pair>(Pair{1, longest}));
+        for (int i = 1; i < count; ++i)
+            output.bytes(hex("0a02"));
+        return output.take();
+    };
+    const auto row = [](const char *name, const QByteArray &bytes, bool asRecords, int kept) {
+        QTest::newRow(name) << bytes << asRecords << kept;
+    };
+
+    row("a long text as often as the limit takes", texts(fit, longest), false, fit);
+    row("once more", texts(fit + 1, longest), false, -1);
+    row("2,000 times", texts(2000, longest), false, -1);
+    row("in records as often as the limit takes", named(fit), true, fit);
+    row("in one record more", named(fit + 1), true, -1);
+    row("in a record referred to as often as the limit takes", referred(fit), true, fit);
+    row("in a record referred to 2,000 times", referred(2000), true, -1);
+    // Not built, so not held: its records are left out, however many.
+    row("a text beyond the cap 2,000 times", texts(2000, longest + 'a'), false, 2000);
+
+    amf::Array skipped;
+    for (int i = 0; i < 2000; ++i)
+        skipped.push_back(Object{u"T"_s, {{u"a"_s, i}, {u"unknown"_s, longest}}});
+    row("an unknown property 2,000 times", amf::encode(Value(skipped)), true, 2000);
+}
+
+/// A text is charged at its size wherever it stands, also where the bytes refer back to it, so that a small
+/// input cannot stand for more than the memory that the reader grants one.
+void TestCodec::chargesATextWhereverItStands()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, asRecords);
+    QFETCH(int, kept);
+    QCOMPARE_LT(bytes.size(), 2 * amf::largestText);
+
+    const auto check = [&](const auto &decoded, qsizetype size) {
+        if (kept < 0) {
+            QVERIFY(!decoded);
+            QVERIFY2(decoded.error().contains("stand for more"), qPrintable(decoded.error()));
+        } else {
+            QVERIFY2(decoded, qPrintable(decoded.error()));
+            QCOMPARE(size, kept);
+        }
+    };
+    if (asRecords) {
+        const auto pairs = amf::decode<Pairs>(bytes);
+        check(pairs, pairs ? qsizetype(pairs->size()) : 0);
+    } else {
+        const auto list = amf::decode<std::vector<QString>>(bytes);
+        check(list, list ? qsizetype(list->size()) : 0);
+        const auto value = amf::decode<Value>(bytes);
+        check(value, value ? value->to<Array>().size() : 0);
+    }
 }
 
 void TestCodec::inflatesWithinALimit()
