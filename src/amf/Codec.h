@@ -8,10 +8,10 @@ namespace amf {
 /// The AMF 3 form of a record, a bool, int, double, QString, date or Value, or of a `std::shared_ptr`,
 /// `std::optional` or `std::vector` of them.
 template <class T>
-QByteArray encode(const T &value)
+QByteArray encode(const T &value, Writer::TextReferences references = Writer::TextReferences::WithinBudget)
 {
     Output output;
-    Writer writer(output);
+    Writer writer(output, references);
     write(writer, value);
     return output.take();
 }

@@ -24,7 +24,8 @@ QByteArray responseAddress(int callNumber)
 
 /// Gateways refuse a message that lacks a member, so all are written, needed or not.
 QByteArray writeMessage(const QString &className, const std::function<void(Writer &)> &writeBody,
-                        const std::vector<Member> &members)
+                        const std::vector<Member> &members,
+                        Writer::TextReferences references = Writer::TextReferences::WithinBudget)
 {
     Schema schema{className};
     schema.fields.push_back(
@@ -36,7 +37,7 @@ QByteArray writeMessage(const QString &className, const std::function<void(Write
     }
 
     Output output;
-    Writer(output).writeRecord(schema, &schema);
+    Writer(output, references).writeRecord(schema, &schema);
     return output.take();
 }
 
@@ -137,8 +138,9 @@ QByteArray Envelope::packRequest(const Call &call, const WriteBody &writeBody)
 
 QByteArray Envelope::packResult(const Call &call, const WriteBody &writeBody)
 {
-    return Packet::write({responseAddress(call.number) + onResult, "null"}, Packet::Body::Bare,
-                         writeMessage(acknowledgeMessage, writeBody, answerMembers(call)));
+    return Packet::write(
+        {responseAddress(call.number) + onResult, "null"}, Packet::Body::Bare,
+        writeMessage(acknowledgeMessage, writeBody, answerMembers(call), Writer::TextReferences::Always));
 }
 
 std::optional<Fault> Envelope::unpackAnswer(QByteArrayView packet, int callNumber, const ReadBody &readBody)

@@ -68,6 +68,7 @@ public:
 
     static Result<Request> readRequest(QByteArrayView packet);
 
+    /// As a gateway writes it, referring back to every text met before.
     template <class T>
     static QByteArray writeResult(const Call &call, const T &result)
     {

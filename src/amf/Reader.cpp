@@ -162,16 +162,19 @@ QString Reader::readString()
 {
     if (readMarker() != Marker::String)
         m_input.fail("Expected a text");
-    return chargeText(readText());
+    bool referred = false;
+    const QString &text = readText(&referred);
+    return referred ? chargeReference(text) : text;
 }
 
 // What it costs where it stands again is what a later step pays that copies it there: a search index, a
 // joined line or an alert. A text that was not built costs what stands in its place.
-const QString &Reader::chargeText(const QString &text)
+const QString &Reader::chargeReference(const QString &text)
 {
     const auto bytes = 2 * std::size_t(text.size());
     if (bytes > m_textMemory)
-        m_input.refuseAsTooLarge(u"The texts stand for more than %1 MiB"_s.arg(largestTextMemory >> 20));
+        m_input.refuseAsTooLarge(u"The texts stand for more than %1 MiB"_s.arg(largestTextMemory >> 20),
+                                 Error::Kind::BeyondTextMemory);
     m_textMemory -= bytes;
     return text;
 }
@@ -262,7 +265,7 @@ Marker Reader::readMarker()
     return marker;
 }
 
-const QString &Reader::readText()
+const QString &Reader::readText(bool *referred)
 {
     static const QString empty;
     const quint32 header = m_input.u29();
@@ -272,10 +275,14 @@ const QString &Reader::readText()
     if (!(header & Flag::Inline)) {
         if (header >> 1 >= m_stringCount)
             m_input.fail("A reference names no text");
+        if (referred)
+            *referred = true;
         return m_strings[header >> 1];
     }
 
     const QByteArrayView utf8 = m_input.bytes(header >> 1);
+    if (referred)
+        *referred = m_stringCount < m_strings.size();
     if (m_stringCount == m_strings.size()) {
         const bool isTooLong = utf8.size() > largestText;
         if (isTooLong)
@@ -395,9 +402,8 @@ Value Reader::readContent(const Compound &value)
             cutTexts.fetch_add(1, std::memory_order_relaxed);
             return cutText();
         }
-        spend(2 * value.length);
-        const QString text = QString::fromUtf8(utf8);
-        return chargeText(text);
+        spend(2 * value.length); // At every reading, as it is one of the objects.
+        return QString::fromUtf8(utf8);
     }
     case Marker::ByteArray:
         spend(value.length);

@@ -4,7 +4,6 @@
 #include "amf/Input.h"
 #include "amf/Schema.h"
 #include "amf/Value.h"
-#include "amf/Zlib.h"
 
 #include <deque>
 #include <limits>
@@ -19,13 +18,6 @@ inline constexpr int notAnIntKey = std::numeric_limits<int>::min();
 /// The longest text that a value may hold, in bytes of UTF-8: a million letters, far above anything that is
 /// typed into a field.
 inline constexpr qsizetype largestText = 1 << 20;
-
-/// The memory, at two bytes a letter, that the texts of one answer or data file may take together, counted
-/// wherever a text stands: where it is written out and at every place that refers back to it, directly or
-/// through an object that is read again. A few bytes that refer back to one long text thousands of times can
-/// therefore make no later step, such as a search index, a joined line or an alert, hold more than the
-/// longest answer would.
-inline constexpr qsizetype largestTextMemory = largestAnswer;
 
 /// What a longer text is read as, without being built: a record that holds it cannot be kept, and
 /// holdsCutText() finds it. Where it is shown, it says what happened.
@@ -57,8 +49,8 @@ quint64 textsCut();
 /// An object reference is followed by reading its target again, as whatever the caller now asks for. So
 /// the object table holds only positions, a skipped value costs no memory, and results share nothing but
 /// text. A budget in proportion to the input bounds the memory and the time that any bytes can demand, and
-/// the texts that a value holds are charged at their size wherever they stand (`largestTextMemory`). Bytes
-/// beyond either are refused as too large.
+/// a text that a value holds by reference is charged at its size (`largestTextMemory`). Bytes beyond either
+/// are refused as too large.
 class Reader
 {
 public:
@@ -94,7 +86,7 @@ public:
     void spend(std::size_t bytes)
     {
         if (bytes > m_budget)
-            m_input.refuseAsTooLarge("The data expands beyond reason");
+            m_input.refuseAsTooLarge("The data expands beyond reason", Error::Kind::BeyondMemory);
         m_budget -= bytes;
     }
 
@@ -121,9 +113,9 @@ private:
 
     Value readPlainValue();
     Marker readMarker();
-    const QString &readText();
-    /// A text that a value holds, as against a name: charged at its size every time.
-    const QString &chargeText(const QString &text);
+    /// Tells whether the text was referred to, directly or by an object that is read again.
+    const QString &readText(bool *referred = nullptr);
+    const QString &chargeReference(const QString &text);
     Traits &readTraits(quint32 header);
     const std::vector<int> &planFor(Traits &traits, const Schema &schema);
     std::size_t beginElements(const Compound &list, std::size_t elementSize);

@@ -9,8 +9,11 @@ namespace amf {
 /// Why bytes could not be read. Thrown inside the codec; callers get it as a Result.
 struct Error
 {
+    /// Bytes beyond a budget may be sound, but would take more memory than the reader grants them.
+    enum class Kind : quint8 { Damaged, BeyondMemory, BeyondTextMemory };
+
     QString message;
-    bool tooLarge = false; ///< The bytes are sound, but would take more memory than the reader grants them.
+    Kind kind = Kind::Damaged;
 };
 
 /// What was read, or why it could not be.
@@ -24,7 +27,7 @@ public:
     }
     Result(Error error)
         : m_error(std::move(error.message))
-        , m_tooLarge(error.tooLarge)
+        , m_kind(error.kind)
     {
     }
 
@@ -46,12 +49,13 @@ public:
     const T *operator->() const { return &*m_value; }
 
     QString error() const { return m_error; }
-    bool isTooLarge() const { return m_tooLarge; }
+    Error::Kind errorKind() const { return m_kind; }
+    bool isTooLarge() const { return m_kind != Error::Kind::Damaged; }
 
 private:
     std::optional<T> m_value;
     QString m_error;
-    bool m_tooLarge = false;
+    Error::Kind m_kind = Error::Kind::Damaged;
 };
 
 } // namespace amf

@@ -22,8 +22,9 @@ bool isInteger(double value)
 
 } // namespace
 
-Writer::Writer(Output &output)
+Writer::Writer(Output &output, TextReferences references)
     : m_output(output)
+    , m_references(references)
 {
 }
 
@@ -102,9 +103,16 @@ void Writer::writeText(const QString &text)
 {
     if (text.isEmpty()) {
         writeLength(0);
-    } else if (const int index = m_strings.findOrAdd(text); index >= 0) {
-        m_output.u29(quint32(index) << 1);
-    } else if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; })) {
+        return;
+    }
+    if (const int index = m_strings.findOrAdd(text); index >= 0) {
+        if (mayReferTo(text)) {
+            m_output.u29(quint32(index) << 1);
+            return;
+        }
+        m_strings.addAgain(text); // The reader's table takes it once more.
+    }
+    if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; })) {
         writeLength(text.size());
         std::ranges::transform(text, m_output.extend(text.size()), [](QChar c) { return char(c.unicode()); });
     } else {
@@ -112,6 +120,19 @@ void Writer::writeText(const QString &text)
         writeLength(utf8.size());
         m_output.bytes(utf8);
     }
+}
+
+// The reader charges a text that it is referred to at its size; one written out costs the bytes that it
+// takes.
+bool Writer::mayReferTo(const QString &text)
+{
+    if (m_references == TextReferences::Always)
+        return true;
+    const qsizetype memory = 2 * text.size();
+    if (memory > m_referableMemory)
+        return false;
+    m_referableMemory -= memory;
+    return true;
 }
 
 void Writer::writeTraits(const Schema &schema)

@@ -12,7 +12,14 @@ namespace amf {
 class Writer
 {
 public:
-    explicit Writer(Output &output);
+    enum class TextReferences : bool {
+        /// While the texts referred to take no more than `largestTextMemory`, so that a reader takes them.
+        WithinBudget,
+        /// To every text met before, however often: as a gateway may write an answer.
+        Always,
+    };
+
+    explicit Writer(Output &output, TextReferences references = TextReferences::WithinBudget);
 
     void writeNull();
     void writeBool(bool value);
@@ -37,8 +44,12 @@ private:
                      quint32 flags = 0);
     void writeObject(const Object &object);
 
+    bool mayReferTo(const QString &text);
+
     Output &m_output;
     StringTable m_strings;
+    TextReferences m_references;
+    qsizetype m_referableMemory = largestTextMemory;
     std::vector<const Schema *> m_traits; ///< Null for those of an Object.
 };
 

@@ -51,13 +51,15 @@ void RemotingClient::post(const QByteArray &request, PacketHandler packetHandler
                 });
 }
 
-RemoteFault RemotingClient::tooLargeFault(qsizetype bytes)
+RemoteFault RemotingClient::tooLargeFault(qsizetype bytes, amf::Error::Kind beyond)
 {
     const QString letters = QLocale(QLocale::German).toString(amf::largestTextMemory / 2) + u" Zeichen"_s;
-    return {.message =
-                u"Die Antwort des Servers umfasst %1; mit ihren Verweisen steht sie für mehr als %2 an "
-                "Texten, angenommen werden höchstens %2. Sie wurde nicht angenommen."_s.arg(
-                    HttpClient::sizeText(bytes), letters),
+    const QString standsFor = beyond == amf::Error::Kind::BeyondTextMemory
+        ? u"mit ihren Verweisen steht sie für mehr als %1 an Texten, angenommen werden höchstens %1"_s.arg(
+            letters)
+        : u"mit ihren Verweisen steht sie für mehr Daten, als angenommen werden"_s;
+    return {.message = u"Die Antwort des Servers umfasst %1; %2. Sie wurde nicht angenommen."_s.arg(
+                HttpClient::sizeText(bytes), standsFor),
             .tooLarge = true};
 }
 

@@ -52,7 +52,7 @@ private:
     static void dispatchFault(const amf::Fault &fault, const FaultHandler &faultHandler);
     /// For an answer that stands for more than the reader takes, such as one long text that thousands of
     /// records refer to.
-    static RemoteFault tooLargeFault(qsizetype bytes);
+    static RemoteFault tooLargeFault(qsizetype bytes, amf::Error::Kind beyond);
 
     Model &m_model;
     HttpClient m_http;
@@ -70,7 +70,7 @@ void RemotingClient::call(const QString &operation, Handlers<T> handlers, const 
         else if (answer)
             handlers.resultHandler(std::move(answer->result).value_or(T()));
         else if (answer.isTooLarge())
-            handlers.faultHandler(tooLargeFault(packet.size()));
+            handlers.faultHandler(tooLargeFault(packet.size(), answer.errorKind()));
         else if (amf::Envelope::readAnswer<amf::Value>(packet, number))
             handlers.resultHandler(T());
         else

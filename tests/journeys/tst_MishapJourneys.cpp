@@ -291,7 +291,7 @@ private slots:
                     patients.back()->patientId = key;
                     patients.back()->name = name;
                 }
-                const QByteArray bytes = amf::encode(patients);
+                const QByteArray bytes = amf::encode(patients, amf::Writer::TextReferences::Always);
                 QCOMPARE_LT(bytes.size(), 2 * amf::largestText);
                 QVERIFY(app.files().write(file, bytes));
                 return;

@@ -224,9 +224,9 @@ private slots:
         QTest::addColumn<bool>("taken");
         const int fit = int(amf::largestTextMemory / (2 * amf::largestText));
         QTest::newRow("50") << 50 << false << true;
-        QTest::newRow("as many as the reader takes") << fit << false << true;
+        QTest::newRow("as many as the reader takes") << fit + 1 << false << true;
         QTest::newRow("in every text, as many as it takes") << fit / 4 << true << true;
-        QTest::newRow("one more") << fit + 1 << false << false;
+        QTest::newRow("one more") << fit + 2 << false << false;
         QTest::newRow("2,000") << 2000 << false << false;
         QTest::newRow("2,000 in every text") << 2000 << true << false;
     }
@@ -238,6 +238,7 @@ private slots:
         QFETCH(int, customers);
         QFETCH(bool, everyText);
         QFETCH(bool, taken);
+        const int fit = int(amf::largestTextMemory / (2 * amf::largestText));
         SyncFixture app;
         app.logIn();
         QVERIFY(app.synchronize());
@@ -249,8 +250,9 @@ private slots:
                     customer.searchName = customer.street = customer.city = longest;
             });
         }
-        // Each patient keeps its owner's address.
-        for (int key = 1; key <= 20; ++key)
+        // Each patient keeps its owner's address: more often than the reader takes a text by reference, so
+        // that the patients file holds it written out again.
+        for (int key = 1; key <= fit + 6; ++key)
             app.addOnServer(app.practice.patients, key, [](PatientVO &patient) { patient.customerId = 1; });
 
         QCOMPARE(app.synchronize(), taken);
@@ -276,6 +278,7 @@ private slots:
         app.settle();
         app.restart();
         QCOMPARE(app.model->customers.source().size(), std::size_t(taken ? customers : 0));
+        QCOMPARE(app.model->patients.source().size(), std::size_t(taken ? fit + 6 : 0));
         QCOMPARE(app.model->alert.current(), nullptr);
         MemoryLimit::checkPeak();
     }
