@@ -122,8 +122,8 @@ void Writer::writeText(const QString &text)
     }
 }
 
-// The reader charges a text that it is referred to at its size; one written out costs the bytes that it
-// takes.
+// The reader charges a text at its size where the bytes refer back to it, and one written out at the bytes
+// that it takes.
 bool Writer::mayReferTo(const QString &text)
 {
     if (m_references == TextReferences::Always)
