@@ -68,7 +68,8 @@ public:
 
     static Result<Request> readRequest(QByteArrayView packet);
 
-    /// A server's answer, with its texts as given: the reader checks them.
+    /// A server's answer as a gateway writes it: texts as given, every repeat referred back to. The reader
+    /// checks them.
     template <class T>
     static QByteArray writeResult(const Call &call, const T &result)
     {

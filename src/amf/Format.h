@@ -1,5 +1,7 @@
 #pragma once
 
+#include "amf/Zlib.h"
+
 #include <QtGlobal>
 
 namespace amf {
@@ -34,6 +36,14 @@ inline constexpr quint32 InlineTraits = 0x2;
 inline constexpr quint32 Externalizable = 0x4;
 inline constexpr quint32 Dynamic = 0x8;
 } // namespace Flag
+
+/// The memory, at two bytes a letter, that the texts of one answer or data file may take together where they
+/// stand by reference: where the bytes refer back to a text, directly or through an object that is read
+/// again. A text that is written out is charged in proportion to the input like any value. So a few bytes
+/// that refer back to one long text thousands of times can make no later step that copies texts record by
+/// record, such as a search index or an alert, hold more than the longest answer would. The writer refers
+/// back within the same bound, so that whatever the app writes, it reads back.
+inline constexpr qsizetype largestTextMemory = largestAnswer;
 
 /// An integer has 29 bits; any other number travels as a double.
 inline constexpr int smallestInteger = -(1 << 28);

@@ -63,6 +63,12 @@ public:
         throw Error{QStringLiteral("%1 (byte %2)").arg(reason.toString(), QString::number(position()))};
     }
 
+    /// For bytes that may be sound but would take more than the reader grants them.
+    [[noreturn]] Q_NEVER_INLINE void refuseAsTooLarge(QAnyStringView reason, Error::Kind kind) const
+    {
+        throw Error{QStringLiteral("%1 (byte %2)").arg(reason.toString(), QString::number(position())), kind};
+    }
+
 private:
     const char *take(qsizetype count)
     {

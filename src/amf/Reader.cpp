@@ -52,10 +52,10 @@ const QString &cutText()
     return text;
 }
 
-QString withinLargestText(const QString &text)
+QString withinBytes(const QString &text, qsizetype most)
 {
     // No character takes more than 3 bytes of UTF-8 for each of its UTF-16 units.
-    if (text.size() <= largestText / 3)
+    if (text.size() <= most / 3)
         return text;
     qsizetype bytes = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -63,7 +63,7 @@ QString withinLargestText(const QString &text)
         const bool isPair =
             QChar::isHighSurrogate(unit) && at + 1 < text.size() && text[at + 1].isLowSurrogate();
         const qsizetype length = isPair ? 4 : unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
-        if (bytes + length > largestText)
+        if (bytes + length > most)
             return text.first(at);
         bytes += length;
         at += isPair;
@@ -162,7 +162,21 @@ QString Reader::readString()
 {
     if (readMarker() != Marker::String)
         m_input.fail("Expected a text");
-    return readText();
+    bool referred = false;
+    const QString &text = readText(&referred);
+    return referred ? chargeReference(text) : text;
+}
+
+// What it costs where it stands again is what a later step pays that copies it there: a search index, a
+// joined line or an alert. A text that was not built costs what stands in its place.
+const QString &Reader::chargeReference(const QString &text)
+{
+    const auto bytes = 2 * std::size_t(text.size());
+    if (bytes > m_textMemory)
+        m_input.refuseAsTooLarge(u"The texts stand for more than %1 MiB"_s.arg(largestTextMemory >> 20),
+                                 Error::Kind::BeyondTextMemory);
+    m_textMemory -= bytes;
+    return text;
 }
 
 std::optional<qint64> Reader::readDate()
@@ -220,10 +234,15 @@ Value Reader::readValue()
 void Reader::skipValue()
 {
     spend(1);
-    if (isPlain(m_input.peek()))
+    const Marker marker{m_input.peek()};
+    if (marker == Marker::String) {
+        m_input.byte();
+        readText(); // Held by nothing.
+    } else if (isPlain(quint8(marker))) {
         readPlainValue();
-    else
+    } else {
         skipContent(Compound(*this, Compound::References::Pass));
+    }
 }
 
 Value Reader::readPlainValue()
@@ -246,7 +265,7 @@ Marker Reader::readMarker()
     return marker;
 }
 
-const QString &Reader::readText()
+const QString &Reader::readText(bool *referred)
 {
     static const QString empty;
     const quint32 header = m_input.u29();
@@ -256,10 +275,14 @@ const QString &Reader::readText()
     if (!(header & Flag::Inline)) {
         if (header >> 1 >= m_stringCount)
             m_input.fail("A reference names no text");
+        if (referred)
+            *referred = true;
         return m_strings[header >> 1];
     }
 
     const QByteArrayView utf8 = m_input.bytes(header >> 1);
+    if (referred)
+        *referred = m_stringCount < m_strings.size();
     if (m_stringCount == m_strings.size()) {
         const bool isTooLong = utf8.size() > largestText;
         if (isTooLong)
@@ -379,7 +402,7 @@ Value Reader::readContent(const Compound &value)
             cutTexts.fetch_add(1, std::memory_order_relaxed);
             return cutText();
         }
-        spend(2 * value.length);
+        spend(2 * value.length); // At every reading, as it is one of the objects.
         return QString::fromUtf8(utf8);
     }
     case Marker::ByteArray:

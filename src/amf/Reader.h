@@ -30,9 +30,15 @@ inline bool isCutText(const QString &text)
     return text.isSharedWith(cutText());
 }
 
+/// The text, or its longest start that takes no more than so many bytes of UTF-8.
+QString withinBytes(const QString &text, qsizetype bytes);
+
 /// The text, or its longest start that takes no more than `largestText` bytes of UTF-8. For a text that the
 /// app joins from several fields, each within the cap, so that it can still be read back.
-QString withinLargestText(const QString &text);
+inline QString withinLargestText(const QString &text)
+{
+    return withinBytes(text, largestText);
+}
 
 /// How many texts the readers of this process have read as cutText() so far. A record needs looking through
 /// for one only when the count has grown while it was read.
@@ -42,7 +48,9 @@ quint64 textsCut();
 ///
 /// An object reference is followed by reading its target again, as whatever the caller now asks for. So
 /// the object table holds only positions, a skipped value costs no memory, and results share nothing but
-/// text. A budget in proportion to the input bounds the memory and the time that any bytes can demand.
+/// text. A budget in proportion to the input bounds the memory and the time that any bytes can demand, and
+/// a text that a value holds by reference is charged at its size (`largestTextMemory`). Bytes beyond either
+/// are refused as too large.
 class Reader
 {
 public:
@@ -78,7 +86,7 @@ public:
     void spend(std::size_t bytes)
     {
         if (bytes > m_budget)
-            m_input.fail("The data expands beyond reason");
+            m_input.refuseAsTooLarge("The data expands beyond reason", Error::Kind::BeyondMemory);
         m_budget -= bytes;
     }
 
@@ -105,7 +113,9 @@ private:
 
     Value readPlainValue();
     Marker readMarker();
-    const QString &readText();
+    /// Tells whether the text was referred to, directly or by an object that is read again.
+    const QString &readText(bool *referred = nullptr);
+    const QString &chargeReference(const QString &text);
     Traits &readTraits(quint32 header);
     const std::vector<int> &planFor(Traits &traits, const Schema &schema);
     std::size_t beginElements(const Compound &list, std::size_t elementSize);
@@ -122,6 +132,7 @@ private:
 
     Input &m_input;
     std::size_t m_budget;
+    std::size_t m_textMemory = largestTextMemory;
     int m_depth = 0;
 
     // While a value is read again, the counts are behind the sizes of the tables.

@@ -9,7 +9,11 @@ namespace amf {
 /// Why bytes could not be read. Thrown inside the codec; callers get it as a Result.
 struct Error
 {
+    /// Bytes beyond a budget may be sound, but would take more memory than the reader grants them.
+    enum class Kind : quint8 { Damaged, BeyondMemory, BeyondTextMemory };
+
     QString message;
+    Kind kind = Kind::Damaged;
 };
 
 /// What was read, or why it could not be.
@@ -23,6 +27,7 @@ public:
     }
     Result(Error error)
         : m_error(std::move(error.message))
+        , m_kind(error.kind)
     {
     }
 
@@ -44,10 +49,13 @@ public:
     const T *operator->() const { return &*m_value; }
 
     QString error() const { return m_error; }
+    Error::Kind errorKind() const { return m_kind; }
+    bool isTooLarge() const { return m_kind != Error::Kind::Damaged; }
 
 private:
     std::optional<T> m_value;
     QString m_error;
+    Error::Kind m_kind = Error::Kind::Damaged;
 };
 
 } // namespace amf

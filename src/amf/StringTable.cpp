@@ -24,6 +24,13 @@ int StringTable::findOrAdd(const QString &text)
     return -1;
 }
 
+void StringTable::addAgain(const QString &text)
+{
+    // The slot keeps the first index, which names the same string.
+    if (m_strings.size() < capacity)
+        m_strings.push_back(text);
+}
+
 StringTable::Slot &StringTable::slotFor(quint32 hash, const QString &text)
 {
     for (std::size_t i = hash;; ++i) {

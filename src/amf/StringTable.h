@@ -16,6 +16,9 @@ public:
     /// The index of a string met before. Else -1, and the caller must write the string out.
     int findOrAdd(const QString &text);
 
+    /// Keeps the indices in step with the reader's table when a string met before is written out again.
+    void addAgain(const QString &text);
+
 private:
     struct Slot
     {

@@ -27,6 +27,7 @@ bool isInteger(double value)
 
 Writer::Writer(Output &output, Texts texts)
     : m_output(output)
+    , m_texts(texts)
     , m_longestText(texts == Texts::WithinCap ? largestText : std::numeric_limits<qsizetype>::max())
 {
 }
@@ -108,9 +109,16 @@ void Writer::writeText(const QString &text)
     // file or a request never holds a text that its reader refuses.
     if (text.isEmpty()) {
         writeLength(0);
-    } else if (const int index = m_strings.findOrAdd(text); index >= 0) {
-        m_output.u29(quint32(index) << 1);
-    } else if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; })) {
+        return;
+    }
+    if (const int index = m_strings.findOrAdd(text); index >= 0) {
+        if (mayReferTo(text)) {
+            m_output.u29(quint32(index) << 1);
+            return;
+        }
+        m_strings.addAgain(text); // The reader's table takes it once more.
+    }
+    if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; })) {
         const qsizetype length = std::min(text.size(), m_longestText);
         writeLength(length);
         std::ranges::transform(QStringView(text).first(length), m_output.extend(length),
@@ -126,6 +134,19 @@ void Writer::writeText(const QString &text)
         writeLength(utf8.size());
         m_output.bytes(utf8);
     }
+}
+
+// The reader charges a text at its size where the bytes refer back to it, and one written out at the bytes
+// that it takes.
+bool Writer::mayReferTo(const QString &text)
+{
+    if (m_texts == Texts::AsGiven)
+        return true;
+    const qsizetype memory = 2 * text.size();
+    if (memory > m_referableMemory)
+        return false;
+    m_referableMemory -= memory;
+    return true;
 }
 
 void Writer::writeTraits(const Schema &schema)

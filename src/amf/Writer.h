@@ -8,9 +8,12 @@
 
 namespace amf {
 
-/// Whether a writer cuts a text to its longest start within `largestText` bytes of UTF-8, on a character's
-/// boundary, so that a reader takes it back. The app writes nothing else: a longer text would make its whole
-/// data file count as damaged. Only a server's answer goes as given, as the app checks it where it reads it.
+/// How a writer writes texts. `WithinCap`, as the app writes everything, cuts a text to its longest start
+/// within `largestText` bytes of UTF-8, on a character's boundary, and refers back to texts only while their
+/// references stand for no more than `largestTextMemory`, writing a text out again beyond that: so a reader
+/// takes back whatever the app writes, and a longer text never makes its whole data file count as damaged.
+/// `AsGiven`, as a gateway may write an answer, writes texts whole and refers back to every text met before;
+/// the app checks such bytes where it reads them.
 enum class Texts { WithinCap, AsGiven };
 
 /// Writes one AMF 3 value. Strings and traits are referred to again; objects are always written out.
@@ -42,9 +45,13 @@ private:
                      quint32 flags = 0);
     void writeObject(const Object &object);
 
+    bool mayReferTo(const QString &text);
+
     Output &m_output;
+    Texts m_texts;
     qsizetype m_longestText;
     StringTable m_strings;
+    qsizetype m_referableMemory = largestTextMemory;
     std::vector<const Schema *> m_traits; ///< Null for those of an Object.
 };
 

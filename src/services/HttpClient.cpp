@@ -54,14 +54,17 @@ int statusOf(const QNetworkReply &reply)
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
-/// Exact, so that support can compare it with what the server sent: "128 MiB (134.217.728 Bytes)".
-QString sizeText(qint64 bytes)
+} // namespace
+
+QString HttpClient::sizeText(qint64 bytes)
 {
     const QLocale german(QLocale::German);
     QString rounded = bytes >= (1 << 20) ? german.toString(double(bytes) / (1 << 20), 'f', 1) + u" MiB"_s
                                          : german.toString(double(bytes) / (1 << 10), 'f', 1) + u" KiB"_s;
     return u"%1 (%2 Bytes)"_s.arg(rounded.replace(u",0 "_s, u" "_s), german.toString(bytes));
 }
+
+namespace {
 
 HttpReply outcomeOf(const QNetworkReply &reply, const QList<QSslError> &certificateErrors)
 {

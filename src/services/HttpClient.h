@@ -52,6 +52,9 @@ public:
 
     bool isIdle() const { return m_transfers.empty(); }
 
+    /// Exact, so that support can compare it with what the server sent: "128 MiB (134.217.728 Bytes)".
+    static QString sizeText(qint64 bytes);
+
 private:
     struct Transfer
     {

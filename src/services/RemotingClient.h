@@ -54,6 +54,9 @@ private:
     amf::Call nextCall(const QString &operation);
     quint64 post(const QByteArray &request, PacketHandler packetHandler, FaultHandler faultHandler);
     static void dispatchFault(const amf::Fault &fault, const FaultHandler &faultHandler);
+    /// For an answer that stands for more than the reader takes, such as one long text that thousands of
+    /// records refer to.
+    static RemoteFault tooLargeFault(qsizetype bytes, amf::Error::Kind beyond);
 
     Model &m_model;
     HttpClient m_http;
@@ -70,6 +73,8 @@ quint64 RemotingClient::call(const QString &operation, Handlers<T> handlers, con
             dispatchFault(*answer->fault, handlers.faultHandler);
         else if (answer)
             handlers.resultHandler(std::move(answer->result).value_or(T()));
+        else if (answer.isTooLarge())
+            handlers.faultHandler(tooLargeFault(packet.size(), answer.errorKind()));
         else if (amf::Envelope::readAnswer<amf::Value>(packet, number))
             handlers.resultHandler(T());
         else

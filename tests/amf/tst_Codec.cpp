@@ -1,4 +1,5 @@
 #include "amf/Codec.h"
+#include "amf/Output.h"
 #include "amf/Zlib.h"
 #include "platform/Instant.h"
 
@@ -107,6 +108,8 @@ private slots:
     void refusesBadInput_data();
     void refusesBadInput();
     void refusesEveryTruncation();
+    void chargesATextWhereverItStands_data();
+    void chargesATextWhereverItStands();
     void inflatesWithinALimit();
     void joinedTextIsCutToTheCap_data();
     void joinedTextIsCutToTheCap();
@@ -280,6 +283,7 @@ void TestCodec::refusesBadInput_data()
     row("unknown externalizable", "0a07 0358 01", "externalizable");
     row("list that holds itself", "090301 0900", "nested too deeply");
     row("wrapper that holds itself", collectionTraits + "0a00", "nested too deeply");
+    row("object that holds itself", "0a0b01 0378 0a00 01", "nested too deeply");
     row("deep nesting", "090301"_ba.repeated(100'000) + "01", "nested too deeply");
 
     // Each of forty lists holds the one before it twice.
@@ -297,6 +301,7 @@ void TestCodec::refusesBadInput()
     const auto decoded = amf::decode<Value>(hex(digits));
     QVERIFY(!decoded);
     QVERIFY2(decoded.error().contains(reason), qPrintable(decoded.error()));
+    QCOMPARE(decoded.isTooLarge(), reason == "expands");
     QVERIFY(!amf::decode<Pairs>(hex(digits)));
 }
 
@@ -308,6 +313,115 @@ void TestCodec::refusesEveryTruncation()
     const QByteArray bytes = amf::encode(visit);
     for (qsizetype size = 0; size < bytes.size(); ++size)
         QVERIFY(!amf::decode<Visit>(bytes.first(size)));
+}
+
+void TestCodec::chargesATextWhereverItStands_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("asRecords");
+    QTest::addColumn<int>("kept"); // -1: refused as too large.
+
+    const QString longest(amf::largestText, 'a');
+    constexpr int fit = int(amf::largestTextMemory / (2 * amf::largestText));
+    using References = amf::Texts;
+    const auto beginList = [](amf::Output &output, int count) {
+        output.byte(0x09);
+        output.u29(quint32(count) << 1 | 1);
+        output.byte(0x01);
+    };
+    const auto writeOut = [](amf::Output &output, const QString &text) {
+        output.byte(0x06);
+        output.u29(quint32(text.size()) << 1 | 1);
+        output.bytes(text.toLatin1());
+    };
+    // The text, then references to it.
+    const auto referredTexts = [&](int references, const QString &text) {
+        amf::Output output;
+        beginList(output, references + 1);
+        writeOut(output, text);
+        for (int i = 0; i < references; ++i)
+            output.bytes(hex("0600"));
+        return output.take();
+    };
+    // Records of their own that refer to the text of the first.
+    const auto referringRecords = [&](int references) {
+        amf::Output output;
+        beginList(output, references + 1);
+        output.bytes(hex("0a23 0354 0361 0362 0400"));
+        writeOut(output, longest);
+        for (int i = 1; i <= references; ++i) {
+            output.bytes(hex("0a01 04"));
+            output.u29(quint32(i));
+            output.bytes(hex("0606"));
+        }
+        return output.take();
+    };
+    // One record, and then references to it, each of which is read again as a record of its own.
+    const auto referredRecord = [&](int references) {
+        amf::Output output;
+        beginList(output, references + 1);
+        output.bytes(hex("0a23 0354 0361 0362 0401"));
+        writeOut(output, longest);
+        for (int i = 0; i < references; ++i)
+            output.bytes(hex("0a02"));
+        return output.take();
+    };
+    const auto row = [](const char *name, const QByteArray &bytes, bool asRecords, int kept) {
+        QTest::newRow(name) << bytes << asRecords << kept;
+    };
+
+    row("a long text referred to as often as the limit takes", referredTexts(fit, longest), false, fit + 1);
+    row("once more", referredTexts(fit + 1, longest), false, -1);
+    row("2,000 times", referredTexts(2000, longest), false, -1);
+    row("by records as often as the limit takes", referringRecords(fit), true, fit + 1);
+    row("by one record more", referringRecords(fit + 1), true, -1);
+    row("in a record referred to as often as the limit takes", referredRecord(fit), true, fit + 1);
+    row("in a record referred to 2,000 times", referredRecord(2000), true, -1);
+    // Not built, so not held: its records are left out, however many.
+    row("a text beyond the cap referred to 2,000 times", referredTexts(2000, longest + 'a'), false, 2001);
+
+    amf::Array skipped;
+    for (int i = 0; i < 2000; ++i)
+        skipped.push_back(Object{u"T"_s, {{u"a"_s, i}, {u"unknown"_s, longest}}});
+    row("an unknown property that refers to it 2,000 times", amf::encode(Value(skipped), References::AsGiven),
+        true, 2000);
+
+    // What the app writes, it reads back: beyond the limit, the text is written out again, and the texts
+    // after it are still referred to by the right numbers.
+    std::vector<QString> often(fit + 3, longest);
+    often.insert(often.end(), {u"Kuh"_s, longest, u"Kuh"_s});
+    row("as the app writes it more often than the limit takes", amf::encode(often), false, fit + 6);
+    QVERIFY(*amf::decode<std::vector<QString>>(amf::encode(often)) == often);
+    row("as a gateway may write it", amf::encode(often, References::AsGiven), false, -1);
+}
+
+/// A text is charged at its size wherever the bytes refer back to it, so that a small input cannot stand for
+/// more than the memory that the reader grants the texts of one.
+void TestCodec::chargesATextWhereverItStands()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, asRecords);
+    QFETCH(int, kept);
+
+    const auto check = [&](const auto &decoded, qsizetype size) {
+        if (kept < 0) {
+            QVERIFY(!decoded);
+            QVERIFY2(decoded.error().contains("stand for more"), qPrintable(decoded.error()));
+            QCOMPARE(decoded.errorKind(), amf::Error::Kind::BeyondTextMemory);
+        } else {
+            QVERIFY2(decoded, qPrintable(decoded.error()));
+            QCOMPARE(size, kept);
+        }
+    };
+    if (asRecords) {
+        const auto pairs = amf::decode<Pairs>(bytes);
+        check(pairs, pairs ? qsizetype(pairs->size()) : 0);
+    } else {
+        const auto list = amf::decode<std::vector<QString>>(bytes);
+        check(list, list ? qsizetype(list->size()) : 0);
+        const auto value = amf::decode<Value>(bytes);
+        check(value, value ? value->to<Array>().size() : 0);
+    }
 }
 
 void TestCodec::inflatesWithinALimit()

@@ -3,6 +3,7 @@
 #include "server/SmallPhoto.h"
 #include "support/AppDriver.h"
 #include "support/FullDisk.h"
+#include "support/MemoryLimit.h"
 #include "support/Named.h"
 #include "utils/Items.h"
 #include "utils/PendingChanges.h"
@@ -365,6 +366,7 @@ private slots:
         QTest::newRow("link to another data file") << "Wendrix/customers.ewk";
         QTest::newRow("dangling link") << "/gone/patients.ewk";
         QTest::newRow("sparse file of 2 GiB") << "huge";
+        QTest::newRow("1 MiB of 2,000 patients who refer to one name of a million letters") << "references";
     }
 
     /// Whatever stands at a data file's name that is no file of its own within the cap is set aside like a
@@ -373,11 +375,27 @@ private slots:
     void strangeThingInADataFilesPlaceIsSetAside()
     {
         QFETCH(QString, planted);
+        if (planted == "references" && !MemoryLimit::inChild())
+            return MemoryLimit::runInChild();
         const QString file = "Wendrix/patients.ewk";
         AppDriver app;
         recordVisit(app);
         app.restart([&] {
             const QString path = app.files().absolutePath(file);
+            if (planted == "references") {
+                // What the search would fold 2,000 times.
+                const QString name(amf::largestText, u'B');
+                Records<PatientVO> patients;
+                for (int key = 1; key <= 2000; ++key) {
+                    patients.push_back(std::make_shared<PatientVO>());
+                    patients.back()->patientId = key;
+                    patients.back()->name = name;
+                }
+                const QByteArray bytes = amf::encode(patients, amf::Texts::AsGiven);
+                QCOMPARE_LT(bytes.size(), 2 * amf::largestText);
+                QVERIFY(app.files().write(file, bytes));
+                return;
+            }
             if (planted == "huge") {
                 // The patients themselves, then zeros that take no room on the disk.
                 QVERIFY(QFile(path).resize(qint64(2) << 30));
@@ -415,6 +433,8 @@ private slots:
         QCOMPARE(visitOnServer(app.server().practice()), visit);
         QCOMPARE(app.model().patients.source().size(), patients);
         QVERIFY(!QFileInfo::exists(app.files().absolutePath(file + ".damaged-2")));
+        if (planted == "references")
+            MemoryLimit::checkPeak();
     }
 
     void photoIsSentOnlyIfItIsOne_data()

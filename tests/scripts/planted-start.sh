@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Starts the app on a data folder with a link to /proc/self/pagemap, a sparse file of 2 GiB and a zlib stream of
-# 192 MiB that never ends well at three data files' names. The start must set all three aside and stay below 400 MB
-# at its peak.
+# Starts the app on a data folder with a link to /proc/self/pagemap, a sparse file of 2 GiB, a zlib stream of
+# 192 MiB that never ends well and 1 MiB of 2,000 customers who refer back to one name of a million letters at four
+# data files' names. The start must set all four aside and stay below 400 MB at its peak.
 # Usage: planted-start.sh WENDRIX-PROGRAM [MOST-MB]
 # MOST-MB (400) is the highest peak allowed; 0 checks none, for a sanitizer build whose shadow memory counts too.
 set -uo pipefail
@@ -12,7 +12,18 @@ pid=
 trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$data"' EXIT
 mkdir "$data/Wendrix"
 ln -s /proc/self/pagemap "$data/Wendrix/patients.ewk"
-truncate -s 2G "$data/Wendrix/customers.ewk"
+truncate -s 2G "$data/Wendrix/schedules.ewk"
+# A list of 2,000 objects without a class: the first with a key and the name, the others with their keys and
+# references to the first one's names and to its text.
+{
+    printf '\x09\x9f\x21\x01'
+    printf '\x0a\x0b\x01\x15customerId\x04\x01\x09name\x06\x80\xc0\x80\x01'
+    head -c 1048576 /dev/zero | tr '\0' 'K'
+    printf '\x01'
+    for ((key = 2; key <= 2000; ++key)); do
+        printf '\x0a\x01\x00\x04'"$(printf '\\x%02x\\x%02x' $((key >> 7 | 0x80)) $((key & 0x7f)))"'\x02\x06\x04\x01'
+    done
+} >"$data/Wendrix/customers.ewk"
 # Stored blocks of 65535 zeros each, without a checksum: inflated, they would be held beside the file.
 {
     printf '\x00\xff\xff\x00\x00'
@@ -33,7 +44,7 @@ QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software DBUS_SESSION_BUS_ADDRESS=uni
 pid=$!
 for ((tenth = 0; tenth < 600; ++tenth)); do
     [[ -L $data/Wendrix/patients.ewk.damaged-1 && -f $data/Wendrix/customers.ewk.damaged-1 &&
-        -f $data/Wendrix/treatments.ewk.damaged-1 ]] && break
+        -f $data/Wendrix/schedules.ewk.damaged-1 && -f $data/Wendrix/treatments.ewk.damaged-1 ]] && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
@@ -45,7 +56,7 @@ pid=
 
 failures=0
 if [[ ! -L $data/Wendrix/patients.ewk.damaged-1 || ! -f $data/Wendrix/customers.ewk.damaged-1 ||
-    ! -f $data/Wendrix/treatments.ewk.damaged-1 ]]; then
+    ! -f $data/Wendrix/schedules.ewk.damaged-1 || ! -f $data/Wendrix/treatments.ewk.damaged-1 ]]; then
     echo "FAIL: the planted files were not set aside"
     ((++failures))
 fi

@@ -1,4 +1,5 @@
 #include "services/RemotingClient.h"
+#include "support/MemoryLimit.h"
 #include "support/OddNumbers.h"
 #include "support/SyncFixture.h"
 #include "vo/ClassNames.h"
@@ -393,6 +394,50 @@ private slots:
         app.waitForAnswers();
         QVERIFY2(app.device.notifications.scheduled.contains(0), "No hourly notice.");
         app.services->stopSyncTimer();
+    }
+
+    // An answer of about 1 MiB whose entries refer back to one text of a million letters.
+    void newsOfAnyLengthFitInOneAlert_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::newRow("40") << 40;
+        QTest::newRow("2,000") << 2000;
+    }
+
+    void newsOfAnyLengthFitInOneAlert()
+    {
+        if (!MemoryLimit::inChild())
+            return MemoryLimit::runInChild();
+        QFETCH(int, entries);
+        SyncFixture app;
+        app.logIn();
+        QVERIFY(app.synchronize());
+        amf::Array news(std::size_t(entries), QString(amf::largestText, u'K'));
+        news[1] = QString("Kunden");
+        app.server.script().once("checkSynchronizeData",
+                                 {.kind = Reaction::Kind::Result, .resultToSend = std::move(news)});
+        app.services->loginMedic("anna", "demo", true);
+        app.waitForAnswers();
+
+        const Alert::Entry *alert = app.model->alert.current();
+        QVERIFY(alert);
+        if (entries == 40) {
+            QCOMPARE(alert->title, "Synchronisation");
+            QCOMPARE_LE(alert->text.toUtf8().size(), amf::largestText);
+            const QStringList lines = alert->text.split('\n');
+            QCOMPARE(lines.size(), 2 + entries);
+            QCOMPARE(lines[3], "- Kunden");
+            const qsizetype share = amf::largestText / entries;
+            for (const QString &line : lines.sliced(2)) {
+                QVERIFY(line.startsWith("- K"));
+                QVERIFY(line == "- Kunden" || (line.endsWith(u'…') && line.size() > share - 10));
+            }
+        } else {
+            QCOMPARE(alert->title, "Verbindungsfehler");
+            QVERIFY2(alert->details.contains("mit ihren Verweisen steht sie für mehr als"),
+                     qPrintable(alert->details));
+        }
+        MemoryLimit::checkPeak();
     }
 
     // A letter a ping: answered, missed, redirected, or missed while the app itself was busy. The states are

@@ -1,6 +1,8 @@
 #include "amf/Zlib.h"
+#include "support/MemoryLimit.h"
 #include "support/OddNumbers.h"
 #include "support/SyncFixture.h"
+#include "utils/Filters.h"
 #include "utils/Formats.h"
 #include "utils/Items.h"
 #include "utils/PhotoFiles.h"
@@ -256,6 +258,73 @@ private slots:
         QVERIFY(app.synchronize());
         app.restart();
         QCOMPARE(app.model->treatments.find(treatment.treatmentId)->info, treatment.info);
+    }
+
+    // An answer of about 1 MiB in which many customers refer back to one text of a million letters.
+    void answerThatReferstoOneLongTextCostsWhatItStandsFor_data()
+    {
+        QTest::addColumn<int>("customers");
+        QTest::addColumn<bool>("everyText"); // Name, search name, street and city, or the name alone.
+        QTest::addColumn<bool>("taken");
+        const int fit = int(amf::largestTextMemory / (2 * amf::largestText));
+        QTest::newRow("50") << 50 << false << true;
+        QTest::newRow("as many as the reader takes") << fit + 1 << false << true;
+        QTest::newRow("in every text, as many as it takes") << fit / 4 << true << true;
+        QTest::newRow("one more") << fit + 2 << false << false;
+        QTest::newRow("2,000") << 2000 << false << false;
+        QTest::newRow("2,000 in every text") << 2000 << true << false;
+    }
+
+    void answerThatReferstoOneLongTextCostsWhatItStandsFor()
+    {
+        if (!MemoryLimit::inChild())
+            return MemoryLimit::runInChild();
+        QFETCH(int, customers);
+        QFETCH(bool, everyText);
+        QFETCH(bool, taken);
+        const int fit = int(amf::largestTextMemory / (2 * amf::largestText));
+        SyncFixture app;
+        app.logIn();
+        QVERIFY(app.synchronize());
+        const QString longest(amf::largestText, u'K');
+        for (int key = 1; key <= customers; ++key) {
+            app.addOnServer(app.practice.customers, key, [&](CustomerVO &customer) {
+                customer.name = longest;
+                if (everyText)
+                    customer.searchName = customer.street = customer.city = longest;
+            });
+        }
+        // Each patient keeps its owner's address: more often than the reader takes a text by reference, so
+        // that the patients file holds it written out again.
+        for (int key = 1; key <= fit + 6; ++key)
+            app.addOnServer(app.practice.patients, key, [](PatientVO &patient) { patient.customerId = 1; });
+
+        QCOMPARE(app.synchronize(), taken);
+        if (taken) {
+            QCOMPARE(app.takeAlerts(), QStringList());
+            QCOMPARE(app.model->customers.source().size(), std::size_t(customers));
+            WendrixUtils::setCustomerAddress(*app.model->customers.find(1));
+            for (const auto &patient : app.model->patients.source())
+                QCOMPARE(patient->customerAddress.toUtf8().size(), amf::largestText);
+            app.model->customers.setFilter(WendrixUtils::filterCustomers("kkk"));
+            app.model->customers.refresh();
+            QCOMPARE(app.model->customers.view().size(), std::size_t(customers));
+        } else {
+            const Alert::Entry *alert = app.model->alert.current();
+            QVERIFY(alert && alert->type == Alert::ALERT_SHOW_FAULT);
+            QVERIFY2(alert->details.contains("mit ihren Verweisen steht sie für mehr als 67.108.864 Zeichen"),
+                     qPrintable(alert->details));
+            QCOMPARE(app.takeAlerts(),
+                     QStringList{"Verbindungsfehler: Beim Synchronisieren von Kunden ist ein Fehler "
+                                 "aufgetreten. Prüfen Sie die Internetverbindung Ihres Gerätes."});
+            QVERIFY(app.model->customers.source().empty());
+        }
+        app.settle();
+        app.restart();
+        QCOMPARE(app.model->customers.source().size(), std::size_t(taken ? customers : 0));
+        QCOMPARE(app.model->patients.source().size(), std::size_t(taken ? fit + 6 : 0));
+        QCOMPARE(app.model->alert.current(), nullptr);
+        MemoryLimit::checkPeak();
     }
 
     /// A vet who drives out of reception must get the app back at once, whatever the run was doing.

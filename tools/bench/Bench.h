@@ -39,11 +39,11 @@ void measureScreens(Bench &bench);
 void measureLimits(Bench &bench);
 
 /// The whole jobs of the processes that measureLimits() starts: an endless answer to every request, valid
-/// answers with one customer's name of that many bytes, and the app meeting one of them, a huge photo at
-/// its upload or something planted at a data file's name. The last prints its peak memory and the longest
-/// hold of its event loop.
+/// answers with customers whose name has that many bytes (written once, then referred to), and the app
+/// meeting one of them, a huge photo at its upload or something planted at a data file's name. The last
+/// prints its peak memory and the longest hold of its event loop.
 void serveFlood(qint64 bytes);
-void serveTextAnswers(qint64 textBytes);
+void serveTextAnswers(qint64 textBytes, int customers = 1);
 void runFloodOnce(Bench &bench, const QString &kind);
 
 /// The whole job of a process that measureStorage() starts: loads, saves and purges once, and prints the

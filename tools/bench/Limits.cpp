@@ -81,12 +81,33 @@ double largestPhotoKilobytes()
     return double(file.size()) / 1024;
 }
 
-/// Starts a process that sends every request an endless answer, or with `texts` a valid answer in which one
-/// customer's name has that many bytes, and gives its address.
-QString startFlood(QProcess &flood, qint64 bytes, bool texts)
+/// How many customers refer back to one name of a million letters in the answer and in the data file that
+/// are refused for it: in about 1 MiB they would stand for 2 GiB.
+constexpr int referringCustomers = 2000;
+
+/// The customers of that data file, referring back to the name as often as they can.
+QByteArray referringCustomersFile()
+{
+    const QString name(amf::largestText, u'K');
+    Records<CustomerVO> customers;
+    for (int key = 1; key <= referringCustomers; ++key) {
+        customers.push_back(std::make_shared<CustomerVO>());
+        customers.back()->customerId = key;
+        customers.back()->name = name;
+    }
+    return amf::encode(customers, amf::Texts::AsGiven);
+}
+
+/// Starts a process that sends every request an endless answer, or for the kind "text" a valid answer in
+/// which one customer's name has that many bytes, or for "references" one in which many customers refer
+/// back to one long name, and gives its address.
+QString startFlood(QProcess &flood, qint64 bytes, const QString &kind)
 {
     flood.start(QCoreApplication::applicationFilePath(),
-                {texts ? "--flood-text" : "--flood", QString::number(bytes)});
+                kind == "text"_L1 ? QStringList{"--flood-text", QString::number(bytes)}
+                    : kind == "references"_L1
+                    ? QStringList{"--flood-references", QString::number(referringCustomers)}
+                    : QStringList{"--flood", QString::number(bytes)});
     if (!flood.waitForReadyRead(-1))
         qFatal("The flood does not start.");
     return QString::fromUtf8(flood.readLine()).trimmed();
@@ -103,7 +124,7 @@ struct FloodFigures
 FloodFigures floodRun(const char *kind, qint64 bytes)
 {
     QProcess flood;
-    const QString address = startFlood(flood, bytes, kind == "text"_L1);
+    const QString address = startFlood(flood, bytes, QString::fromLatin1(kind));
     QProcess run;
     run.start(QCoreApplication::applicationFilePath(), {"--flood-run", kind, "--server", address});
     if (!run.waitForFinished(-1) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
@@ -196,6 +217,8 @@ void measureLimits(Bench &bench)
     reportFlood("500mib_photo", "photo", 500LL << 20);
     reportFlood("1gib_answer", "answer", 1LL << 30);
     reportFlood("120mib_text_answer", "text", 120LL << 20);
+    reportFlood("referring_answer", "references", 0);
+    reportFlood("referring_data_file_start", "referring file", 0);
     reportFlood("1gib_photo_upload", "upload", 0);
     reportFlood("2gib_data_file_start", "huge file", 0);
     reportFlood("proc_link_start", "proc link", 0);
@@ -235,15 +258,18 @@ void serveFlood(qint64 bytes)
     QCoreApplication::exec();
 }
 
-void serveTextAnswers(qint64 textBytes)
+void serveTextAnswers(qint64 textBytes, int count)
 {
     // The chain asks for the practice first; every other list but the customers comes empty.
     const auto office = std::make_shared<OfficeVO>();
     office->officeId = 1;
-    const auto customer = std::make_shared<CustomerVO>();
-    customer->customerId = 1;
-    customer->name = QString(qsizetype(textBytes), u'a');
-    const Records<CustomerVO> customers{customer};
+    const QString name(qsizetype(textBytes), u'a');
+    Records<CustomerVO> customers;
+    for (int key = 1; key <= count; ++key) {
+        customers.push_back(std::make_shared<CustomerVO>());
+        customers.back()->customerId = key;
+        customers.back()->name = name;
+    }
     QTcpServer listener;
     if (!listener.listen(QHostAddress::LocalHost))
         qFatal("The flood cannot listen.");
@@ -286,11 +312,19 @@ void serveTextAnswers(qint64 textBytes)
 void runFloodOnce(Bench &bench, const QString &kind)
 {
     Model model(bench.platform(), bench.server);
+    // Made before the watch starts: writing it is no part of the start.
+    const QByteArray planted = kind == "referring file"_L1 ? referringCustomersFile() : QByteArray();
     HeldWatch held;
     bool refused = false;
     bool done = false;
     FileStorage &files = model.platform.files;
-    if (kind == "huge file"_L1 || kind == "proc link"_L1) {
+    if (kind == "referring file"_L1) {
+        if (!files.write(u"Wendrix/customers.ewk"_s, planted))
+            qFatal("The customers cannot be planted.");
+        held.measure([&] { model.loadAllLocalData(); });
+        refused =
+            files.read(u"Wendrix/customers.ewk.damaged-1"_s) == planted && model.customers.source().empty();
+    } else if (kind == "huge file"_L1 || kind == "proc link"_L1) {
         // Planted at a data file's name while the app was closed; the start sets it aside.
         const QString path = files.absolutePath(u"Wendrix/patients.ewk"_s);
         QDir().mkpath(QFileInfo(path).path());
@@ -320,7 +354,7 @@ void runFloodOnce(Bench &bench, const QString &kind)
             });
         });
         Bench::waitUntil([&] { return done; });
-    } else if (kind == "text"_L1) {
+    } else if (kind == "text"_L1 || kind == "references"_L1) {
         model.loadAllLocalData();
         RemotingClient client(model);
         DownloadChain chain(model, client);
@@ -329,8 +363,11 @@ void runFloodOnce(Bench &bench, const QString &kind)
         held.measure([&] { model.writeOutstandingSaves(); });
         // The alert comes up after the busy overlay has gone.
         Bench::waitUntil([&] { return model.alert.current() || !model.customers.source().empty(); });
+        // A name too long is left out with its customer; an answer that stands for too much is refused.
+        const Alert::Entry *alert = model.alert.current();
         refused = model.office && model.customers.source().empty()
-            && model.alert.current()->title == u"Daten nicht übernommen"_s;
+            && (kind == "text"_L1 ? alert->title == u"Daten nicht übernommen"_s
+                                  : alert->details.contains(u"mit ihren Verweisen"_s));
     } else if (kind == "photo"_L1) {
         PhotoDownload download(model);
         auto photo = std::make_shared<TreatmentImageVO>();

@@ -1,5 +1,6 @@
 #include "bench/Bench.h"
 
+#include "amf/Reader.h"
 #include "model/DataFiles.h"
 
 #include <QCommandLineParser>
@@ -37,9 +38,11 @@ int main(int argc, char *argv[])
     QCommandLineOption storageRun("storage-run");
     QCommandLineOption flood("flood", {}, "BYTES");
     QCommandLineOption floodText("flood-text", {}, "BYTES");
+    QCommandLineOption floodReferences("flood-references", {}, "CUSTOMERS");
     QCommandLineOption floodRun("flood-run", {}, "KIND");
     QCommandLineOption floodServer("server", {}, "URL");
-    for (QCommandLineOption *hidden : {&storageRun, &flood, &floodText, &floodRun, &floodServer})
+    for (QCommandLineOption *hidden :
+         {&storageRun, &flood, &floodText, &floodReferences, &floodRun, &floodServer})
         hidden->setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineParser options;
     options.setApplicationDescription("Measures the app on a generated practice; each figure is a median.");
@@ -49,6 +52,7 @@ int main(int argc, char *argv[])
                         storageRun,
                         flood,
                         floodText,
+                        floodReferences,
                         floodRun,
                         floodServer});
     options.process(application);
@@ -66,6 +70,10 @@ int main(int argc, char *argv[])
     }
     if (options.isSet(floodText)) {
         serveTextAnswers(options.value(floodText).toLongLong());
+        return 0;
+    }
+    if (options.isSet(floodReferences)) {
+        serveTextAnswers(amf::largestText, options.value(floodReferences).toInt());
         return 0;
     }
     if (options.isSet(floodRun)) {
