@@ -48,7 +48,7 @@ bool FileSet::stage(const QString &path, const QByteArray &content)
     if (m_staged.isEmpty() && !rollForward())
         return false;
     m_staged << path;
-    return m_storage.writeDraft(draftOf(path), content);
+    return m_storage.write(draftOf(path), content);
 }
 
 bool FileSet::commit()

@@ -5,17 +5,10 @@ using namespace Qt::StringLiterals;
 bool FileStorage::replace(const QString &path, const QByteArray &content)
 {
     const QString draft = path + ".tmp"_L1;
-    if (writeDraft(draft, content) && rename(draft, path))
+    if (write(draft, content) && rename(draft, path))
         return syncFolder(path.section(u'/', 0, -2));
     remove(draft);
     return false;
-}
-
-bool FileStorage::writeDraft(const QString &path, const QByteArray &content)
-{
-    if (entryAt(path).kind == Entry::Other)
-        (void)setAside(path);
-    return write(path, content);
 }
 
 bool FileStorage::setAside(const QString &path)

@@ -75,11 +75,6 @@ public:
     /// Gives the file this content completely or not at all.
     [[nodiscard]] bool replace(const QString &path, const QByteArray &content);
 
-    /// Writes a draft, which the app makes anew each time: whatever else than a file stands at its name, a
-    /// folder full of things included, is set aside first, so that no thing planted there can stop every
-    /// save.
-    [[nodiscard]] bool writeDraft(const QString &path, const QByteArray &content);
-
     /// Moves what stands at the path to the first free name "<path>.damaged-<n>", so that nothing is lost.
     [[nodiscard]] bool setAside(const QString &path);
 };

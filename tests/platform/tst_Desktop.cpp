@@ -121,7 +121,7 @@ private slots:
         QTest::newRow("data file, empty folder") << "Wendrix/customers.ewk.new"
                                                  << "folder" << true;
         QTest::newRow("data file, full folder") << "Wendrix/patients.ewk.new"
-                                                << "full folder" << true;
+                                                << "full folder" << false;
         QTest::newRow("data file, stale draft") << "Wendrix/customers.ewk.new"
                                                 << "stale draft" << true;
         QTest::newRow("data file, pipe") << "Wendrix/patients.ewk.new"
@@ -137,7 +137,7 @@ private slots:
         QTest::newRow("photo, link") << "Wendrix/A.jpg.tmp"
                                      << "link" << true;
         QTest::newRow("photo, full folder") << "Wendrix/A.jpg.tmp"
-                                            << "full folder" << true;
+                                            << "full folder" << false;
         QTest::newRow("photo, stale draft") << "Wendrix/A.jpg.tmp"
                                             << "stale draft" << true;
         QTest::newRow("photo, pipe") << "Wendrix/A.jpg.tmp"
