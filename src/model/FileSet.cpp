@@ -24,7 +24,12 @@ bool FileSet::rollForward()
     if (!m_storage.holdsFile(markerPath(), 0))
         return true;
     for (const QString &path : std::as_const(m_paths)) {
-        if (m_storage.exists(draftOf(path)) && !m_storage.rename(draftOf(path), path))
+        // A draft is a file of its own. Whatever else stands at a draft's name was planted there, and must
+        // not take the place of the file.
+        const FileStorage::Entry::Kind draft = m_storage.entryAt(draftOf(path)).kind;
+        if (draft == FileStorage::Entry::Other)
+            (void)m_storage.setAside(draftOf(path));
+        else if (draft == FileStorage::Entry::File && !m_storage.rename(draftOf(path), path))
             return false;
     }
     // The marker must outlast the renames, and be gone for good before the next draft is begun.
@@ -33,7 +38,9 @@ bool FileSet::rollForward()
 
 QString FileSet::validPath(const QString &path) const
 {
-    return m_storage.exists(markerPath()) && m_storage.exists(draftOf(path)) ? draftOf(path) : path;
+    return m_storage.exists(markerPath()) && m_storage.entryAt(draftOf(path)).kind == FileStorage::Entry::File
+        ? draftOf(path)
+        : path;
 }
 
 bool FileSet::stage(const QString &path, const QByteArray &content)

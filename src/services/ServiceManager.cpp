@@ -23,6 +23,13 @@ bool ServiceManager::isIdle() const
     return m_client->isIdle() && m_chain.isIdle() && m_uploadRun.isIdle() && m_networkMonitor.isIdle();
 }
 
+void ServiceManager::giveUpRequests()
+{
+    m_uploadRun.giveUp();
+    m_client->disconnect();
+    m_model.platform.device.setKeepAwake(false);
+}
+
 void ServiceManager::networkHandler(bool online)
 {
     if (online) {

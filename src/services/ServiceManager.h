@@ -53,6 +53,10 @@ public:
     /// The download alone.
     void getRemoteData(bool withPhotos) { m_chain.getRemoteData(withPhotos); }
 
+    /// Gives up every request under way, as the loss of the network would, and the synchronisation with its
+    /// photos too: for a server that holds a request without answering, whose time limit is far off.
+    void giveUpRequests();
+
     /// Whether no request, not even a ping, waits for its answer.
     bool isIdle() const;
 

@@ -26,6 +26,10 @@ public:
     /// The photos of the last run that were not sent, since their files are none.
     qsizetype photosHeldBack() const { return m_heldBack.size(); }
 
+    /// Gives the synchronisation up, if one is under way, without a word: none of its requests is waited for,
+    /// and nothing that they still bring is taken.
+    void giveUp() { abandon(); }
+
     void abortPhotoUpload() { m_photoUpload.abort(); }
     bool isIdle() const { return m_photoUpload.isIdle(); }
 

@@ -3,6 +3,7 @@
 #include "model/Model.h"
 #include "utils/Items.h"
 #include "utils/Pricing.h"
+#include "utils/RecordNames.h"
 
 using namespace Qt::StringLiterals;
 using namespace Constants;
@@ -38,7 +39,7 @@ std::optional<Question> abroadQuestion(const Model &model, const CustomerVO &cus
     if (!due)
         return std::nullopt;
 
-    const QString name = u'"' + position.name + u'"';
+    const QString name = u'"' + WendrixUtils::textInAlert(position.name) + u'"';
     if (type == TYPE_A && inEU) {
         return Question{
             u"Nachweise"_s,

@@ -47,6 +47,16 @@ InputBlocker {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
             }
+
+            // A server that holds a request without answering must not hold the user as long.
+            DialogButton {
+                objectName: "btnGiveUp"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: splashScreen.canGiveUp
+                text: "Abbrechen"
+                Accessible.name: "Warten abbrechen"
+                onClicked: splashScreen.giveUp()
+            }
         }
     }
 }

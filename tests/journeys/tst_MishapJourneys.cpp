@@ -590,6 +590,59 @@ private slots:
         QVERIFY(!QFileInfo::exists(app.files().absolutePath(file + ".damaged-2")));
     }
 
+    void serverThatHoldsARequestCanBeLeft_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::newRow("server time") << "getSynchronizeDate";
+        QTest::newRow("a record") << "synchronize";
+        QTest::newRow("a photo's file") << PracticeServer::photoUpload;
+        QTest::newRow("a step of the download") << "getTreatments";
+        QTest::newRow("a photo of the practice") << PracticeServer::photoDownload;
+    }
+
+    /// The network stays, but the server takes a request and never answers. The overlay offers after a
+    /// while to stop waiting; that gives the run up, and the next tap on "Synchronisieren" completes it.
+    void serverThatHoldsARequestCanBeLeft()
+    {
+        QFETCH(QString, held);
+        AppDriver app;
+        recordVisit(app);
+        Practice &practice = app.server().practice();
+        if (held == PracticeServer::photoDownload) {
+            const auto photo = practice.treatmentImages.emplace_back(std::make_shared<TreatmentImageVO>());
+            photo->imageId = 9000;
+            photo->treatmentId = practice.treatments.front()->treatmentId;
+            photo->uuid = "neu";
+            practice.photoFiles.insert("neu.jpg", smallPhoto());
+            app.server().touch(*photo);
+        }
+        app.server().script().once(held, Reaction::silence());
+        app.navigate("btnSynchronize");
+        app.tap("synchronizeView/btnSynchronize");
+        app.WindowDriver::tap("alert/btnConfirm");
+        // As pass() does, but without waiting for the answer that never comes.
+        const auto hold = [&](std::chrono::milliseconds span) {
+            for (; span > std::chrono::milliseconds(0); span -= std::chrono::milliseconds(100)) {
+                QTest::qWait(2);
+                app.device().clock.advance(std::chrono::milliseconds(100));
+            }
+        };
+        hold(std::chrono::seconds(10));
+        QVERIFY(app.model().busy.isBusy());
+        QVERIFY(!app.isShown("btnGiveUp"));
+        hold(std::chrono::seconds(25));
+        QVERIFY(app.model().busy.isBusy());
+        QVERIFY(app.isShown("btnGiveUp"));
+
+        app.tap("btnGiveUp");
+        QVERIFY(!app.model().busy.isBusy());
+        QCOMPARE(app.alertTitle(), QString());
+        QVERIFY2(synchronizes(app), qPrintable(app.alertTitle() + ": " + app.alertText()));
+        QCOMPARE(visitOnServer(practice), wholeVisit);
+        if (held == PracticeServer::photoDownload)
+            QCOMPARE(app.files().read("Wendrix/neu.jpg"), smallPhoto());
+    }
+
     void rubbishFromTheServerChangesNothing()
     {
         const Reaction noise = Reaction::page(200, QByteArray("\x00\x03\x00\x00\x00\x01\xFF\xFF", 8));

@@ -180,6 +180,37 @@ private slots:
         }
     }
 
+    void plantedDraftNeverTakesAFilesPlace_data()
+    {
+        QTest::addColumn<QString>("planted");
+        for (const char *kind : {"link", "dangling link", "folder", "full folder", "pipe"})
+            QTest::newRow(kind) << QString(kind);
+    }
+
+    /// A commit cut short leaves its marker, and whoever finds it makes the drafts the files. What stands at
+    /// a draft's name and is no file was not written by the app: it goes aside, and the file stays as it was.
+    void plantedDraftNeverTakesAFilesPlace()
+    {
+        QFETCH(QString, planted);
+        const QTemporaryDir folder;
+        DiskFileStorage files(folder.path());
+        QVERIFY(DiskFileStorage(folder.path()).replace("victim", "not yours"));
+        QVERIFY(saveDataFiles(files, "old"));
+        QVERIFY(files.write("Wendrix/patients.ewk.new", "new") && files.write("Wendrix/commit", {}));
+        plant(planted, files.absolutePath("Wendrix/customers.ewk.new"), folder.filePath("victim"));
+
+        FileSet set(files, "Wendrix", {"Wendrix/customers.ewk", "Wendrix/patients.ewk"});
+        QCOMPARE(set.validPath("Wendrix/customers.ewk"), "Wendrix/customers.ewk");
+        QVERIFY(set.rollForward());
+        QCOMPARE(files.entryAt("Wendrix/customers.ewk").kind, FileStorage::Entry::File);
+        QCOMPARE(files.read("Wendrix/customers.ewk").value(), "old");
+        QCOMPARE(files.read("Wendrix/patients.ewk").value(), "new");
+        QVERIFY(files.exists("Wendrix/customers.ewk.new.damaged-1"));
+        QVERIFY(saveDataFiles(files, "newer"));
+        QCOMPARE(files.read("Wendrix/customers.ewk").value(), "newer");
+        QCOMPARE(files.read("victim").value(), "not yours");
+    }
+
     void onlyAFileIsRead_data()
     {
         QTest::addColumn<QString>("planted");

@@ -2,6 +2,7 @@
 
 #include "services/ServiceManager.h"
 #include "utils/Filters.h"
+#include "utils/RecordNames.h"
 #include "views/customer/UpkeepReminders.h"
 
 using namespace Qt::StringLiterals;
@@ -140,7 +141,7 @@ void CustomerView::askToRemove(const CustomerVO &customer)
     m_model.alert.addConfirmAlert(
         u"Kunde löschen"_s,
         u"Möchten Sie den Kunden \"%1\" wirklich löschen? Es werden darüber hinaus alle mit dem Kunden verbundenen Daten gelöscht."_s
-            .arg(customer.name),
+            .arg(WendrixUtils::textInAlert(customer.name)),
         Alert::Button::Red, [this](bool confirmed) {
             if (const auto current = m_model.currentCustomer(); confirmed && current)
                 current->removeItem();

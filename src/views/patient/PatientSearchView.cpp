@@ -1,6 +1,7 @@
 #include "views/patient/PatientSearchView.h"
 
 #include "utils/DelayManager.h"
+#include "utils/RecordNames.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,15 +70,17 @@ void PatientSearchView::choose(const PatientSearchItemVO &row)
         m_model.setCurrentPatient(patient);
 
     if (customer && patient) {
-        m_model.alert.addShowAlert(u"Kunde und Patient aktiviert"_s,
-                                   u"Der Patient \"%1\" und der Kunde \"%2\" wurden aktiviert."_s.arg(
-                                       patient->name, customer->name));
-    } else if (customer) {
-        m_model.alert.addShowAlert(u"Kunde aktiviert"_s,
-                                   u"Der Kunde \"%1\" wurden aktiviert."_s.arg(customer->name));
-    } else if (patient) {
         m_model.alert.addShowAlert(
-            u"Kunde nicht gefunden"_s,
-            u"Der Kunde zum Patient \"%1\" wurden nicht gefunden."_s.arg(patient->name));
+            u"Kunde und Patient aktiviert"_s,
+            u"Der Patient \"%1\" und der Kunde \"%2\" wurden aktiviert."_s.arg(
+                WendrixUtils::textInAlert(patient->name), WendrixUtils::textInAlert(customer->name)));
+    } else if (customer) {
+        m_model.alert.addShowAlert(
+            u"Kunde aktiviert"_s,
+            u"Der Kunde \"%1\" wurden aktiviert."_s.arg(WendrixUtils::textInAlert(customer->name)));
+    } else if (patient) {
+        m_model.alert.addShowAlert(u"Kunde nicht gefunden"_s,
+                                   u"Der Kunde zum Patient \"%1\" wurden nicht gefunden."_s.arg(
+                                       WendrixUtils::textInAlert(patient->name)));
     }
 }

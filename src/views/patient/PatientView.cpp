@@ -1,6 +1,7 @@
 #include "views/patient/PatientView.h"
 
 #include "utils/Items.h"
+#include "utils/RecordNames.h"
 
 using namespace Qt::StringLiterals;
 
@@ -124,7 +125,7 @@ void PatientView::askToRemove(const PatientVO &patient)
     m_model.alert.addConfirmAlert(
         u"Patient löschen"_s,
         u"Möchten Sie den Patienten \"%1\" wirklich löschen? Es werden darüber hinaus alle mit dem Patienten "
-        "verbundenen Daten gelöscht."_s.arg(patient.name),
+        "verbundenen Daten gelöscht."_s.arg(WendrixUtils::textInAlert(patient.name)),
         Alert::Button::Red, [this](bool confirmed) {
             if (const auto current = m_model.currentPatient(); confirmed && current)
                 current->removeItem();

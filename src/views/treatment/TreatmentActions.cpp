@@ -2,6 +2,7 @@
 
 #include "model/Model.h"
 #include "utils/Items.h"
+#include "utils/RecordNames.h"
 #include "utils/TreatmentLines.h"
 #include "views/treatment/AmountTransfer.h"
 
@@ -44,7 +45,7 @@ void TreatmentActions::removeTreatment()
 
     const QString question =
         u"Möchten Sie die Behandlung \"%1\" wirklich löschen? Es werden darüber hinaus alle "
-        "mit der Behandlung verbundenen Daten gelöscht."_s.arg(treatment->label());
+        "mit der Behandlung verbundenen Daten gelöscht."_s.arg(WendrixUtils::textInAlert(treatment->label()));
     m_model.alert.addConfirmAlert(u"Behandlung löschen"_s, question, Alert::Button::Red,
                                   [this, treatment](bool confirmed) {
                                       if (!confirmed || m_model.currentTreatment() != treatment)

@@ -145,6 +145,29 @@ private slots:
         QCOMPARE(view.title(), "Meyer");
     }
 
+    /// The question names the patient by a name cut to a readable length, so that what it asks stays in view.
+    void removalQuestionCutsALongName()
+    {
+        Herds herds;
+        QString longName;
+        while (longName.size() < 48'400)
+            longName += "Kalb von der oberen Weide ";
+        herds.addPatient(-14, 1, longName);
+        PatientView view;
+        start(view);
+        view.liPatients->tap(
+            int(std::find_if(view.liPatients->records().begin(), view.liPatients->records().end(),
+                             [](const auto &row) { return row->patientId == -14; })
+                - view.liPatients->records().begin()));
+        QCOMPARE(herds.model->currentPatient()->patientId, -14);
+        view.patientEditHandler(StripAction::REMOVE_PATIENT);
+        QCOMPARE(herds.alertTitle(), "Patient löschen");
+        QCOMPARE(herds.alertText(),
+                 "Möchten Sie den Patienten \"" + longName.left(200)
+                     + "…\" wirklich löschen? Es werden darüber hinaus alle mit dem "
+                       "Patienten verbundenen Daten gelöscht.");
+    }
+
     void newTreatmentNeedsAPatient()
     {
         Herds herds;
