@@ -633,6 +633,7 @@ private slots:
         hold(std::chrono::seconds(25));
         QVERIFY(app.model().busy.isBusy());
         QVERIFY(app.isShown("btnGiveUp"));
+        app.screenshot("busy-give-up");
 
         app.tap("btnGiveUp");
         QVERIFY(!app.model().busy.isBusy());
