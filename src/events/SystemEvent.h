@@ -93,6 +93,7 @@ struct ShowPhoto
 {
     static constexpr auto dialog = DialogId::THUMBNAIL_DIALOG;
     QString file; ///< A path of the file storage.
+    std::shared_ptr<TreatmentImageVO> photo;
 };
 
 struct EditTreatment

@@ -172,8 +172,8 @@ void UploadRun::reportHeldBack()
     m_model.alert.addShowFaultAlert(
         u"Bilder nicht gesendet"_s,
         u"Diese Bilder konnten nicht gesendet werden, weil ihre Datei leer, beschädigt oder kein Bild ist. "
-        "Sie warten weiter auf dem Gerät. Bitte löschen Sie sie in ihrer Behandlung und nehmen Sie sie bei "
-        "Bedarf neu auf:\n"_s
+        "Sie warten weiter auf dem Gerät. Um ein Bild zu löschen, wählen Sie seine Behandlung, öffnen "
+        "\"Kamera\", tippen das Bild an und dann auf \"Löschen\" (Papierkorb). Nehmen Sie es bei Bedarf neu auf:\n"_s
             + named.join(u'\n'),
         why.join(u'\n'));
 }

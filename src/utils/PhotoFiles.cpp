@@ -71,7 +71,10 @@ bool isPhotoFile(const TreatmentImageVO &photo)
 bool deletePhotoFile(const TreatmentImageVO &photo)
 {
     const auto path = photoPath(photo);
-    return !path || files().remove(*path);
+    // A folder at the name cannot be removed as a file; it is set aside, and nothing in it is lost. A file
+    // that cannot be removed stays, and so does its record.
+    return !path || files().remove(*path)
+        || (files().entryAt(*path).kind == FileStorage::Entry::Other && files().setAside(*path));
 }
 
 void deleteAllPhotoFiles()

@@ -30,7 +30,8 @@ bool holdsPhotoFile(const TreatmentImageVO &photo);
 /// Whether the photo's file can be shown: a file of its own, no longer than a photo can be.
 bool isPhotoFile(const TreatmentImageVO &photo);
 
-/// True when no file is left.
+/// True when nothing is left at the photo's name. A link goes itself, never what it leads to; whatever
+/// is no file and cannot be removed as one, such as a folder, is set aside.
 bool deletePhotoFile(const TreatmentImageVO &photo);
 
 void deleteAllPhotoFiles();

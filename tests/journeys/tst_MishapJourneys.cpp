@@ -524,6 +524,102 @@ private slots:
         QCOMPARE(practice.photoFiles.value("klaue.jpg"), smallPhoto());
     }
 
+    void heldBackPhotoIsDeletedInItsViewer_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("deletable");
+        QTest::newRow("empty file") << "empty" << true;
+        QTest::newRow("no JPEG") << "text" << true;
+        QTest::newRow("link to a photo outside") << "link" << true;
+        QTest::newRow("folder") << "folder" << true;
+        QTest::newRow("photo that the server holds") << "" << false;
+    }
+
+    /// A photo that cannot be sent is deleted in the viewer of its treatment's photos, with whatever stands
+    /// at its name and without following it; then the synchronisation succeeds again. A photo that the
+    /// server holds is not deleted there.
+    void heldBackPhotoIsDeletedInItsViewer()
+    {
+        QFETCH(QString, planted);
+        QFETCH(bool, deletable);
+        const QString file = "Wendrix/klaue.jpg";
+        const QTemporaryDir elsewhere;
+        AppDriver app;
+        recordVisit(app);
+        const QString path = app.files().absolutePath(file);
+        if (!planted.isEmpty())
+            QVERIFY(app.files().remove(file));
+        if (planted == "link") {
+            QVERIFY(DiskFileStorage(elsewhere.path()).write("private.jpg", smallPhoto()));
+            QVERIFY(QFile::link(elsewhere.filePath("private.jpg"), path));
+        } else if (planted == "folder") {
+            QVERIFY(QDir().mkpath(path + "/DCIM"));
+        } else if (!planted.isEmpty()) {
+            QVERIFY(app.files().write(file, planted == "empty" ? "" : "\xFF\xD8\xFF\xE0 Kontoauszug"));
+        }
+        app.synchronize();
+        if (deletable) {
+            QVERIFY(
+                app.alertText().contains("öffnen \"Kamera\", tippen das Bild an und dann auf \"Löschen\""));
+            app.answer("Bilder nicht gesendet");
+        }
+
+        const auto photos = [&] {
+            QStringList uuids;
+            for (const auto &photo : app.model().treatmentImages.source())
+                uuids << photo->uuid;
+            return uuids;
+        };
+        const auto openPhoto = [&] {
+            app.navigate("btnCustomer");
+            app.tapRow("liCustomers", "Hof Berg");
+            app.navigate("btnTreatment");
+            app.navigate("cameraButton");
+            app.tapRow("liImages", "Klaue hinten links");
+            if (app.alertTitle() == "Bildfehler")
+                app.answer("Bildfehler");
+        };
+        if (planted == "text") {
+            // The list's thumbnail finds no picture in it and shows the placeholder.
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Error decoding: .*klaue.jpg"));
+        }
+        openPhoto();
+        QCOMPARE(app.isShown("thumbnailDialog/btnDelete"), deletable);
+        if (!deletable) {
+            // Nor does the viewer delete it when asked past its button.
+            auto *viewer = app.property("thumbnailDialog", "dialog").value<QObject *>();
+            QVERIFY(viewer && QMetaObject::invokeMethod(viewer, "deletePhoto"));
+            QCOMPARE(app.alertTitle(), QString());
+            app.tap("thumbnailDialog/btnClose");
+            QVERIFY(photos().contains("klaue"));
+            QCOMPARE(app.files().read(file), smallPhoto());
+            return;
+        }
+
+        app.tap("thumbnailDialog/btnDelete");
+        QCOMPARE(app.alertTitle(), "Bild löschen?");
+        QVERIFY2(app.alertText().contains("Bild \"Klaue hinten links\" der Behandlung \"Klauenpflege\""),
+                 qPrintable(app.alertText()));
+        app.answer("Bild löschen?", "btnCancel");
+        QVERIFY(app.isShown("thumbnailDialog") && app.files().exists(file));
+        app.tap("thumbnailDialog/btnDelete");
+        app.answer("Bild löschen?", "btnConfirmRed");
+        QVERIFY(!app.isShown("thumbnailDialog"));
+        QVERIFY(!app.texts("liImages").contains("Klaue hinten links"));
+        QVERIFY(!app.files().exists(file));
+        if (planted == "link")
+            QCOMPARE(DiskFileStorage(elsewhere.path()).read("private.jpg"), smallPhoto());
+        if (planted == "folder")
+            QVERIFY(QDir(path + ".damaged-1/DCIM").exists());
+
+        app.restart();
+        if (app.alertTitle() == "Synchronisation")
+            app.answer("Synchronisation");
+        QVERIFY(!photos().contains("klaue"));
+        QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
+        QCOMPARE(visitOnServer(app.server().practice()), "Hof Berg: Bella, Klauenpflege, 12.34, paid 14.68");
+    }
+
     void oddThingAtAHeldPhotosNameIsSetAside_data()
     {
         QTest::addColumn<QString>("planted");

@@ -52,5 +52,5 @@ void CameraView::openPhoto(int row)
     const auto photo = photos->at(row);
     photos->setCurrent(nullptr);
     if (WendrixUtils::photoFileExists(*photo))
-        emit m_model.eventShowContentDialog(SystemEvent::ShowPhoto{*WendrixUtils::photoPath(*photo)});
+        emit m_model.eventShowContentDialog(SystemEvent::ShowPhoto{*WendrixUtils::photoPath(*photo), photo});
 }

@@ -5,24 +5,35 @@
 
 #include <QImage>
 
-/// The photo viewer: shows one photo file large, and changes nothing.
+/// The photo viewer: shows one photo file large. A photo that the server has never had can be deleted here,
+/// so that one whose file cannot be sent does not wait on the device for good.
 class ThumbnailDialog : public DialogView
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant picture READ picture NOTIFY pictureChanged)
     Q_PROPERTY(Zoom *zoom READ zoom CONSTANT)
+    Q_PROPERTY(bool deletable READ deletable NOTIFY photoChanged)
 
 public:
     using Request = SystemEvent::ShowPhoto;
 
-    void setRequest(const Request &request) { m_file = request.file; }
+    void setRequest(const Request &request);
 
     QVariant picture() const { return m_picture; }
     Zoom *zoom() { return &m_zoom; }
 
+    /// Only a photo with a temporary key: it is on the device alone, and leaves it with its file. One that
+    /// the server holds is the practice's, and stays.
+    static bool mayDelete(const TreatmentImageVO &photo);
+    bool deletable() const { return m_photo && mayDelete(*m_photo); }
+
+    /// Asks, then deletes the photo with its file and closes.
+    Q_INVOKABLE void deletePhoto();
+
 signals:
     void pictureChanged();
+    void photoChanged();
 
 private:
     void onShown() override;
@@ -31,6 +42,7 @@ private:
     void setPicture(QImage picture);
 
     QString m_file;
+    std::shared_ptr<TreatmentImageVO> m_photo;
     QImage m_picture;
     Zoom m_zoom;
 };

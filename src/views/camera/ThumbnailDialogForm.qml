@@ -15,6 +15,15 @@ DialogFrame {
 
     headerButtons: [
         DialogButton {
+            objectName: "btnDelete"
+            visible: form.dialog.deletable
+            text: form.compact ? "" : "Löschen"
+            iconName: "delete"
+            styleName: "flatButton"
+            Accessible.name: "Löschen"
+            onClicked: form.dialog.deletePhoto()
+        },
+        DialogButton {
             objectName: "btnZoomOut"
             iconName: "zoom-out"
             styleName: "flatButton"
