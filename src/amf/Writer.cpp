@@ -111,33 +111,29 @@ void Writer::writeText(const QString &text)
         writeLength(0);
         return;
     }
+    // As the reader will hold it, also where it is referred to.
+    const QString written = withinBytes(text, m_longestText);
     if (const int index = m_strings.findOrAdd(text); index >= 0) {
-        if (mayReferTo(text)) {
+        if (mayReferTo(written)) {
             m_output.u29(quint32(index) << 1);
             return;
         }
         m_strings.addAgain(text); // The reader's table takes it once more.
     }
-    if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; })) {
-        const qsizetype length = std::min(text.size(), m_longestText);
-        writeLength(length);
-        std::ranges::transform(QStringView(text).first(length), m_output.extend(length),
+    if (std::ranges::all_of(written, [](QChar c) { return c.unicode() < 0x80; })) {
+        writeLength(written.size());
+        std::ranges::transform(written, m_output.extend(written.size()),
                                [](QChar c) { return char(c.unicode()); });
     } else {
-        QByteArray utf8 = text.toUtf8();
-        if (utf8.size() > m_longestText) {
-            qsizetype end = m_longestText;
-            while (end > 0 && (quint8(utf8[end]) & 0xC0) == 0x80) // Within a character.
-                --end;
-            utf8.truncate(end);
-        }
+        const QByteArray utf8 = written.toUtf8();
         writeLength(utf8.size());
         m_output.bytes(utf8);
     }
 }
 
 // The reader charges a text at its size where the bytes refer back to it, and one written out at the bytes
-// that it takes.
+// that it takes. The charge is the one of the text as written, so that the bytes that the reader gives back
+// are written again as they stand.
 bool Writer::mayReferTo(const QString &text)
 {
     if (m_texts == Texts::AsGiven)

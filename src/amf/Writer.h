@@ -10,8 +10,9 @@ namespace amf {
 
 /// How a writer writes texts. `WithinCap`, as the app writes everything, cuts a text to its longest start
 /// within `largestText` bytes of UTF-8, on a character's boundary, and refers back to texts only while their
-/// references stand for no more than `largestTextMemory`, writing a text out again beyond that: so a reader
-/// takes back whatever the app writes, and a longer text never makes its whole data file count as damaged.
+/// references, each at the size of the text as written, stand for no more than `largestTextMemory`, writing a
+/// text out again beyond that: so a reader takes back whatever the app writes, the app writes what it read of
+/// that again byte for byte, and a longer text never makes its whole data file count as damaged.
 /// `AsGiven`, as a gateway may write an answer, writes texts whole and refers back to every text met before;
 /// the app checks such bytes where it reads them.
 enum class Texts { WithinCap, AsGiven };

@@ -1,5 +1,6 @@
 #include "utils/Items.h"
 
+#include "amf/Reader.h"
 #include "model/Model.h"
 #include "utils/Filters.h"
 #include "utils/PhotoFiles.h"
@@ -68,10 +69,25 @@ std::shared_ptr<PatientVO> getPatientById(double patientId)
     return Model::getInstance()->patients.find(patientId);
 }
 
+namespace {
+
+/// The longest copy of an address that a patient holds, in bytes of UTF-8: far above any real address line.
+/// One customer's copies stand in the patients' file by reference, each at its size, and a text whose
+/// references would stand for more than a reader takes is written out again; whole, a million letters in a
+/// few hundred patients would make a file that can be neither written nor read.
+constexpr qsizetype longestAddressCopy = 1 << 10;
+
+QString addressCopyOf(const CustomerVO &customer)
+{
+    return amf::withinBytes(customer.getAdress(), longestAddressCopy);
+}
+
+} // namespace
+
 QString getCustomerAddress(double customerId)
 {
     const auto customer = Model::getInstance()->customers.find(customerId);
-    return customer ? customer->getAdress() : QString();
+    return customer ? addressCopyOf(*customer) : QString();
 }
 
 void setCustomerAddress(const CustomerVO &customer)
@@ -79,7 +95,7 @@ void setCustomerAddress(const CustomerVO &customer)
     if (customer.customerId == NO_KEY)
         return;
     Model *model = Model::getInstance();
-    const QString address = customer.getAdress();
+    const QString address = addressCopyOf(customer);
     bool changed = false;
     for (const auto &patient : model->patients.where(&PatientVO::customerId, customer.customerId))
         changed |= patient->set(&PatientVO::customerAddress, address);

@@ -61,6 +61,7 @@ void removeItemReverse(CustomerVO &customer);
 // These search the whole list, whatever it shows.
 std::shared_ptr<CountryVO> getCountryById(int countryId);
 std::shared_ptr<PatientVO> getPatientById(double patientId);
+/// The customer's address as a patient holds a copy of it, cut to 1 KiB of UTF-8.
 QString getCustomerAddress(double customerId);
 
 /// Brings the copies of the customer's address in its patients up to date.

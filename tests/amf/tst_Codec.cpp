@@ -113,6 +113,7 @@ private slots:
     void inflatesWithinALimit();
     void joinedTextIsCutToTheCap_data();
     void joinedTextIsCutToTheCap();
+    void writesWhatItReadsBackAgainAsItWas();
 };
 
 void TestCodec::agreesWithHandAssembledBytes_data()
@@ -467,6 +468,21 @@ void TestCodec::joinedTextIsCutToTheCap()
     QVERIFY(written);
     QCOMPARE(written->size(), 3U);
     QVERIFY(written->at(0) == cut && written->at(2) == cut && !amf::isCutText(written->at(0)));
+}
+
+/// What the app reads of its own bytes it writes again byte for byte, also a text that the cut shortens and
+/// that stands more often than the reader takes by reference: the writer refers to it at the size that the
+/// reader holds.
+void TestCodec::writesWhatItReadsBackAgainAsItWas()
+{
+    const QString longest(amf::largestText, u'€'); // Three times the cap in UTF-8.
+    const int often = int(amf::largestTextMemory / (2 * amf::largestText)) + 10;
+    const QByteArray written = amf::encode(std::vector<QString>(often, longest));
+    const auto read = amf::decode<std::vector<QString>>(written);
+    QVERIFY2(read, qPrintable(read.error()));
+    QCOMPARE(read->size(), std::size_t(often));
+    QCOMPARE(read->back(), amf::withinLargestText(longest));
+    QVERIFY(amf::encode(*read) == written);
 }
 
 QTEST_APPLESS_MAIN(TestCodec)

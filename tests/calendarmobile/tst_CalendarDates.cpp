@@ -43,6 +43,20 @@ private slots:
         QCOMPARE(compareDates(at("1 10:00"), at("1"), true), 0);
     }
 
+    /// A time that the autumn change gives twice is its first pass, wherever the calendar places one: a new
+    /// appointment tapped or dragged into the doubled hour, one moved there or a day on.
+    void doubledHourIsItsFirstPass()
+    {
+        const auto utc = [](int day, int hour, int minute) {
+            return Instant(QDateTime(QDate(2025, 10, day), QTime(hour, minute), Qt::UTC));
+        };
+        QCOMPARE(atClockTime(QDate(2025, 10, 26), 2h + 30min), utc(26, 0, 30));
+        QCOMPARE(atClockTime(QDate(2025, 10, 25), 26h), utc(26, 0, 0));
+        QCOMPARE(atClockTime(QDate(2025, 10, 26), 3h), utc(26, 2, 0));
+        QCOMPARE(addDays(at("25.10. 02:30"), 1), utc(26, 0, 30));
+        QCOMPARE(addDays(utc(26, 1, 30), -1), at("25.10. 02:30"));
+    }
+
     void textsAreGerman()
     {
         const Instant time = at("5 09:05:07");

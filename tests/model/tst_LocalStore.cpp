@@ -1,5 +1,6 @@
 #include "amf/Codec.h"
 #include "support/CoreFixture.h"
+#include "support/MemoryLimit.h"
 #include "support/OddNumbers.h"
 #include "utils/Items.h"
 #include "vo/ClassNames.h"
@@ -231,6 +232,35 @@ private slots:
         const QString address = core.model->patients.source()[0]->customerAddress;
         QVERIFY(address.toUtf8().size() <= amf::largestText);
         QVERIFY(address.startsWith("aaaa"));
+    }
+
+    /// The address is copied into every patient of the customer: however long the customer's texts and
+    /// however many the patients, the patients' file loads again, every copy the same.
+    void addressCopiedIntoManyPatientsIsReadBack()
+    {
+        if (!MemoryLimit::inChild())
+            return MemoryLimit::runInChild();
+        CoreFixture core;
+        const auto customer = core.addCustomer(1, "Hof");
+        customer->set(&CustomerVO::street, QString(amf::largestText, 's'));
+        customer->set(&CustomerVO::city, "Moosheim");
+        constexpr int count = 330; // More copies than the file could hold written out one by one.
+        for (int key = 2; key < 2 + count; ++key)
+            core.addPatient(key, 1);
+        WendrixUtils::setCustomerAddress(*customer);
+        core.addPatient(-5, 1)->customerAddress = WendrixUtils::getCustomerAddress(1);
+        core.model->saveLocalPatients();
+        core.settle();
+        core.restart();
+        QCOMPARE(core.alertTitle(), "");
+        const auto &patients = core.model->patients.source();
+        QCOMPARE(patients.size(), std::size_t(count + 1));
+        QVERIFY(patients.front()->customerAddress.startsWith("Hof - sss"));
+        QVERIFY(std::ranges::all_of(patients, [&](const auto &patient) {
+            return patient->customerAddress == patients.front()->customerAddress;
+        }));
+        QVERIFY(core.model->patients.find(-5)->changed);
+        MemoryLimit::checkPeak();
     }
 
     void damagedFileIsSetAside()

@@ -294,8 +294,8 @@ private slots:
                     customer.searchName = customer.street = customer.city = longest;
             });
         }
-        // Each patient keeps its owner's address: more often than the reader takes a text by reference, so
-        // that the patients file holds it written out again.
+        // Each patient keeps a copy of its owner's address, more often than the reader would take the whole
+        // text by reference: the copy is cut short, so that the patients file holds it by reference.
         for (int key = 1; key <= fit + 6; ++key)
             app.addOnServer(app.practice.patients, key, [](PatientVO &patient) { patient.customerId = 1; });
 
@@ -305,7 +305,7 @@ private slots:
             QCOMPARE(app.model->customers.source().size(), std::size_t(customers));
             WendrixUtils::setCustomerAddress(*app.model->customers.find(1));
             for (const auto &patient : app.model->patients.source())
-                QCOMPARE(patient->customerAddress.toUtf8().size(), amf::largestText);
+                QCOMPARE(patient->customerAddress, QString(1 << 10, u'K'));
             app.model->customers.setFilter(WendrixUtils::filterCustomers("kkk"));
             app.model->customers.refresh();
             QCOMPARE(app.model->customers.view().size(), std::size_t(customers));

@@ -56,7 +56,7 @@ using Nodes = std::vector<std::shared_ptr<Node>>;
 /// A limit that spares the fuzzer long runs; references can blow a few bytes up to many.
 constexpr qsizetype longestRoundTrip = 1 << 16;
 
-/// Whatever could be read must come through our own writer and reader unchanged.
+/// Whatever our own writer makes of what could be read must come through our reader and writer unchanged.
 template <class T>
 void checkRoundTrip(QByteArrayView bytes)
 {
@@ -104,7 +104,9 @@ struct LoadedDevice
     Model model{device.platform()};
 };
 
-/// A data file, through the whole load of a start. What loaded must be saved and loaded again unchanged.
+/// A data file, through the whole load of a start. What loaded is saved, and that must load again and be
+/// saved again unchanged. The first save may differ from the file: it cuts a text that damaged UTF-8 made
+/// longer than the cap, and refers back to texts in its own way.
 template <DataFile file>
 void fuzzDataFile(QByteArrayView bytes)
 {

@@ -27,8 +27,13 @@ Instant atClockTime(QDate day, milliseconds time)
 {
     const auto carried = floor<days>(time);
     const QTime clock = QTime::fromMSecsSinceStartOfDay(int((time - carried).count()));
-    const QDateTime result(day.addDays(carried.count()), clock);
-    return result.isValid() ? result : QDateTime(day.addDays(carried.count()), clock.addSecs(3600));
+    const QDate date = day.addDays(carried.count());
+    const QDateTime result(date, clock);
+    if (!result.isValid())
+        return QDateTime(date, clock.addSecs(3600));
+    // In the night that turns the clocks back this time comes twice; it is taken as the first.
+    const QDateTime earlier = result.addSecs(-3600);
+    return earlier.date() == date && earlier.time() == clock ? earlier : result;
 }
 
 Instant startOfDay(QDate day)

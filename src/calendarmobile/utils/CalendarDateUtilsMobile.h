@@ -23,7 +23,8 @@ inline constexpr int DAY_DATE_LONG_FORMAT = 2;
 inline int FIRST_DAY_OF_WEEK = MONDAY;
 
 /// When the clock on the wall shows this time. Beyond 24 hours and below 0 it carries into other days; a
-/// time that the spring change skips comes an hour later.
+/// time that the spring change skips comes an hour later, one that the autumn change gives twice is the
+/// first.
 Instant atClockTime(QDate day, std::chrono::milliseconds time);
 Instant startOfDay(QDate day);
 
