@@ -111,8 +111,8 @@ void Writer::writeText(const QString &text)
         writeLength(0);
         return;
     }
-    // As the reader will hold it, also where it is referred to. Nearly every text is far within the cap and is
-    // written as it stands, without a copy.
+    // As the reader will hold it, also where it is referred to. Nearly every text is far within the cap and
+    // is written as it stands, without a copy.
     const QString cut = text.size() > m_longestText / 3 ? withinBytes(text, m_longestText) : QString();
     const QString &written = cut.isNull() ? text : cut;
     if (const int index = m_strings.findOrAdd(text); index >= 0) {
