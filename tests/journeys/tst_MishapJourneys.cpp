@@ -158,6 +158,26 @@ QString waiting(const Model &model)
         .arg(count(model.treatmentPositions));
 }
 
+/// Puts what a row names in place of the photo klaue.jpg: "empty", "text" (no JPEG), "huge" (1 GiB), "link"
+/// (to a photo in `elsewhere`), "dangling link" or "folder". True when it stands there.
+bool plantAtPhotosName(AppDriver &app, const QString &planted, const QTemporaryDir &elsewhere)
+{
+    const QString file = "Wendrix/klaue.jpg";
+    const QString path = app.files().absolutePath(file);
+    if (!app.files().remove(file))
+        return false;
+    if (planted == "link")
+        return DiskFileStorage(elsewhere.path()).write("private.jpg", smallPhoto())
+            && QFile::link(elsewhere.filePath("private.jpg"), path);
+    if (planted == "dangling link")
+        return QFile::link(elsewhere.filePath("gone.jpg"), path);
+    if (planted == "folder")
+        return QDir().mkpath(path + "/DCIM");
+    if (planted == "huge")
+        return app.files().write(file, smallPhoto()) && QFile(path).resize(qint64(1) << 30);
+    return app.files().write(file, planted == "empty" ? "" : "\xFF\xD8\xFF\xE0 Kontoauszug");
+}
+
 } // namespace
 
 class TestMishapJourneys : public QObject
@@ -464,19 +484,7 @@ private slots:
         AppDriver app;
         recordVisit(app);
         const QString path = app.files().absolutePath(file);
-        QVERIFY(app.files().remove(file));
-        if (planted == "link") {
-            QVERIFY(DiskFileStorage(elsewhere.path()).write("private.jpg", smallPhoto()));
-            QVERIFY(QFile::link(elsewhere.filePath("private.jpg"), path));
-        } else if (planted == "dangling link") {
-            QVERIFY(QFile::link(elsewhere.filePath("gone.jpg"), path));
-        } else if (planted == "folder") {
-            QVERIFY(QDir().mkpath(path + "/DCIM"));
-        } else if (planted == "huge") {
-            QVERIFY(app.files().write(file, smallPhoto()) && QFile(path).resize(qint64(1) << 30));
-        } else {
-            QVERIFY(app.files().write(file, planted == "empty" ? "" : "\xFF\xD8\xFF\xE0 Kontoauszug"));
-        }
+        QVERIFY(plantAtPhotosName(app, planted, elsewhere));
 
         const QString notSent = "Hof Berg: Bella, Klauenpflege, 12.34, paid 14.68";
         const QString named = "- Bild \"Klaue hinten links\" der Behandlung \"Klauenpflege\" vom "
@@ -548,15 +556,7 @@ private slots:
         recordVisit(app);
         const QString path = app.files().absolutePath(file);
         if (!planted.isEmpty())
-            QVERIFY(app.files().remove(file));
-        if (planted == "link") {
-            QVERIFY(DiskFileStorage(elsewhere.path()).write("private.jpg", smallPhoto()));
-            QVERIFY(QFile::link(elsewhere.filePath("private.jpg"), path));
-        } else if (planted == "folder") {
-            QVERIFY(QDir().mkpath(path + "/DCIM"));
-        } else if (!planted.isEmpty()) {
-            QVERIFY(app.files().write(file, planted == "empty" ? "" : "\xFF\xD8\xFF\xE0 Kontoauszug"));
-        }
+            QVERIFY(plantAtPhotosName(app, planted, elsewhere));
         app.synchronize();
         if (deletable) {
             QVERIFY(

@@ -147,24 +147,25 @@ enum Dialog { EditCustomer, EditPatient, EditTreatment, NewTreatment, EditPositi
 void editAcross(Visit &visit, Dialog kind, const std::function<void()> &meanwhile)
 {
     const QString changed = "geändert";
+    // Shows the dialog, lets the run happen under it, writes the changed text into its field and saves.
+    const auto edit = [&](auto &dialog, const auto &field) {
+        dialog.show();
+        meanwhile();
+        field()->edit(changed);
+        dialog.save();
+    };
     switch (kind) {
     case EditCustomer: {
         CustomerEditDialog dialog;
         dialog.setRequest({visit.customer});
-        dialog.show();
-        meanwhile();
-        dialog.tiName->edit(changed);
-        dialog.save();
+        edit(dialog, [&] { return dialog.tiName; });
         QVERIFY(!dialog.isShown());
         break;
     }
     case EditPatient: {
         PatientEditDialog dialog;
         dialog.setRequest({visit.patient});
-        dialog.show();
-        meanwhile();
-        dialog.tiName->edit(changed);
-        dialog.save();
+        edit(dialog, [&] { return dialog.tiName; });
         QVERIFY(!dialog.isShown());
         break;
     }
@@ -178,20 +179,14 @@ void editAcross(Visit &visit, Dialog kind, const std::function<void()> &meanwhil
         }
         TreatmentEditDialog dialog;
         dialog.setRequest({treatment});
-        dialog.show();
-        meanwhile();
-        dialog.header()->diagnosis->edit(changed);
-        dialog.save();
+        edit(dialog, [&] { return dialog.header()->diagnosis; });
         QVERIFY(!dialog.isShown());
         break;
     }
     case EditPosition: {
         TreatmentPositionDialog dialog;
         dialog.setRequest({.position = visit.position});
-        dialog.show();
-        meanwhile();
-        dialog.editor()->applicationDose->edit(changed);
-        dialog.save();
+        edit(dialog, [&] { return dialog.editor()->applicationDose; });
         visit.run();
         QVERIFY(!dialog.isShown());
         break;
@@ -199,10 +194,7 @@ void editAcross(Visit &visit, Dialog kind, const std::function<void()> &meanwhil
     case EditAppointment: {
         ScheduleDialog dialog;
         dialog.setRequest({visit.appointment});
-        dialog.show();
-        meanwhile();
-        dialog.name->edit(changed);
-        dialog.save();
+        edit(dialog, [&] { return dialog.name; });
         QVERIFY(!dialog.isShown());
         break;
     }
