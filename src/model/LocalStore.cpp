@@ -5,6 +5,7 @@
 #include "model/Model.h"
 #include "model/Placeholders.h"
 #include "utils/DelayManager.h"
+#include "utils/PhotoFiles.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +57,8 @@ void LocalStore::loadAll()
         load(row.file);
     m_loaded = true;
     settleTwins();
+    if (m_damaged.none() && !m_twinsLeftOut)
+        WendrixUtils::deleteUnnamedPhotoFiles(m_model);
     if (m_damaged.any())
         recoverFromDamage();
     if (m_damaged.none())
@@ -79,8 +82,10 @@ void LocalStore::settleTwins()
     const DataFiles::References referred = DataFiles::temporaryReferences(m_model);
     QStringList named;
     for (const auto &[file, settle] : twins) {
-        if (const QString line = settle(referred); !line.isEmpty())
+        if (const QString line = settle(referred); !line.isEmpty()) {
             named << line;
+            m_twinsLeftOut = true;
+        }
         // The file is written anew as it has been loaded.
         requestSave(file, Resort::No);
     }

@@ -12,6 +12,7 @@ namespace {
 
 const QString storeKey = u"unsentRecords"_s;
 const QString title = u"Nicht gesendete Daten"_s;
+const QString keptPhotosKey = u"keptPhotos"_s;
 
 /// So many of a kind are named; a server that deletes a whole practice must not make the text endless.
 constexpr qsizetype namedAtMost = 50;
@@ -38,6 +39,11 @@ bool UnsentRecords::note(const T &record, Cause cause)
     bool isKeptPhoto = false;
     if constexpr (std::is_same_v<T, TreatmentImageVO>)
         isKeptPhoto = photoFileExists(record);
+    if constexpr (std::is_same_v<T, TreatmentImageVO>) {
+        // The user is told that the file stays; it is named in the store before its record can go.
+        if (isKeptPhoto)
+            m_store.setValue(keptPhotosKey, keptPhotoFiles() << record.fileName());
+    }
     QStringList &lines = isKeptPhoto ? noted.keptPhotos : noted.removed;
     if (lines.size() < namedAtMost)
         lines << u"- "_s + describe(record);
@@ -153,4 +159,9 @@ void UnsentRecords::forgetKeptNotes()
 {
     if (std::exchange(m_notesKept, false))
         m_store.setValue(storeKey, QString());
+}
+
+QStringList UnsentRecords::keptPhotoFiles() const
+{
+    return m_store.value(keptPhotosKey).toStringList();
 }

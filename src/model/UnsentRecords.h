@@ -67,6 +67,9 @@ public:
     /// Queues the alert that an earlier run could not give before the app ended, if any. Called at the start.
     void reportLeftOver(Alert &alert);
 
+    /// The names of the photo files that were kept when their records went, which no record names.
+    QStringList keptPhotoFiles() const;
+
 private:
     enum Cause { DeletedInPractice, TreatmentMissing, causes };
 

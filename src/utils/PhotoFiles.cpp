@@ -77,12 +77,32 @@ bool deletePhotoFile(const TreatmentImageVO &photo)
         || (files().entryAt(*path).kind == FileStorage::Entry::Other && files().setAside(*path));
 }
 
+bool isPhotoFileName(const QString &name)
+{
+    return name.endsWith(".jpg"_L1, Qt::CaseInsensitive) || name.endsWith(".jpg.tmp"_L1, Qt::CaseInsensitive);
+}
+
 void deleteAllPhotoFiles()
 {
     const QStringList names = files().list(DataFiles::folder);
     for (const QString &name : names) {
-        if (name.endsWith(".jpg"_L1, Qt::CaseInsensitive))
+        if (isPhotoFileName(name))
             files().remove(inDataFolder(name));
+    }
+}
+
+void deleteUnnamedPhotoFiles(Model &model)
+{
+    QSet<QString> named;
+    for (const auto &photo : model.treatmentImages.source())
+        named << photo->fileName();
+    for (const QString &kept : model.unsent.keptPhotoFiles())
+        named << kept;
+    const QStringList names = model.platform.files.list(DataFiles::folder);
+    for (const QString &name : names) {
+        // A draft is written, renamed and synced within one step of the app, so at a start it is left over.
+        if (isPhotoFileName(name) && (!name.endsWith(".jpg"_L1) || !named.contains(name)))
+            model.platform.files.remove(inDataFolder(name));
     }
 }
 

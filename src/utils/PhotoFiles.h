@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class Model;
 class TreatmentImageVO;
 
 namespace WendrixUtils {
@@ -34,6 +35,15 @@ bool isPhotoFile(const TreatmentImageVO &photo);
 /// is no file and cannot be removed as one, such as a folder, is set aside.
 bool deletePhotoFile(const TreatmentImageVO &photo);
 
+/// Whether the name in the data folder is that of a photo file, or of its draft while it is written.
+bool isPhotoFileName(const QString &name);
+
+/// Removes every photo file and draft of the data folder.
 void deleteAllPhotoFiles();
+
+/// Removes the drafts of photo files, and the photo files that no stored photo names and that were not kept
+/// on purpose (UnsentRecords). An end of the app between the writing of a photo and its record leaves them.
+/// Only for a start at which every data file has been loaded: a file set aside may name any of them.
+void deleteUnnamedPhotoFiles(Model &model);
 
 } // namespace WendrixUtils

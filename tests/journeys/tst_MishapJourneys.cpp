@@ -376,6 +376,50 @@ private slots:
         QVERIFY(app.alertTitle() != "Zugriffsfehler");
         QCOMPARE(app.model().customers.source().size(), customers);
         QCOMPARE(app.model().treatments.source().size(), treatments - (name == "treatments"));
+        // The user was told that the photo stays, and a clean start keeps it.
+        QVERIFY(app.files().exists("Wendrix/klaue.jpg"));
+    }
+
+    void unnamedPhotoFilesGoAtACleanStart_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("every file loads") << false;
+        QTest::newRow("a file set aside") << true;
+    }
+
+    /// An end of the app between a photo's file and its record, or within the writing of the file, leaves
+    /// them behind; while a damaged file may name them, they stay.
+    void unnamedPhotoFilesGoAtACleanStart()
+    {
+        QFETCH(bool, damaged);
+        AppDriver app;
+        recordVisit(app);
+        const QStringList left = {"Wendrix/E1B2C3D4-0000-4000-8000-000000000001.jpg", "Wendrix/klaue.jpg.tmp",
+                                  "Wendrix/E1B2C3D4-0000-4000-8000-000000000002.jpg.tmp"};
+        app.restart([&] {
+            for (const QString &file : left)
+                QVERIFY(app.files().write(file, smallPhoto()));
+            if (damaged)
+                QVERIFY(app.files().write("Wendrix/patients.ewk", "kaputt"));
+        });
+        if (damaged)
+            app.answer("Zugriffsfehler");
+        // The hourly check has found the practice's data newer than the device's.
+        if (app.alertTitle() == "Synchronisation")
+            app.answer("Synchronisation");
+        for (const QString &file : left)
+            QCOMPARE(app.files().exists(file), damaged);
+        QVERIFY(app.files().exists("Wendrix/klaue.jpg"));
+
+        QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
+        app.restart();
+        if (app.alertTitle() == "Synchronisation")
+            app.answer("Synchronisation");
+        QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
+        QCOMPARE(visitOnServer(app.server().practice()),
+                 damaged ? "Hof Berg: Unbekannter Patient, Klauenpflege, 12.34, photo, paid 14.68"
+                         : wholeVisit);
+        QVERIFY(app.files().exists("Wendrix/klaue.jpg"));
     }
 
     void strangeThingInADataFilesPlaceIsSetAside_data()

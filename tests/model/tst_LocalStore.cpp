@@ -321,6 +321,7 @@ private slots:
         core.model->setCurrentCustomer(core.addCustomer(1));
         core.addPhoto(1, 1, "a");
         core.device.files.files["Wendrix/stray.JPG"] = "picture";
+        core.device.files.files["Wendrix/b.jpg.tmp"] = "half a picture";
         core.device.credentials.setPassword("geheim");
         core.model->configuration->agbAccepted = true;
         core.model->medic = std::make_shared<MedicVO>();

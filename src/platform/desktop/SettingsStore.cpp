@@ -1,15 +1,12 @@
 #include "platform/desktop/SettingsStore.h"
 
-#include "platform/desktop/DiskFileStorage.h"
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString settingsFile(const QString &dataFolder)
+QString settingsFile(DiskFileStorage &folder)
 {
-    DiskFileStorage folder(dataFolder);
-    // It holds the font size and a flag.
+    // It holds the font size, a flag and the notes of records that were not sent.
     folder.holdsFile(u"wendrix3"_s, 1 << 20);
     return folder.absolutePath(u"wendrix3"_s);
 }
@@ -17,7 +14,8 @@ QString settingsFile(const QString &dataFolder)
 } // namespace
 
 SettingsStore::SettingsStore(const QString &dataFolder)
-    : m_settings(settingsFile(dataFolder), QSettings::IniFormat)
+    : m_folder(dataFolder)
+    , m_settings(settingsFile(m_folder), QSettings::IniFormat)
 {
 }
 
@@ -29,5 +27,8 @@ QVariant SettingsStore::value(const QString &key) const
 void SettingsStore::setValue(const QString &key, const QVariant &value)
 {
     m_settings.setValue(key, value);
+    // The store writes a new file, synced, and renames it over the old one; the rename lasts once the
+    // folder is synced too.
     m_settings.sync();
+    (void)m_folder.syncFolder(u"."_s);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/KeyValueStore.h"
+#include "platform/desktop/DiskFileStorage.h"
 
 #include <QSettings>
 
-/// The key-value store "wendrix3", a file in the data folder.
+/// The key-value store "wendrix3", a file in the data folder. A value once set survives a loss of power.
 class SettingsStore : public KeyValueStore
 {
 public:
@@ -14,5 +15,6 @@ public:
     void setValue(const QString &key, const QVariant &value) override;
 
 private:
+    DiskFileStorage m_folder;
     QSettings m_settings;
 };
