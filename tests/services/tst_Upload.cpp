@@ -374,16 +374,20 @@ private slots:
     {
         QTest::addColumn<Reaction>("reaction");
         QTest::addColumn<bool>("killed");
-        QTest::newRow("fault") << Reaction::fault() << false;
-        QTest::newRow("answer lost") << Reaction::storeThenClose() << false;
-        QTest::newRow("answer cut") << Reaction::cutAnswer() << false;
-        QTest::newRow("app killed") << Reaction::normal() << true;
+        QTest::addColumn<bool>("powerCut");
+        QTest::newRow("fault") << Reaction::fault() << false << false;
+        QTest::newRow("answer lost") << Reaction::storeThenClose() << false << false;
+        QTest::newRow("answer cut") << Reaction::cutAnswer() << false << false;
+        QTest::newRow("app killed") << Reaction::normal() << true << false;
+        // The power goes a few steps of the storage later, amid the writing of what the answer brought.
+        QTest::newRow("power cut") << Reaction::normal() << true << true;
     }
 
     void secondRunCompletesABrokenOne()
     {
         QFETCH(Reaction, reaction);
         QFETCH(bool, killed);
+        QFETCH(bool, powerCut);
         constexpr int requests = FarmVisit::PhotoFile + 19;
         for (int n = 1; n <= requests; ++n) {
             FarmVisit app;
@@ -391,13 +395,18 @@ private slots:
             app.services->uploadRun().synchronizeInitialData(true);
             if (killed) {
                 app.waitUntil([&] { return app.server.received().size() == n; });
+                if (powerCut) {
+                    app.device.files.cutAt(n % 9, quint32(n));
+                    app.run(1s);
+                    app.device.files.powerOn();
+                }
                 app.restart();
                 app.device.clock.setNow(app.device.clock.now() + 365 * 24h);
             } else {
                 QCOMPARE(app.takeAlerts().size(), 1);
                 QVERIFY(!app.model->busy.isBusy() && !app.device.device.keptAwake);
             }
-            QCOMPARE(app.server.received().size(), n);
+            QVERIFY(app.server.received().size() == n || powerCut);
             QCOMPARE(app.successes, 0);
 
             QVERIFY(app.synchronize());

@@ -1,8 +1,12 @@
 #include "killtest/Supervisor.h"
 
+#include "amf/Codec.h"
 #include "killtest/Worker.h"
 #include "model/Placeholders.h"
+#include "platform/desktop/DiskFileStorage.h"
 #include "utils/PendingChanges.h"
+#include "utils/PhotoFiles.h"
+#include "vo/ClassNames.h"
 
 #include <QDir>
 #include <QProcess>
@@ -98,13 +102,74 @@ void Supervisor::run(int kills, quint32 seed)
                   std::chrono::milliseconds(random.bounded(400)));
         if (!QDir(m_dataDir.filePath(DataFiles::folder)).entryList({"*.new", "commit"}).isEmpty())
             ++m_killsInsideACommit;
-        checkDevice(false);
+        DiskFileStorage files(m_dataDir.path());
+        m_unnamedPhotos += unnamedPhotoFiles(files);
+        checkDevice(files, false);
     }
     require(runWorker({}, std::nullopt), "The last synchronisation has failed.");
-    checkDevice(true);
+    DiskFileStorage files(m_dataDir.path());
+    require(unnamedPhotoFiles(files) == 0, "A photo file that no photo names is left after a start.");
+    checkDevice(files, true);
     checkServer();
-    std::printf("%d kills, %d of them inside a write step; %lld saved visits, each on the server once.\n",
-                kills, m_killsInsideACommit, m_savedVisits.size());
+    std::printf("%d kills, %d of them inside a write step; %lld saved visits, each on the server once; "
+                "%d photo files left unnamed by the kills, none after the next start.\n",
+                kills, m_killsInsideACommit, m_savedVisits.size(), m_unnamedPhotos);
+}
+
+void Supervisor::runPowerCuts(int cuts, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    FakeFileStorage storage;
+    // Its values are on the disk once they are set.
+    FakeKeyValueStore settings;
+    // What the cuts fell into, by the step of a write of the data files.
+    QMap<QString, int> insideAWrite;
+    int photoCuts = 0;
+    for (int cut = 1; cut <= cuts; ++cut) {
+        // A start takes some twenty steps, a visit about thirty and a synchronisation a few hundred.
+        storage.cutAt(int(random.bounded(1, 400)), random.generate());
+        {
+            Worker worker(storage, settings, m_server.address());
+            worker.work(
+                QString("Besuch %1-").arg(cut), [&] { return storage.hasBroken(); },
+                [&](const QString &name) { m_savedVisits << name; });
+        }
+        const FakeFileStorage::Operation at = storage.cutOperation();
+        require(!at.kind.isEmpty(), "A worker has stopped before its power went.");
+        const QString folder = QLatin1StringView(DataFiles::folder) + u'/';
+        const bool inCommit =
+            std::any_of(storage.files.keyBegin(), storage.files.keyEnd(),
+                        [&](const auto &path) { return path.endsWith(".new") || path == folder + "commit"; });
+        if (at.path.contains(".jpg"))
+            ++photoCuts;
+        else if (inCommit || at.path.endsWith(".new") || at.path == folder + "commit")
+            ++insideAWrite[at.kind];
+
+        storage.powerOn();
+        m_unnamedPhotos += unnamedPhotoFiles(storage);
+        FakeFileStorage copy = storage;
+        checkDevice(copy, false);
+    }
+    Worker last(storage, settings, m_server.address());
+    require(last.synchronize(), "The last synchronisation has failed.");
+    require(unnamedPhotoFiles(storage) == 0, "A photo file that no photo names is left after a start.");
+    checkDevice(storage, true);
+    checkServer();
+
+    int inside = 0;
+    QStringList steps;
+    for (auto step = insideAWrite.cbegin(); step != insideAWrite.cend(); ++step) {
+        inside += step.value();
+        steps << QString("%1 %2").arg(step.value()).arg(step.key());
+    }
+    for (const char *step : {"write", "rename", "remove", "sync"})
+        require(insideAWrite.value(step) > 0,
+                QString("No cut has fallen into a %1 of a write step.").arg(step));
+    std::printf(
+        "%d power cuts, %d of them inside a write step (%s), %d inside the writing of a photo; %lld "
+        "saved visits, each on the server once; %d photo files left unnamed by the cuts, none after the "
+        "next start.\n",
+        cuts, inside, qPrintable(steps.join(", ")), photoCuts, m_savedVisits.size(), m_unnamedPhotos);
 }
 
 bool Supervisor::runWorker(const QStringList &arguments, std::optional<std::chrono::milliseconds> lifeSpan)
@@ -133,9 +198,31 @@ bool Supervisor::runWorker(const QStringList &arguments, std::optional<std::chro
     return worker.exitStatus() == QProcess::NormalExit && worker.exitCode() == 0;
 }
 
-void Supervisor::checkDevice(bool wantsNothingPending)
+int Supervisor::unnamedPhotoFiles(FileStorage &files)
 {
-    HurriedDevice device(m_dataDir.path());
+    // Read without a start, which would clear them away. A commit that a start would finish counts as done.
+    const QString path = DataFiles::row(DataFile::TreatmentImages).path();
+    const bool rollsForward = files.exists(QLatin1StringView(DataFiles::folder) + "/commit")
+        && files.isFile(path + ".new", FileStorage::largestDataFile);
+    const auto bytes = files.read(rollsForward ? path + ".new" : path);
+    QSet<QString> named;
+    if (const auto photos = amf::decode<Records<TreatmentImageVO>>(bytes.value_or(QByteArray()))) {
+        for (const auto &photo : *photos)
+            named << photo->fileName();
+    }
+    int unnamed = 0;
+    for (const QString &name : files.list(DataFiles::folder)) {
+        if (WendrixUtils::isPhotoFileName(name) && !named.contains(name))
+            ++unnamed;
+    }
+    return unnamed;
+}
+
+void Supervisor::checkDevice(FileStorage &files, bool wantsNothingPending)
+{
+    // The notes of a run go to the next worker, not to the check.
+    FakeKeyValueStore settings;
+    HurriedDevice device(files, settings);
     Model model(device.platform());
     model.loadAllLocalData();
     require(!model.alert.current(), "A data file is damaged.");

@@ -27,20 +27,20 @@ QByteArray photoOf(const QString &name)
 
 } // namespace
 
-HurriedDevice::HurriedDevice(const QString &dataDir)
-    : files(dataDir)
+HurriedDevice::HurriedDevice(FileStorage &files, KeyValueStore &settings)
+    : files(files)
+    , settings(settings)
 {
     fakes.clock.setNow(QDateTime::currentDateTime());
 }
 
 Platform HurriedDevice::platform()
 {
-    return {fakes.clock,         files,        fakes.settings, fakes.credentials,
-            fakes.notifications, fakes.device, fakes.camera};
+    return {fakes.clock, files, settings, fakes.credentials, fakes.notifications, fakes.device, fakes.camera};
 }
 
-Worker::Worker(const QString &dataDir, const QString &server)
-    : m_device(dataDir)
+Worker::Worker(FileStorage &files, KeyValueStore &settings, const QString &server)
+    : m_device(files, settings)
     , m_model(m_device.platform(), server)
 {
     m_model.loadAllLocalData();
@@ -49,14 +49,17 @@ Worker::Worker(const QString &dataDir, const QString &server)
     runUntilIdle();
 }
 
-void Worker::work(const QString &namePrefix)
+void Worker::work(const QString &namePrefix, const std::function<bool()> &stops,
+                  const std::function<void(const QString &)> &saved)
 {
-    for (int visit = 1;; ++visit) {
+    for (int visit = 1; !stops(); ++visit) {
         const QString name = namePrefix + QString::number(visit);
-        recordVisit(name);
+        if (!recordVisit(name))
+            return;
         runUntilIdle();
-        std::puts(qPrintable(name));
-        std::fflush(stdout);
+        if (stops())
+            return;
+        saved(name);
         if (visit % 2 == 0)
             synchronize();
     }
@@ -73,7 +76,7 @@ bool Worker::synchronize()
 }
 
 /// One record of each kind that is uploaded, all with the visit's name.
-void Worker::recordVisit(const QString &name)
+bool Worker::recordVisit(const QString &name)
 {
     const auto customer = newRecord<CustomerVO>();
     customer->name = name;
@@ -98,7 +101,7 @@ void Worker::recordVisit(const QString &name)
     appointment->name = name;
 
     if (!m_device.files.replace(*WendrixUtils::photoPath(*photo), photoOf(name)))
-        qFatal("A photo could not be written.");
+        return false;
     m_model.customers.add(customer);
     m_model.saveLocalCustomers();
     m_model.patients.add(patient);
@@ -113,6 +116,7 @@ void Worker::recordVisit(const QString &name)
     m_model.saveLocalCash();
     m_model.schedules.add(appointment);
     m_model.saveLocalSchedules();
+    return true;
 }
 
 void Worker::runUntilIdle()

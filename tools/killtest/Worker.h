@@ -5,30 +5,35 @@
 #include "services/ServiceManager.h"
 #include "support/FakePlatform.h"
 
-/// The app's real files under a clock that runs as fast as the work allows.
+/// The app's files and settings under a clock that runs as fast as the work allows.
 struct HurriedDevice
 {
-    explicit HurriedDevice(const QString &dataDir);
+    HurriedDevice(FileStorage &files, KeyValueStore &settings);
     Platform platform();
 
-    DiskFileStorage files;
+    FileStorage &files;
+    KeyValueStore &settings;
     FakePlatform fakes;
 };
 
-/// The process that gets killed: the app's model and services, at work without a window.
+/// The process that gets killed, or the device that loses its power: the app's model and services, at work
+/// without a window.
 class Worker
 {
 public:
-    Worker(const QString &dataDir, const QString &server);
+    Worker(FileStorage &files, KeyValueStore &settings, const QString &server);
 
-    /// Records visits and synchronises for ever. Prints a visit's name once its save is complete.
-    [[noreturn]] void work(const QString &namePrefix);
+    /// Records visits and synchronises until `stops` holds, which is asked after every step. Hands each
+    /// visit's name to `saved` once its save is complete.
+    void work(const QString &namePrefix, const std::function<bool()> &stops,
+              const std::function<void(const QString &)> &saved);
 
     /// True when the run has succeeded.
     bool synchronize();
 
 private:
-    void recordVisit(const QString &name);
+    /// False when its photo could not be written.
+    bool recordVisit(const QString &name);
     void runUntilIdle();
 
     HurriedDevice m_device;
