@@ -111,8 +111,8 @@ int main(int argc, char *argv[])
         origin = u"as the last run left it in %1"_s.arg(folder);
     else if (state)
         origin = u"%1, generated afresh and kept in %2"_s.arg(options.value(u"practice"_s), folder);
-    QTextStream(stdout) << "Practice:    " << origin << '\n'
-                        << "Address:     " << server.address() << '\n'
+    QTextStream(stdout) << "Address:     " << server.address() << '\n'
+                        << "Practice:    " << origin << '\n'
                         << "Database ID: " << practice.office->guid << '\n'
                         << "User:        " << practice.medics.front()->user << '\n'
                         << "Password:    " << server.settings().password << Qt::endl;
