@@ -107,7 +107,7 @@ bool ScheduleDialog::checkInput()
     };
     if (name->text().isEmpty())
         return refuse(u"Fehlende Angaben"_s, u"Bitte geben Sie eine Terminbezeichnung ein."_s);
-    if (start->selectedDate() > end->selectedDate())
+    if (start->shownDate() > end->shownDate())
         return refuse(u"Datumsfehler"_s, u"Das Anfangsdatum muß vor dem Enddatum liegen."_s);
     if (!medics->selectedItem())
         return refuse(u"Fehlender Arzt"_s, u"Bitte weisen Sie den Termin einem bestimmten Arzt zu."_s);
@@ -119,8 +119,10 @@ void ScheduleDialog::writeForm(ScheduleVO &schedule) const
     schedule.name = name->text();
     schedule.location = location->text();
     schedule.notice = notice->text();
-    schedule.setStartTime(start->selectedDate());
-    schedule.setEndTime(end->selectedDate());
+    // An end turned to the minute of the start, or into a doubled hour, would otherwise come before it.
+    const QDateTime startTime = start->selectedDate();
+    schedule.setStartTime(startTime);
+    schedule.setEndTime(end->selectedDateFrom(startTime));
     schedule.medicId = medics->selectedItem()->medicId;
     schedule.typeId = types->selectedItem() ? types->selectedItem()->typeId : NO_KEY;
     schedule.typeColor = std::max(schedule.typeId, 0);
