@@ -4,6 +4,7 @@
 #include "support/FakeClock.h"
 #include "support/FullDisk.h"
 
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -332,18 +333,65 @@ private slots:
     void settingsAreOnDiskAtOnce()
     {
         const QTemporaryDir folder;
-        SettingsStore settings(folder.filePath("new"));
+        DiskFileStorage files(folder.filePath("new"));
+        SettingsStore settings(files);
         QVERIFY(!settings.value("fontSize").isValid());
         settings.setValue("fontSize", 3);
-        QVERIFY(DiskFileStorage(folder.path()).read("new/wendrix3").value().contains("fontSize=3"));
+        QCOMPARE(QSettings(folder.filePath("new/wendrix3"), QSettings::IniFormat).value("fontSize"), "3");
 
         // The names of unsent records wait there for the next start, in lines and with any character.
         const QString text =
             "Bilder:\n- Bild \"Wunde; am Huf\" = 12,34 € … [x]\n\nBitte wenden Sie sich an Ihre Praxis.";
         settings.setValue("unsentRecords", text);
-        QCOMPARE(SettingsStore(folder.filePath("new")).value("unsentRecords").toString(), text);
+        QCOMPARE(SettingsStore(files).value("unsentRecords").toString(), text);
         settings.setValue("unsentRecords", QString());
-        QCOMPARE(SettingsStore(folder.filePath("new")).value("unsentRecords").toString(), QString());
+        QCOMPARE(SettingsStore(files).value("unsentRecords").toString(), QString());
+        QCOMPARE(SettingsStore(files).value("fontSize"), "3");
+    }
+
+    void settingsAreWrittenAndReadAsQSettingsDoes_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("number") << QVariant(3);
+        QTest::newRow("truth") << QVariant(true);
+        QTest::newRow("text") << QVariant("anna");
+        QTest::newRow("empty text") << QVariant("");
+        QTest::newRow("spaces around") << QVariant("  am Huf ");
+        QTest::newRow("separators") << QVariant("12,34 €; = \"x\" \\ ' ?");
+        QTest::newRow("lines") << QVariant("- Bild\n- Kuh\r\n\tfertig");
+        QTest::newRow("control and digits")
+            << QVariant(QString("a") + QChar(1) + "1f" + QChar(0) + "7" + QChar(0x7F));
+        QTest::newRow("at first") << QVariant("@Invalid()");
+        QTest::newRow("two at first") << QVariant("@@x");
+        QTest::newRow("letters") << QVariant("Kälber … 😀 Ω");
+        QTest::newRow("no value") << QVariant();
+        QTest::newRow("list of none") << QVariant(QStringList());
+        QTest::newRow("list of one") << QVariant(QStringList{"a.jpg"});
+        QTest::newRow("list") << QVariant(QStringList{"a.jpg", " b, c ", "", "@d", "e\"f"});
+    }
+
+    /// An earlier version kept its settings with QSettings, and a later one may again.
+    void settingsAreWrittenAndReadAsQSettingsDoes()
+    {
+        QFETCH(QVariant, value);
+        // QSettings keeps what it has written in memory, and would give it back as it was given.
+        const QTemporaryDir theirs;
+        QSettings(theirs.filePath("written"), QSettings::IniFormat).setValue("key", value);
+        QVERIFY(QFile::copy(theirs.filePath("written"), theirs.filePath("wendrix3")));
+        const QVariant asRead = QSettings(theirs.filePath("wendrix3"), QSettings::IniFormat).value("key");
+
+        DiskFileStorage theirFiles(theirs.path());
+        const QVariant ourRead = SettingsStore(theirFiles).value("key");
+        QCOMPARE(ourRead.metaType(), asRead.metaType());
+        QCOMPARE(ourRead, asRead);
+
+        const QTemporaryDir ours;
+        DiskFileStorage ourFiles(ours.path());
+        SettingsStore(ourFiles).setValue("key", value);
+        const QVariant theyRead = QSettings(ours.filePath("wendrix3"), QSettings::IniFormat).value("key");
+        QCOMPARE(theyRead.metaType(), asRead.metaType());
+        QCOMPARE(theyRead, asRead);
+        QCOMPARE(SettingsStore(ourFiles).value("key"), asRead);
     }
 
     void onlyAFileIsKeptAtAFixedName_data()
@@ -378,10 +426,11 @@ private slots:
         if (setAside)
             QVERIFY(DiskFileStorage(folder.path()).replace("wendrix3.damaged-1", "taken"));
 
-        SettingsStore settings(folder.path());
+        DiskFileStorage files(folder.path());
+        SettingsStore settings(files);
         QCOMPARE(settings.value("fontSize").toInt(), planted == "file" ? 2 : 0);
         settings.setValue("fontSize", 3);
-        QCOMPARE(SettingsStore(folder.path()).value("fontSize").toInt(), 3);
+        QCOMPARE(SettingsStore(files).value("fontSize").toInt(), 3);
         const QFileInfo aside(folder.filePath("wendrix3.damaged-2"));
         QCOMPARE(aside.exists() || aside.isSymLink(), setAside);
         // Nothing was written where a link led.

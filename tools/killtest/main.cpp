@@ -1,7 +1,8 @@
 #include "killtest/Supervisor.h"
 #include "killtest/Worker.h"
 
-#include "platform/desktop/SettingsStore.h"
+#include "platform/SettingsStore.h"
+#include "platform/desktop/DiskFileStorage.h"
 
 #include <QCommandLineParser>
 
@@ -35,7 +36,7 @@ int main(int argc, char *argv[])
     }
 
     DiskFileStorage files(options.value("worker"));
-    SettingsStore settings(options.value("worker"));
+    SettingsStore settings(files);
     Worker worker(files, settings, options.value("server"));
     if (!options.isSet("visits"))
         return worker.synchronize() ? 0 : 1;

@@ -6,7 +6,7 @@
 DesktopPlatform::DesktopPlatform(const QString &dataFolder, QSize screenResolution, int screenDensity,
                                  const QString &cameraFile)
     : m_files(dataFolder)
-    , m_settings(dataFolder)
+    , m_settings(m_files)
     , m_credentials(m_clock, dataFolder)
     , m_notifications(m_clock)
     , m_device(screenResolution, screenDensity)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/SettingsStore.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DiskFileStorage.h"
 #include "platform/desktop/KeychainCredentialStore.h"
-#include "platform/desktop/SettingsStore.h"
 #include "platform/desktop/SystemClock.h"
 
 /// Owns the desktop back ends for one data folder. Needs a QGuiApplication.
