@@ -57,8 +57,7 @@ void LocalStore::loadAll()
         load(row.file);
     m_loaded = true;
     settleTwins();
-    if (m_damaged.none() && !m_twinsLeftOut)
-        WendrixUtils::deleteUnnamedPhotoFiles(m_model);
+    WendrixUtils::clearUnnamedPhotoFiles(m_model, m_damaged.any() || m_photoLeftOut);
     if (m_damaged.any())
         recoverFromDamage();
     if (m_damaged.none())
@@ -84,7 +83,7 @@ void LocalStore::settleTwins()
     for (const auto &[file, settle] : twins) {
         if (const QString line = settle(referred); !line.isEmpty()) {
             named << line;
-            m_twinsLeftOut = true;
+            m_photoLeftOut |= file == DataFile::TreatmentImages;
         }
         // The file is written anew as it has been loaded.
         requestSave(file, Resort::No);

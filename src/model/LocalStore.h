@@ -57,7 +57,7 @@ private:
     Files m_afterWriteDue;
     Files m_damaged; ///< Unreadable and still under their own name.
     std::vector<std::pair<DataFile, Twin>> m_twins;
-    bool m_twinsLeftOut = false; ///< A record was left out, whose photo file may be the only copy.
+    bool m_photoLeftOut = false; ///< A photo was left out, whose file no other may name.
     quint64 m_writeSteps = 0;
     std::weak_ptr<bool> m_failureNotice; ///< Whether the failure has been told, while a handle lives.
 };

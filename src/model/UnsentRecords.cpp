@@ -37,12 +37,10 @@ bool UnsentRecords::note(const T &record, Cause cause)
         return false;
     Noted &noted = m_noted[cause];
     bool isKeptPhoto = false;
-    if constexpr (std::is_same_v<T, TreatmentImageVO>)
-        isKeptPhoto = photoFileExists(record);
     if constexpr (std::is_same_v<T, TreatmentImageVO>) {
-        // The user is told that the file stays; it is named in the store before its record can go.
+        isKeptPhoto = photoFileExists(record);
         if (isKeptPhoto)
-            m_store.setValue(keptPhotosKey, keptPhotoFiles() << record.fileName());
+            m_newlyKeptPhotos << record.fileName();
     }
     QStringList &lines = isKeptPhoto ? noted.keptPhotos : noted.removed;
     if (lines.size() < namedAtMost)
@@ -139,6 +137,10 @@ void UnsentRecords::report(Alert &alert)
 
 void UnsentRecords::keepNotes()
 {
+    // The user is told that these files stay, whether or not the alert has been given. Once the data files
+    // lack their records, nothing else names them.
+    if (!m_newlyKeptPhotos.isEmpty())
+        keepPhotoFiles(keptPhotoFiles() + std::exchange(m_newlyKeptPhotos, {}));
     if (!std::exchange(m_notesUnkept, false))
         return;
     m_store.setValue(storeKey, text());
@@ -164,4 +166,12 @@ void UnsentRecords::forgetKeptNotes()
 QStringList UnsentRecords::keptPhotoFiles() const
 {
     return m_store.value(keptPhotosKey).toStringList();
+}
+
+void UnsentRecords::keepPhotoFiles(QStringList names)
+{
+    names.sort();
+    names.removeDuplicates();
+    if (names != keptPhotoFiles())
+        m_store.setValue(keptPhotosKey, names);
 }

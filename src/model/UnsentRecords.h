@@ -60,15 +60,19 @@ public:
     /// Queues one alert that names what was noted since the last report, if anything.
     void report(Alert &alert);
 
-    /// Keeps what was noted and not yet reported in the key-value store. Called before the data files are
-    /// written: once they lack the records, an end of the app before the report must not leave them unnamed.
+    /// Keeps what was noted and not yet reported in the key-value store, and the names of the photo files
+    /// that stay. Called before the data files are written: once they lack the records, an end of the app
+    /// before the report must not leave them unnamed, nor the start take the files.
     void keepNotes();
 
     /// Queues the alert that an earlier run could not give before the app ended, if any. Called at the start.
     void reportLeftOver(Alert &alert);
 
-    /// The names of the photo files that were kept when their records went, which no record names.
+    /// The names of the photo files in the data folder that are kept on purpose, though no photo may name
+    /// them: those kept when their photos went, and those that a set-aside data file may name.
     QStringList keptPhotoFiles() const;
+    /// Keeps these names, and no others, in the key-value store.
+    void keepPhotoFiles(QStringList names);
 
 private:
     enum Cause { DeletedInPractice, TreatmentMissing, causes };
@@ -92,4 +96,5 @@ private:
     bool m_notesKept = false;   ///< The store holds notes that no alert has given yet.
     Noted m_noted[causes];
     qsizetype m_notNamed = 0;
+    QStringList m_newlyKeptPhotos; ///< Noted, and not yet in the store.
 };

@@ -132,8 +132,13 @@ void resetLocalData()
     model->setCurrentPatient(nullptr);
     model->setCurrentTreatment(nullptr);
     model->clearCollections();
-    deleteAllPhotoFiles();
     model->saveAllLocalData();
+    // The photo files go once no data file names them; until then a loss of power must keep both. After a
+    // failed write, the first start after the files are written takes them.
+    if (model->writeOutstandingSaves()) {
+        model->unsent.keepPhotoFiles({});
+        deleteAllPhotoFiles();
+    }
 }
 
 } // namespace WendrixUtils

@@ -89,21 +89,42 @@ void deleteAllPhotoFiles()
         if (isPhotoFileName(name))
             files().remove(inDataFolder(name));
     }
+    // Else a loss of power could bring them back, and with them the photos of the practice left before.
+    (void)files().syncFolder(DataFiles::folder);
 }
 
-void deleteUnnamedPhotoFiles(Model &model)
+void clearUnnamedPhotoFiles(Model &model, bool mayBeNamedAside)
 {
+    FileStorage &storage = model.platform.files;
     QSet<QString> named;
     for (const auto &photo : model.treatmentImages.source())
         named << photo->fileName();
-    for (const QString &kept : model.unsent.keptPhotoFiles())
-        named << kept;
-    const QStringList names = model.platform.files.list(DataFiles::folder);
-    for (const QString &name : names) {
-        // A draft is written, renamed and synced within one step of the app, so at a start it is left over.
-        if (isPhotoFileName(name) && (!name.endsWith(".jpg"_L1) || !named.contains(name)))
-            model.platform.files.remove(inDataFolder(name));
+    const QStringList kept = model.unsent.keptPhotoFiles();
+    QStringList unnamed;
+    QStringList drafts;
+    QStringList stillKept;
+    for (const QString &name : storage.list(DataFiles::folder)) {
+        if (!isPhotoFileName(name) || named.contains(name))
+            continue;
+        if (kept.contains(name))
+            stillKept << name;
+        else if (name.endsWith(".tmp"_L1, Qt::CaseInsensitive))
+            drafts << name;
+        else
+            unnamed << name;
     }
+    if (mayBeNamedAside) {
+        model.unsent.keepPhotoFiles(kept + unnamed);
+        return;
+    }
+    // A draft is written, renamed and synced within one step, so one found at a start was cut short. A photo
+    // file that no photo names was written by a step that ended before its record was stored.
+    for (const QString &name : std::as_const(drafts) + unnamed)
+        storage.remove(inDataFolder(name));
+    if (!drafts.isEmpty() || !unnamed.isEmpty())
+        (void)storage.syncFolder(DataFiles::folder);
+    if (stillKept.size() != kept.size())
+        model.unsent.keepPhotoFiles(stillKept);
 }
 
 } // namespace WendrixUtils

@@ -38,12 +38,14 @@ bool deletePhotoFile(const TreatmentImageVO &photo);
 /// Whether the name in the data folder is that of a photo file, or of its draft while it is written.
 bool isPhotoFileName(const QString &name);
 
-/// Removes every photo file and draft of the data folder.
+/// Removes every photo file and draft of the data folder, for good.
 void deleteAllPhotoFiles();
 
-/// Removes the drafts of photo files, and the photo files that no stored photo names and that were not kept
-/// on purpose (UnsentRecords). An end of the app between the writing of a photo and its record leaves them.
-/// Only for a start at which every data file has been loaded: a file set aside may name any of them.
-void deleteUnnamedPhotoFiles(Model &model);
+/// Called at the start, once every data file has been read. Removes the drafts of photo files, which an end
+/// of the app amid a write leaves, and the photo files that no photo names, which an end between a file
+/// and its record leaves, but never one that was kept on purpose (UnsentRecords::keptPhotoFiles()). Where a
+/// data file has been set aside, or a photo was left out, that file or photo may name any of them: then
+/// none is removed, and those that no photo names are kept on purpose from now on.
+void clearUnnamedPhotoFiles(Model &model, bool mayBeNamedAside);
 
 } // namespace WendrixUtils

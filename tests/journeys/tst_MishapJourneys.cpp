@@ -415,6 +415,9 @@ private slots:
         app.restart();
         if (app.alertTitle() == "Synchronisation")
             app.answer("Synchronisation");
+        // The set-aside file may still name a photo file, which therefore stays at every later start too.
+        for (const QString &file : left)
+            QCOMPARE(app.files().exists(file), damaged && file.endsWith(".jpg"));
         QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
         QCOMPARE(visitOnServer(app.server().practice()),
                  damaged ? "Hof Berg: Unbekannter Patient, Klauenpflege, 12.34, photo, paid 14.68"
