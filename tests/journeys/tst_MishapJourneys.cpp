@@ -1,5 +1,6 @@
 #include "amf/Reader.h"
 #include "model/DataFiles.h"
+#include "platform/SettingsStore.h"
 #include "server/SmallPhoto.h"
 #include "support/AppDriver.h"
 #include "support/FullDisk.h"
@@ -7,6 +8,7 @@
 #include "support/Named.h"
 #include "utils/Items.h"
 #include "utils/PendingChanges.h"
+#include "utils/PhotoFiles.h"
 #include "vo/ClassNames.h"
 
 #include <QClipboard>
@@ -378,6 +380,71 @@ private slots:
         QCOMPARE(app.model().treatments.source().size(), treatments - (name == "treatments"));
         // The user was told that the photo stays, and a clean start keeps it.
         QVERIFY(app.files().exists("Wendrix/klaue.jpg"));
+    }
+
+    void powerCutAmidADayLosesNothingStored_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("occurrence");
+        // The power goes amid the first operation of the storage on this name after the visit, or a later
+        // one.
+        QTest::newRow("amid the write of a photo's record") << "Wendrix/images.ewk" << 1;
+        QTest::newRow("amid the writes of a synchronisation") << "Wendrix/customers.ewk.new" << 2;
+        QTest::newRow("amid the settings at a start") << "wendrix3" << 1;
+    }
+
+    /// On the device's own disk: what the app had stored before the power went is there after it, every file
+    /// loads, no photo file is left that no photo names, and the next synchronisations bring each record to
+    /// the practice once.
+    void powerCutAmidADayLosesNothingStored()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, occurrence);
+        AppDriver app;
+        recordVisit(app);
+        int seen = 0;
+        // Only the newest change lasts, the harshest that the disk may do.
+        app.power().cutAt(1, 2, [&](const PowerCutStorage::Operation &operation) {
+            return (operation.path == name || operation.to == name) && ++seen == occurrence;
+        });
+
+        // The day goes on until the power goes: a photo, a synchronisation, and the next start.
+        app.tapRow("liCustomers", "Hof Berg");
+        app.navigate("btnPatient");
+        app.tapRow("patientView/liPatients", "Bella");
+        app.navigate("btnTreatment");
+        app.takePhoto("Wunde am Huf");
+        app.tap("cameraView/btnSave");
+        const bool photoStored = !app.power().isCut();
+        if (!app.power().isCut())
+            app.synchronize();
+        if (!app.power().isCut())
+            app.restart();
+        QVERIFY(app.power().isCut());
+
+        app.restart([&] { app.power().powerOn(); });
+        if (app.alertTitle() == "Synchronisation")
+            app.answer("Synchronisation");
+        QCOMPARE(app.alertTitle(), QString());
+        const SettingsStore settings(app.files());
+        QCOMPARE(settings.value(Model::KEY_INITIAL_LOGIN), "true");
+        QCOMPARE(settings.value(Model::KEY_FONT_SIZE), "1");
+        const auto &photos = app.model().treatmentImages.source();
+        const auto taken = std::count_if(photos.begin(), photos.end(), [](const auto &photo) {
+            return photo->description == "Wunde am Huf";
+        });
+        QVERIFY(taken == 1 || (taken == 0 && !photoStored));
+        QStringList photoFiles = app.files().list("Wendrix");
+        photoFiles.removeIf([](const QString &file) { return !WendrixUtils::isPhotoFileName(file); });
+        QCOMPARE(photoFiles.size(), photos.size());
+
+        QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
+        app.restart();
+        if (app.alertTitle() == "Synchronisation")
+            app.answer("Synchronisation");
+        QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
+        QCOMPARE(visitOnServer(app.server().practice()),
+                 taken ? "Hof Berg: Bella, Klauenpflege, 12.34, photo, photo, paid 14.68" : wholeVisit);
     }
 
     void unnamedPhotoFilesGoAtACleanStart_data()

@@ -3,6 +3,7 @@
 #include "support/MemoryLimit.h"
 #include "support/OddNumbers.h"
 #include "utils/Items.h"
+#include "utils/PhotoFiles.h"
 #include "vo/ClassNames.h"
 
 #include <QTest>
@@ -335,6 +336,42 @@ private slots:
         QVERIFY(core.model->customers.source().empty() && !core.model->medic);
         QVERIFY(!core.model->configuration->agbAccepted && !core.device.credentials.password());
         QCOMPARE(core.device.files.list("Wendrix").size(), 20);
+    }
+
+    /// The power goes amid each step of a reset in turn. The start after it finds the device as it was, or
+    /// wiped with no photo file or draft left.
+    void resetIsWholeOrNoneAtACutAtEveryStep()
+    {
+        for (int cut = 1;; ++cut) {
+            CoreFixture core;
+            core.addPhoto(1, core.addTreatment(1, 1)->treatmentId, "a");
+            core.model->saveAllLocalData();
+            core.settle();
+            core.device.files.files["Wendrix/b.jpg.tmp"] = "half a picture";
+
+            core.device.power.cutAt(cut, quint32(cut));
+            WendrixUtils::resetLocalData();
+            core.settle();
+            const bool cutShort = core.device.power.isCut();
+            const auto photoFiles = [&] {
+                QStringList names = core.device.files.list("Wendrix");
+                names.removeIf([](const QString &name) { return !WendrixUtils::isPhotoFileName(name); });
+                return names;
+            };
+            QVERIFY(cutShort || photoFiles().isEmpty());
+            core.model.reset();
+            core.device.power.powerOn();
+            core.restart();
+            const QString where = QString::number(cut) + ": " + photoFiles().join(", ");
+            if (core.model->treatments.source().empty())
+                QVERIFY2(photoFiles().isEmpty(), qPrintable(where));
+            else
+                QVERIFY2(core.model->treatmentImages.source().size() == 1
+                             && photoFiles() == QStringList{"a.jpg"},
+                         qPrintable(where));
+            if (!cutShort)
+                break;
+        }
     }
 };
 

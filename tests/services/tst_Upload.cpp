@@ -381,9 +381,9 @@ private slots:
             if (killed) {
                 app.waitUntil([&] { return app.server.received().size() == n; });
                 if (powerCut) {
-                    app.device.files.cutAt(n % 9, quint32(n));
+                    app.device.power.cutAt(n % 9, quint32(n));
                     app.run(1s);
-                    app.device.files.powerOn();
+                    app.device.power.powerOn();
                 }
                 app.restart();
                 app.device.clock.setNow(app.device.clock.now() + 365 * 24h);

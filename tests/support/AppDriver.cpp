@@ -50,7 +50,7 @@ AppDriver::AppDriver(const AppSetup &setup)
     m_device.device.resolution = setup.screen;
     m_device.device.density = setup.density;
     m_windowScale = setup.windowScale;
-    m_device.settings.setValue(Model::KEY_FONT_SIZE, setup.fontSize);
+    SettingsStore(m_files).setValue(Model::KEY_FONT_SIZE, setup.fontSize);
     if (!m_server.listen())
         qFatal("%s", qPrintable(m_server.errorString()));
     QObject::connect(&m_server, &PracticeServer::requestReceived, &m_server,
@@ -194,12 +194,13 @@ void AppDriver::screenshot(const QString &name) const
 
 Platform AppDriver::platform()
 {
-    return {m_device.clock,         m_files,         m_device.settings, m_device.credentials,
+    return {m_device.clock,         m_power,         *m_settings,    m_device.credentials,
             m_device.notifications, m_device.device, m_device.camera};
 }
 
 void AppDriver::provision()
 {
+    m_settings.emplace(m_power);
     Model model(platform(), m_server.address());
     ServiceManager services(model);
     model.loadAllLocalData();
@@ -217,6 +218,7 @@ void AppDriver::provision()
 void AppDriver::start()
 {
     failOnQmlWarnings();
+    m_settings.emplace(m_power);
     m_app = std::make_unique<WendrixMobile3>(platform(), m_server.address(), m_windowScale);
     attach(m_app->window());
     if (!QTest::qWaitFor([this] { return model().appDataComplete; }, 60'000))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Model.h"
+#include "platform/SettingsStore.h"
 #include "platform/desktop/DiskFileStorage.h"
 #include "server/PracticeServer.h"
 #include "support/FakePlatform.h"
@@ -42,9 +43,11 @@ public:
     Model &model() const { return *Model::getInstance(); }
     PracticeServer &server() { return m_server; }
 
-    /// The clock and the other fakes. The app's files are not among them but on the disk, in files().
+    /// The clock and the other fakes. The app's files and its settings are not among them but on the disk,
+    /// in files(), where the app reaches them through power().
     FakePlatform &device() { return m_device; }
     FileStorage &files() { return m_files; }
+    PowerCutStorage &power() { return m_power; }
 
     /// Lets time pass until the busy overlay has gone and no short delay is running.
     void wait();
@@ -90,6 +93,8 @@ private:
 
     QTemporaryDir m_dataFolder;
     DiskFileStorage m_files{m_dataFolder.path()};
+    PowerCutStorage m_power{m_files};
+    std::optional<SettingsStore> m_settings; ///< Read anew at each start, as the app reads it.
     FakePlatform m_device;
     PracticeServer m_server;
     bool m_reachable = true;

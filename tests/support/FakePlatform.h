@@ -4,6 +4,7 @@
 #include "support/FakeCamera.h"
 #include "support/FakeClock.h"
 #include "support/FakeFileStorage.h"
+#include "support/PowerCut.h"
 
 #include <QMap>
 
@@ -82,13 +83,17 @@ struct FakePlatform
 {
     Platform platform()
     {
-        return {clock, disk ? *disk : files, settings, credentials, notifications, device, camera};
+        return {clock,       disk ? *disk : power, keyValues ? *keyValues : settings,
+                credentials, notifications,        device,
+                camera};
     }
 
     FakeClock clock;
     FakeFileStorage files;
-    FileStorage *disk = nullptr; ///< When set, the app's files lie there instead of in `files`.
+    PowerCutStorage power{files}; ///< The way of the app to `files`, on which a test can cut the power.
+    FileStorage *disk = nullptr;  ///< When set, the app's files lie there instead of in `files`.
     FakeKeyValueStore settings;
+    KeyValueStore *keyValues = nullptr; ///< When set, the app keeps its settings there instead.
     FakeCredentialStore credentials;
     FakeNotifications notifications;
     FakeDevice device;

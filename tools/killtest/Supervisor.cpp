@@ -3,6 +3,7 @@
 #include "amf/Codec.h"
 #include "killtest/Worker.h"
 #include "model/Placeholders.h"
+#include "platform/SettingsStore.h"
 #include "platform/desktop/DiskFileStorage.h"
 #include "utils/PendingChanges.h"
 #include "utils/PhotoFiles.h"
@@ -54,6 +55,24 @@ struct Visits
                 name + " has a record that points at the wrong parent.");
     }
 
+    /// No record of a visit twice, whether or not the visit was saved.
+    void checkNoneTwice() const
+    {
+        const auto once = [](const auto &records) {
+            for (const QString &name : records.uniqueKeys()) {
+                require(!name.startsWith("Besuch ") || records.count(name) == 1,
+                        QString("%1 has a record %2 times.").arg(name).arg(records.count(name)));
+            }
+        };
+        once(customers);
+        once(patients);
+        once(treatments);
+        once(positions);
+        once(photos);
+        once(appointments);
+        once(cash);
+    }
+
     QMultiHash<QString, const CustomerVO *> customers;
     QMultiHash<QString, const PatientVO *> patients;
     QMultiHash<QString, const TreatmentVO *> treatments;
@@ -101,79 +120,97 @@ void Supervisor::run(int kills, quint32 seed)
         runWorker({"--visits", QString("Besuch %1-").arg(kill)},
                   std::chrono::milliseconds(random.bounded(400)));
         if (!QDir(m_dataDir.filePath(DataFiles::folder)).entryList({"*.new", "commit"}).isEmpty())
-            ++m_killsInsideACommit;
-        DiskFileStorage files(m_dataDir.path());
-        m_unnamedPhotos += unnamedPhotoFiles(files);
-        checkDevice(files, false);
+            ++m_endsInsideACommit;
+        checkLeftOver();
     }
-    require(runWorker({}, std::nullopt), "The last synchronisation has failed.");
+    require(runWorker({}, std::nullopt).succeeded, "The last synchronisation has failed.");
     DiskFileStorage files(m_dataDir.path());
     require(unnamedPhotoFiles(files) == 0, "A photo file that no photo names is left after a start.");
-    checkDevice(files, true);
+    FakeFileStorage copy = copyOfDisk();
+    checkDevice(copy, true);
     checkServer();
     std::printf("%d kills, %d of them inside a write step; %lld saved visits, each on the server once; "
                 "%d photo files left unnamed by the kills, none after the next start.\n",
-                kills, m_killsInsideACommit, m_savedVisits.size(), m_unnamedPhotos);
+                kills, m_endsInsideACommit, m_savedVisits.size(), m_unnamedPhotos);
 }
 
 void Supervisor::runPowerCuts(int cuts, quint32 seed)
 {
     QRandomGenerator random(seed);
-    FakeFileStorage storage;
-    // Its values are on the disk once they are set.
-    FakeKeyValueStore settings;
-    // What the cuts fell into, by the step of a write of the data files.
-    QMap<QString, int> insideAWrite;
-    int photoCuts = 0;
-    for (int cut = 1; cut <= cuts; ++cut) {
-        // A start takes some twenty steps, a visit about thirty and a synchronisation a few hundred.
-        storage.cutAt(int(random.bounded(1, 400)), random.generate());
-        {
-            Worker worker(storage, settings, m_server.address());
-            worker.work(
-                QString("Besuch %1-").arg(cut), [&] { return storage.hasBroken(); },
-                [&](const QString &name) { m_savedVisits << name; });
+    QMap<QString, int> cutSteps;
+    QStringList stepsTaken;
+    QMap<QString, int> takenBy;        // How many of the workers cut have taken a step.
+    QMultiMap<QString, QString> after; // The step of the cut after which a step was first taken.
+    QString lastCut;
+    // The power goes amid the operation `at`, or amid the first of `orElse` from there on; or amid the first
+    // of `step` if that comes sooner.
+    const auto cutOnce = [&](int at, const QString &step, const QString &orElse) -> QString {
+        QStringList arguments = {"--visits",   QString("Besuch %1-").arg(m_workers + 1),
+                                 "--cut-at",   QString::number(at),
+                                 "--cut-seed", QString::number(random.generate())};
+        if (!step.isEmpty())
+            arguments << "--cut-step" << step << "--cut-else" << orElse;
+        const Ending ending = runWorker(arguments, std::nullopt);
+        for (const QString &taken : ending.stepsTaken) {
+            if (!takenBy.contains(taken))
+                stepsTaken << taken;
+            if (takenBy[taken]++ * 2 < cuts && !lastCut.isEmpty())
+                after.insert(taken, lastCut);
         }
-        const FakeFileStorage::Operation at = storage.cutOperation();
-        require(!at.kind.isEmpty(), "A worker has stopped before its power went.");
-        const QString folder = QLatin1StringView(DataFiles::folder) + u'/';
-        const bool inCommit =
-            std::any_of(storage.files.keyBegin(), storage.files.keyEnd(),
-                        [&](const auto &path) { return path.endsWith(".new") || path == folder + "commit"; });
-        if (at.path.contains(".jpg"))
-            ++photoCuts;
-        else if (inCommit || at.path.endsWith(".new") || at.path == folder + "commit")
-            ++insideAWrite[at.kind];
+        lastCut = ending.cutStep;
+        if (!ending.cutStep.isEmpty()) {
+            ++cutSteps[ending.cutStep];
+            if (ending.cutStep.contains(".ewk") || ending.cutStep.contains("commit marker"))
+                ++m_endsInsideACommit;
+        }
+        checkLeftOver();
+        return ending.cutStep.isEmpty() ? "none" : ending.cutStep == step ? "aimed" : "random";
+    };
 
-        storage.powerOn();
-        m_unnamedPhotos += unnamedPhotoFiles(storage);
-        FakeFileStorage copy = storage;
-        checkDevice(copy, false);
+    // A start takes some twenty steps, a visit about thirty and a synchronisation a few hundred.
+    int randomCuts = 0;
+    int aimedCuts = 0;
+    for (; randomCuts < cuts; ++randomCuts) {
+        require(cutOnce(int(random.bounded(1, 600)), {}, {}) == "random",
+                "A worker has done all its work before its power went.");
     }
-    Worker last(storage, settings, m_server.address());
-    require(last.synchronize(), "The last synchronisation has failed.");
-    require(unnamedPhotoFiles(storage) == 0, "A photo file that no photo names is left after a start.");
-    checkDevice(storage, true);
+    // Then each step that the work has taken is cut at least once. A step that few workers take, such as
+    // one by which a start clears what a cut has left, needs a cut before that leaves it: where the step does
+    // not come at once, the power goes amid one of the steps after whose cut it was taken.
+    for (qsizetype next = 0; next < stepsTaken.size(); ++next) {
+        const QString step = stepsTaken[next];
+        for (int attempt = 0; !cutSteps.contains(step) && attempt < 100; ++attempt) {
+            const QStringList before = after.values(step);
+            const QString orElse = before.isEmpty() ? QString() : before[random.bounded(int(before.size()))];
+            const QString cut = cutOnce(int(random.bounded(1, 300)), step, orElse);
+            aimedCuts += cut == "aimed";
+            randomCuts += cut == "random";
+        }
+        require(cutSteps.contains(step), "No cut has fallen into the step: " + step);
+    }
+
+    require(runWorker({}, std::nullopt).succeeded, "The last synchronisation has failed.");
+    DiskFileStorage files(m_dataDir.path());
+    require(unnamedPhotoFiles(files) == 0, "A photo file that no photo names is left after a start.");
+    FakeFileStorage copy = copyOfDisk();
+    checkDevice(copy, true);
     checkServer();
 
-    int inside = 0;
-    QStringList steps;
-    for (auto step = insideAWrite.cbegin(); step != insideAWrite.cend(); ++step) {
-        inside += step.value();
-        steps << QString("%1 %2").arg(step.value()).arg(step.key());
-    }
-    for (const char *step : {"write", "rename", "remove", "sync"})
-        require(insideAWrite.value(step) > 0,
-                QString("No cut has fallen into a %1 of a write step.").arg(step));
-    std::printf(
-        "%d power cuts, %d of them inside a write step (%s), %d inside the writing of a photo; %lld "
-        "saved visits, each on the server once; %d photo files left unnamed by the cuts, none after the "
-        "next start.\n",
-        cuts, inside, qPrintable(steps.join(", ")), photoCuts, m_savedVisits.size(), m_unnamedPhotos);
+    std::printf("%d power cuts, %d at random steps and %d aimed at steps that none of those had fallen into; "
+                "%d of them inside a write step of the data files. Each of the %lld steps of the work was "
+                "cut:\n",
+                randomCuts + aimedCuts, randomCuts, aimedCuts, m_endsInsideACommit, stepsTaken.size());
+    for (auto step = cutSteps.cbegin(); step != cutSteps.cend(); ++step)
+        std::printf("%6d  %s\n", step.value(), qPrintable(step.key()));
+    std::printf("%lld saved visits, each on the server once; %d photo files left unnamed by the cuts, none "
+                "after the next start.\n",
+                m_savedVisits.size(), m_unnamedPhotos);
 }
 
-bool Supervisor::runWorker(const QStringList &arguments, std::optional<std::chrono::milliseconds> lifeSpan)
+Supervisor::Ending Supervisor::runWorker(const QStringList &arguments,
+                                         std::optional<std::chrono::milliseconds> lifeSpan)
 {
+    ++m_workers;
     QProcess worker;
     QEventLoop loop;
     QObject::connect(&worker, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -194,8 +231,39 @@ bool Supervisor::runWorker(const QStringList &arguments, std::optional<std::chro
     loop.exec();
 
     require(killed || !lifeSpan, "A worker has ended by itself.");
-    m_savedVisits << QString::fromUtf8(worker.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    return worker.exitStatus() == QProcess::NormalExit && worker.exitCode() == 0;
+    require(killed || worker.exitStatus() == QProcess::NormalExit, "A worker has crashed.");
+    Ending ending;
+    ending.succeeded = worker.exitStatus() == QProcess::NormalExit && worker.exitCode() == 0;
+    for (const QString &line :
+         QString::fromUtf8(worker.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith("# cut "))
+            ending.cutStep = line.sliced(6);
+        else if (line.startsWith("# seen "))
+            ending.stepsTaken = line.sliced(7).split(';');
+        else
+            m_savedVisits << line;
+    }
+    return ending;
+}
+
+void Supervisor::checkLeftOver()
+{
+    FakeFileStorage copy = copyOfDisk();
+    m_unnamedPhotos += unnamedPhotoFiles(copy);
+    checkDevice(copy, false);
+}
+
+FakeFileStorage Supervisor::copyOfDisk() const
+{
+    const DiskFileStorage disk(m_dataDir.path());
+    FakeFileStorage copy;
+    for (const QString &folder : {QString(), QString(DataFiles::folder)}) {
+        for (const QString &name : disk.list(folder.isEmpty() ? "." : folder)) {
+            const QString path = folder.isEmpty() ? name : folder + '/' + name;
+            copy.files.insert(path, disk.read(path, std::numeric_limits<qint64>::max()).value());
+        }
+    }
+    return copy;
 }
 
 int Supervisor::unnamedPhotoFiles(FileStorage &files)
@@ -220,8 +288,10 @@ int Supervisor::unnamedPhotoFiles(FileStorage &files)
 
 void Supervisor::checkDevice(FileStorage &files, bool wantsNothingPending)
 {
-    // The notes of a run go to the next worker, not to the check.
-    FakeKeyValueStore settings;
+    SettingsStore settings(files);
+    require(!m_registered || settings.value(Model::KEY_INITIAL_LOGIN).toBool(),
+            "The settings have lost a value.");
+    m_registered = settings.value(Model::KEY_INITIAL_LOGIN).toBool();
     HurriedDevice device(files, settings);
     Model model(device.platform());
     model.loadAllLocalData();
@@ -240,10 +310,19 @@ void Supervisor::checkDevice(FileStorage &files, bool wantsNothingPending)
     require(!visits.customers.contains(Placeholders::customerName)
                 && !visits.patients.contains(Placeholders::patientName),
             "A placeholder stands for a missing parent.");
+    visits.checkNoneTwice();
     const auto uploadedCash = byName(m_server.practice().cash, &CashVO::receiptNo);
     for (const QString &name : std::as_const(m_savedVisits)) {
         visits.checkWhole(name);
         require(visits.cash.contains(name) || uploadedCash.contains(name), name + " has lost its payment.");
+    }
+    // A photo is stored once its record is, saved or not; the device keeps the file after the upload.
+    for (const auto *photo : visits.photos) {
+        if (!photo->description.startsWith("Besuch "))
+            continue;
+        const auto file = files.read(*WendrixUtils::photoPath(*photo), WendrixUtils::largestPhotoFile);
+        require(file && file->endsWith(photo->description.toUtf8()),
+                photo->description + " has a photo without its picture.");
     }
 
     WendrixUtils::getSynchronizeData();
@@ -254,6 +333,7 @@ void Supervisor::checkServer()
 {
     const Practice &practice = m_server.practice();
     const Visits visits = visitsOf(practice, std::identity());
+    visits.checkNoneTwice();
     for (const QString &name : std::as_const(m_savedVisits)) {
         visits.checkWhole(name);
         require(visits.cash.count(name) == 1

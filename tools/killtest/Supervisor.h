@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/FileStorage.h"
 #include "platform/desktop/SystemClock.h"
 #include "server/PracticeServer.h"
+#include "support/FakeFileStorage.h"
 
 #include <QTemporaryDir>
 
-/// Starts and kills workers on one data folder, and looks at what each has left. Ends the program at the
-/// first thing that is wrong.
+/// Starts workers on one data folder, kills them or cuts their power, and looks at what each has left. Ends
+/// the program at the first thing that is wrong.
 class Supervisor
 {
 public:
@@ -15,23 +15,34 @@ public:
 
     void run(int kills, quint32 seed);
 
-    /// As run(), but the power of a device in this process goes at so many moments, each a step of its
-    /// storage.
+    /// As run(), but each worker's power goes amid a step of its storage: so many at random steps, and then
+    /// one more for each step of the work that none of them has fallen into.
     void runPowerCuts(int cuts, quint32 seed);
 
 private:
-    /// Lets a worker run until it ends, or for so long after it has loaded. True when it ended well by
-    /// itself.
-    bool runWorker(const QStringList &arguments, std::optional<std::chrono::milliseconds> lifeSpan);
+    struct Ending
+    {
+        bool succeeded = false; ///< It ended well by itself.
+        QString cutStep;        ///< The step that its power went amid.
+        QStringList stepsTaken;
+    };
+
+    /// Lets a worker run until it ends, or for so long after it has loaded.
+    Ending runWorker(const QStringList &arguments, std::optional<std::chrono::milliseconds> lifeSpan);
+    /// Looks at what a kill or a cut has left, on a copy, so that the next worker finds it as it was.
+    void checkLeftOver();
     void checkDevice(FileStorage &files, bool wantsNothingPending);
     void checkServer();
+    FakeFileStorage copyOfDisk() const;
     /// Photo files and drafts in the data folder that no stored photo names.
     static int unnamedPhotoFiles(FileStorage &files);
 
     SystemClock m_clock;
     PracticeServer m_server;
     QTemporaryDir m_dataDir;
+    int m_workers = 0;
     QStringList m_savedVisits;
-    int m_killsInsideACommit = 0;
-    int m_unnamedPhotos = 0; ///< Left at the moments of a kill or cut, all told.
+    bool m_registered = false;   ///< The settings have held the login once, and must keep it.
+    int m_endsInsideACommit = 0; ///< Kills or cuts amid a write of the data files.
+    int m_unnamedPhotos = 0;     ///< Left at the moments of a kill or cut, all told.
 };

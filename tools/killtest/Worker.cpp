@@ -1,5 +1,6 @@
 #include "killtest/Worker.h"
 
+#include "platform/SettingsStore.h"
 #include "server/SmallPhoto.h"
 #include "utils/Items.h"
 #include "utils/PhotoFiles.h"
@@ -44,21 +45,22 @@ Worker::Worker(FileStorage &files, KeyValueStore &settings, const QString &serve
     , m_model(m_device.platform(), server)
 {
     m_model.loadAllLocalData();
-    if (!m_model.office)
+    if (!m_model.office) {
         m_services.registerOffice("DEMO");
+        runUntilIdle();
+    }
+    // As the app does at each start when the user stays logged in.
+    m_services.loginMedic("anna", "demo", true);
     runUntilIdle();
 }
 
-void Worker::work(const QString &namePrefix, const std::function<bool()> &stops,
-                  const std::function<void(const QString &)> &saved)
+void Worker::work(const QString &namePrefix, int visits, const std::function<void(const QString &)> &saved)
 {
-    for (int visit = 1; !stops(); ++visit) {
+    for (int visit = 1; visit <= visits; ++visit) {
         const QString name = namePrefix + QString::number(visit);
         if (!recordVisit(name))
             return;
         runUntilIdle();
-        if (stops())
-            return;
         saved(name);
         if (visit % 2 == 0)
             synchronize();
@@ -100,8 +102,6 @@ bool Worker::recordVisit(const QString &name)
     const auto appointment = newRecord<ScheduleVO>();
     appointment->name = name;
 
-    if (!m_device.files.replace(*WendrixUtils::photoPath(*photo), photoOf(name)))
-        return false;
     m_model.customers.add(customer);
     m_model.saveLocalCustomers();
     m_model.patients.add(patient);
@@ -110,12 +110,17 @@ bool Worker::recordVisit(const QString &name)
     m_model.saveLocalTreatments();
     m_model.treatmentPositions.add(position);
     m_model.saveLocalTreatmentPositions();
-    m_model.treatmentImages.add(photo);
-    m_model.saveLocalTreatmentImages();
     m_model.cash.add(payment);
     m_model.saveLocalCash();
     m_model.schedules.add(appointment);
     m_model.saveLocalSchedules();
+    runUntilIdle();
+
+    // As the camera screen stores a photo: the file, then its record, which is written alone.
+    if (!m_device.files.replace(*WendrixUtils::photoPath(*photo), photoOf(name)))
+        return false;
+    m_model.treatmentImages.add(photo);
+    m_model.saveLocalTreatmentImages();
     return true;
 }
 
@@ -128,4 +133,50 @@ void Worker::runUntilIdle()
                                                             : QEventLoop::WaitForMoreEvents);
         m_device.fakes.clock.advance(40ms);
     }
+}
+
+QString WriteSteps::stepOf(const PowerCutStorage::Operation &operation)
+{
+    const auto nameOf = [](const QString &path) -> QString {
+        const QString name = path.section(u'/', -1);
+        if (path == QLatin1StringView(DataFiles::folder) + "/commit")
+            return "commit marker";
+        if (name.endsWith(".ewk.new"))
+            return "draft of " + name.chopped(4);
+        if (name.endsWith(".ewk"))
+            return name;
+        if (name.contains(".damaged-"))
+            return "set-aside file";
+        if (name.endsWith(".jpg.tmp"))
+            return "photo draft";
+        if (name.endsWith(".jpg"))
+            return "photo";
+        if (name == QLatin1StringView(SettingsStore::fileName) + ".tmp")
+            return "settings draft";
+        if (name == QLatin1StringView(SettingsStore::fileName))
+            return "settings";
+        return "other file";
+    };
+    // The data files are named where they are written and renamed, but not in a sync after them: which of
+    // them comes last in a write depends on what the write holds. Only a start, or a write after one cut
+    // short, finds a draft to remove, of any file.
+    const auto ofAnyFile = [&](const QString &path) {
+        return path.endsWith(".ewk.new") ? QStringLiteral("data file draft")
+            : path.endsWith(".ewk")      ? QStringLiteral("data file")
+                                         : nameOf(path);
+    };
+    switch (operation.kind) {
+    case PowerCutStorage::Operation::Write:
+        m_lastChange = "write " + ofAnyFile(operation.path);
+        return "write " + nameOf(operation.path);
+    case PowerCutStorage::Operation::Rename:
+        m_lastChange = "rename to " + ofAnyFile(operation.to);
+        return "rename to " + nameOf(operation.to);
+    case PowerCutStorage::Operation::Remove:
+        return m_lastChange = "remove " + ofAnyFile(operation.path);
+    case PowerCutStorage::Operation::Sync:
+        break;
+    }
+    return m_lastChange.isEmpty() ? QStringLiteral("sync with nothing changed before")
+                                  : "sync after " + m_lastChange;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/Model.h"
-#include "platform/desktop/DiskFileStorage.h"
 #include "services/ServiceManager.h"
 #include "support/FakePlatform.h"
 
@@ -16,17 +15,16 @@ struct HurriedDevice
     FakePlatform fakes;
 };
 
-/// The process that gets killed, or the device that loses its power: the app's model and services, at work
-/// without a window.
+/// The process that gets killed, or loses its power: the app's model and services, at work without a
+/// window. It starts as the app does, and logs in.
 class Worker
 {
 public:
     Worker(FileStorage &files, KeyValueStore &settings, const QString &server);
 
-    /// Records visits and synchronises until `stops` holds, which is asked after every step. Hands each
-    /// visit's name to `saved` once its save is complete.
-    void work(const QString &namePrefix, const std::function<bool()> &stops,
-              const std::function<void(const QString &)> &saved);
+    /// Records so many visits, and synchronises after every second one. Hands each visit's name to `saved`
+    /// once its save is complete.
+    void work(const QString &namePrefix, int visits, const std::function<void(const QString &)> &saved);
 
     /// True when the run has succeeded.
     bool synchronize();
@@ -39,4 +37,15 @@ private:
     HurriedDevice m_device;
     Model m_model;
     ServiceManager m_services{m_model};
+};
+
+/// The step of a day's work that a storage operation belongs to, such as "write draft of cash.ewk" or "sync
+/// after rename to photo". A sync is named after the change before it.
+class WriteSteps
+{
+public:
+    QString stepOf(const PowerCutStorage::Operation &operation);
+
+private:
+    QString m_lastChange;
 };

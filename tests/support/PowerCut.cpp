@@ -1,0 +1,205 @@
+#include "support/PowerCut.h"
+
+#include <limits>
+
+namespace {
+
+constexpr qint64 whole = std::numeric_limits<qint64>::max();
+
+} // namespace
+
+QString PowerCutStorage::Change::folder() const
+{
+    return (kind == Rename ? to : path).section(u'/', 0, -2);
+}
+
+void PowerCutStorage::cutAt(int n, quint32 seed, Counts counts)
+{
+    m_armed = true;
+    m_cut = false;
+    m_left = n;
+    m_counts = std::move(counts);
+    m_random.seed(seed);
+    m_choice = Choice(seed % 3);
+    m_cutOperation.reset();
+    m_synced.clear();
+    m_pending.clear();
+}
+
+void PowerCutStorage::powerOn()
+{
+    if (!m_armed)
+        return;
+    State kept = m_synced;
+    const qsizetype turn = m_random.bounded(int(m_pending.size()) + 1);
+    for (qsizetype change = 0; change < m_pending.size(); ++change) {
+        bool isKept = false;
+        switch (m_choice) {
+        case Choice::EachOnItsOwn:
+            isKept = coinFlip();
+            break;
+        case Choice::InOrder:
+            isKept = change < turn;
+            break;
+        case Choice::OnlyTheNewest:
+            isKept = change == m_pending.size() - 1;
+            break;
+        }
+        if (isKept)
+            apply(kept, m_pending[change]);
+    }
+    for (auto file = kept.cbegin(); file != kept.cend(); ++file) {
+        if (m_disk.read(file.key(), whole) == file.value())
+            continue;
+        if (file.value())
+            (void)m_disk.write(file.key(), *file.value());
+        else
+            m_disk.remove(file.key());
+    }
+    m_armed = m_cut = false;
+    m_counts = {};
+    m_synced.clear();
+    m_pending.clear();
+}
+
+bool PowerCutStorage::write(const QString &path, const QByteArray &content)
+{
+    const Operation operation{Operation::Write, path, {}};
+    const Step step = begin(operation);
+    if (step == Step::Untracked)
+        return m_disk.write(path, content);
+    if (step == Step::Dead)
+        return false;
+    touch(path);
+    const bool cuts = step == Step::Cuts;
+    const QByteArray bytes =
+        cuts ? content.first(qsizetype(m_random.bounded(qint64(content.size()) + 1))) : content;
+    const bool stood = m_disk.exists(path);
+    const bool written = m_disk.write(path, bytes);
+    // Whatever stood at the name goes first; the new file may be kept or lost after that.
+    if (written || stood != m_disk.exists(path) || m_disk.isFile(path, whole))
+        log({Change::Remove, path, {}, {}});
+    if (written)
+        log({Change::Create, path, {}, bytes});
+    else if (m_disk.isFile(path, whole))
+        log({Change::Create, path, {}, m_disk.read(path, whole)});
+    end(step, operation);
+    return written && !cuts;
+}
+
+bool PowerCutStorage::rename(const QString &from, const QString &to)
+{
+    const Operation operation{Operation::Rename, from, to};
+    const Step step = begin(operation);
+    if (step == Step::Untracked)
+        return m_disk.rename(from, to);
+    if (step == Step::Dead)
+        return false;
+    touch(from);
+    touch(to);
+    const bool cuts = step == Step::Cuts;
+    const Content moved = m_disk.read(from, whole);
+    const bool renamed = (!cuts || isDoneAtTheCut(Operation::Rename)) && m_disk.rename(from, to);
+    if (renamed)
+        log({Change::Rename, from, to, moved});
+    end(step, operation);
+    return renamed && !cuts;
+}
+
+bool PowerCutStorage::remove(const QString &path)
+{
+    const Operation operation{Operation::Remove, path, {}};
+    const Step step = begin(operation);
+    if (step == Step::Untracked)
+        return m_disk.remove(path);
+    if (step == Step::Dead)
+        return false;
+    touch(path);
+    const bool cuts = step == Step::Cuts;
+    const bool removed = (!cuts || isDoneAtTheCut(Operation::Remove)) && m_disk.remove(path);
+    if (removed)
+        log({Change::Remove, path, {}, {}});
+    end(step, operation);
+    return removed && !cuts;
+}
+
+bool PowerCutStorage::syncFolder(const QString &folder)
+{
+    const Operation operation{Operation::Sync, folder, {}};
+    const Step step = begin(operation);
+    if (step == Step::Untracked)
+        return m_disk.syncFolder(folder);
+    if (step == Step::Dead)
+        return false;
+    const bool cuts = step == Step::Cuts;
+    const bool synced = (!cuts || isDoneAtTheCut(Operation::Sync)) && m_disk.syncFolder(folder);
+    if (synced) {
+        for (auto change = m_pending.begin(); change != m_pending.end();) {
+            if (change->folder() == folder) {
+                apply(m_synced, *change);
+                change = m_pending.erase(change);
+            } else {
+                ++change;
+            }
+        }
+    }
+    end(step, operation);
+    return synced && !cuts;
+}
+
+PowerCutStorage::Step PowerCutStorage::begin(const Operation &operation)
+{
+    if (!m_armed)
+        return Step::Untracked;
+    if (m_cut)
+        return Step::Dead;
+    if ((!m_counts || m_counts(operation)) && --m_left <= 0)
+        return Step::Cuts;
+    return Step::Works;
+}
+
+void PowerCutStorage::end(Step step, const Operation &operation)
+{
+    if (step != Step::Cuts)
+        return;
+    m_cut = true;
+    m_cutOperation = operation;
+    if (const auto cut = onCut)
+        cut();
+}
+
+// The power may go just before the operation, or just after it. Where only the newest change lasts, it is
+// the change that the operation makes, and a sync has not been done.
+bool PowerCutStorage::isDoneAtTheCut(Operation::Kind kind)
+{
+    return m_choice == Choice::OnlyTheNewest ? kind != Operation::Sync : coinFlip();
+}
+
+// What stands at a name the first time that it changes has been on the disk for good.
+void PowerCutStorage::touch(const QString &path)
+{
+    if (!m_synced.contains(path))
+        m_synced.insert(path, m_disk.read(path, whole));
+}
+
+void PowerCutStorage::log(Change change)
+{
+    m_pending << std::move(change);
+}
+
+void PowerCutStorage::apply(State &state, const Change &change)
+{
+    switch (change.kind) {
+    case Change::Create:
+        state.insert(change.path, change.content);
+        break;
+    case Change::Rename:
+        // A rename that lasts takes the file along, whether or not its creation has lasted.
+        state.insert(change.path, std::nullopt);
+        state.insert(change.to, change.content);
+        break;
+    case Change::Remove:
+        state.insert(change.path, std::nullopt);
+        break;
+    }
+}
