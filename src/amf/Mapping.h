@@ -83,8 +83,7 @@ struct Mapping<std::shared_ptr<T>>
     {
         if (reader.skipNull())
             return;
-        reader.spend(sizeof(T));
-        record = std::make_shared<T>();
+        record = std::make_shared<T>(); // Charged by readRecord(), past any reference.
         Mapping<T>::read(reader, *record);
     }
     static void write(Writer &writer, const std::shared_ptr<T> &record)
@@ -111,6 +110,26 @@ struct Mapping<std::vector<T>>
         for (const T &element : list)
             amf::write(writer, element);
     }
+};
+
+/// A value together with word of whether the reader cut a text while it read it (see cutText()).
+template <class T>
+struct WithCuts
+{
+    T value{};
+    bool hasCutTexts = false;
+};
+
+template <class T>
+struct Mapping<WithCuts<T>>
+{
+    static void read(Reader &reader, WithCuts<T> &into)
+    {
+        const quint64 before = reader.textsCut();
+        Mapping<T>::read(reader, into.value);
+        into.hasCutTexts = reader.textsCut() != before;
+    }
+    static void write(Writer &writer, const WithCuts<T> &value) { amf::write(writer, value.value); }
 };
 
 template <class Member>
@@ -141,6 +160,7 @@ public:
         static_assert(className<T> != nullptr, "Specialise amf::className for this record class.");
         SchemaBuilder builder;
         builder.m_schema.className = QString::fromLatin1(className<T>);
+        builder.m_schema.recordSize = sizeof(T);
         T::fields(builder);
         return std::move(builder.m_schema);
     }

@@ -44,11 +44,10 @@ QString settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::
 template <auto list, DataFile file, class T>
 bool decodeInto(Model &model, RecordList<T> &into, QByteArrayView bytes)
 {
-    const quint64 textsCut = amf::textsCut();
     auto records = amf::decode<Records<T>>(bytes);
     if (!records)
         return false;
-    const bool hasCutTexts = amf::textsCut() != textsCut;
+    const bool hasCutTexts = records.hasCutTexts();
     if constexpr (Keys::Checked<T>) {
         // A key that cannot be ours or the server's tells of a damaged file. Having noted the keys of one
         // only moves the next temporary keys further down.

@@ -40,7 +40,7 @@ QString newsText(const QStringList &news)
         const QString kept = amf::withinBytes(each, share);
         text += bullet + (kept.size() == each.size() ? kept : amf::withinBytes(kept, share - 3) + cut);
     }
-    return amf::withinLargestText(text); // Where the lines are too many for a share of their own.
+    return amf::withinBytes(text, amf::largestText); // Where the lines are too many for a share of their own.
 }
 
 } // namespace

@@ -8,8 +8,11 @@
 #include "services/Purge.h"
 #include "services/RemotingClient.h"
 #include "utils/DelayManager.h"
+#include "utils/Filters.h"
 #include "utils/StoredDates.h"
 #include "vo/Keys.h"
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +32,22 @@ Keys::Flaw ownKeyOf(const T &record)
     } else {
         return {"pkId", NaN, "pkId", NaN};
     }
+}
+
+/// The list that a download of records of that kind merges into.
+template <class T>
+const RecordList<T> &storedList(const Model &model)
+{
+    if constexpr (std::is_same_v<T, TreatmentPositionVO>)
+        return model.treatmentPositions;
+    else if constexpr (std::is_same_v<T, TreatmentImageVO>)
+        return model.treatmentImages;
+    else
+        return std::get<const RecordList<T> &>(
+            std::tie(model.medics, model.companies, model.countries, model.customers, model.species,
+                     model.patients, model.treatments, model.scheduleTypes, model.schedules, model.medicine,
+                     model.chargeHistory, model.scales, model.qsAmountUnits, model.qsApplications,
+                     model.qsIndications, model.waitingTimes));
 }
 
 /// Exact and short even for 1e300; "nan" and "inf" for what is not finite.
@@ -125,7 +144,6 @@ auto DownloadChain::ofThisRun(Callback callback)
 
 void DownloadChain::runStep()
 {
-    m_run->textsCut = amf::textsCut();
     m_model.busy.setInfoText(m_run->step->statusText.toString());
     (this->*m_run->step->fetch)();
 }
@@ -146,9 +164,9 @@ void DownloadChain::fetchOffice()
 template <class T>
 void DownloadChain::fetchList()
 {
-    using Answer = RemotingClient::List<T>;
+    using Answer = amf::WithCuts<RemotingClient::List<T>>;
     const auto answered = [this](Answer answer) {
-        answer ? take(std::move(*answer)) : stopOnMissingAnswer();
+        answer.value ? take(std::move(*answer.value), answer.hasCutTexts) : stopOnMissingAnswer();
     };
     const QString operation = m_run->step->operation.toString();
     if constexpr (std::is_same_v<T, ScheduleTypeVO>)
@@ -159,14 +177,15 @@ void DownloadChain::fetchList()
 }
 
 template <class T>
-void DownloadChain::take(Records<T> answer)
+void DownloadChain::take(Records<T> answer, bool hasCutTexts)
 {
     if constexpr (Keys::Checked<T>)
-        leaveOutBadKeys(answer);
+        leaveOutBadKeys(answer, hasCutTexts);
     // A key given twice keeps one record, the later, as a merge would: two would be summed twice and only
     // one of them ever updated.
     if constexpr (Keys::HasOwnKey<T>)
         Keys::keepOnePerKey(answer);
+    leaveOutBeyondListTexts(answer);
     if constexpr (std::is_same_v<T, TreatmentImageVO>)
         m_imagesToLoad = answer;
     MergeRules::merge(m_model, std::move(answer));
@@ -176,13 +195,12 @@ void DownloadChain::take(Records<T> answer)
 // A key that is no server key would find no record or the wrong one, so its record is not stored, and neither
 // are the records that depend on it: they would belong to none. Parents come first, so their keys are known.
 template <class T>
-void DownloadChain::leaveOutBadKeys(Records<T> &answer)
+void DownloadChain::leaveOutBadKeys(Records<T> &answer, bool hasCutTexts)
 {
     // A server that sends nothing but odd records must not make the alert's text grow without bound.
     constexpr qsizetype namedPerKind = 50;
     qsizetype leftOut = 0;
     auto &leftOutKeys = m_run->leftOutKeys;
-    const bool hasCutTexts = amf::textsCut() != m_run->textsCut;
     const auto leftOutParent = [&](const T &entry) -> std::optional<Keys::Flaw> {
         if constexpr (Keys::Keyed<T>) {
             constexpr auto fields = Keys::fieldsOf(std::type_identity<T>());
@@ -227,13 +245,57 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer)
     }
 }
 
+// Each answer lies within its limits, yet new records, or longer texts in old ones, would add up answer by
+// answer. A record that would take its list past the bound is not stored, nor a change to one; a new one's
+// dependants are left out with it, as they would belong to none.
+template <class T>
+void DownloadChain::leaveOutBeyondListTexts(Records<T> &answer)
+{
+    constexpr bool replacesList =
+        std::is_same_v<T, SpeciesVO> || std::is_same_v<T, ScaleVO> || std::is_same_v<T, ScheduleTypeVO>;
+    const RecordList<T> &list = storedList<T>(m_model);
+    qint64 texts = 0;
+    if constexpr (!replacesList) {
+        for (const auto &record : list.source())
+            texts += qint64(amf::textMemoryOf(*record));
+    }
+    constexpr auto most = qint64(DataFiles::largestListTexts);
+    constexpr qsizetype namedPerKind = 50;
+    qsizetype leftOut = 0;
+    std::erase_if(answer, [&](const std::shared_ptr<T> &entry) {
+        if (WendrixUtils::arrayDeletedFilter(*entry))
+            return false;
+        std::shared_ptr<T> match;
+        if constexpr (!replacesList && requires { T::key; })
+            match = list.find((*entry).*T::key);
+        const qint64 change =
+            qint64(amf::textMemoryOf(*entry)) - (match ? qint64(amf::textMemoryOf(*match)) : 0);
+        if (texts + change <= most) {
+            texts += change;
+            return false;
+        }
+        const Keys::Flaw own = ownKeyOf(*entry);
+        if (++leftOut <= namedPerKind) {
+            m_run->leftOut << m_run->step->faultPrefix.toString() + u": "_s + QLatin1StringView(own.ownField)
+                    + u' ' + keyText(own.own) + u", mit dem Datensatz stünden mehr als "_s
+                    + QString::number(DataFiles::largestListTexts >> 20) + u" MiB an Texten in der Liste"_s;
+        }
+        if (!match && Keys::isServerKey(own.own))
+            m_run->leftOutKeys[own.ownField].insert(Keys::plain(own.own));
+        return true;
+    });
+    if (leftOut > namedPerKind) {
+        m_run->leftOut << m_run->step->faultPrefix.toString() + u": … und "_s
+                + QString::number(leftOut - namedPerKind) + u" weitere"_s;
+    }
+}
+
 void DownloadChain::reportLeftOut()
 {
-    LeftOut::report(
-        m_model.alert,
-        u"Einige Datensätze vom Server tragen einen ungültigen Schlüssel oder einen zu langen Text "
-        "und wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
-        m_run->leftOut);
+    LeftOut::report(m_model.alert,
+                    u"Einige Datensätze vom Server tragen einen ungültigen Schlüssel oder zu lange Texte "
+                    "und wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
+                    m_run->leftOut);
 }
 
 template <class T>

@@ -51,8 +51,7 @@ private:
         bool holdsOverlay = true;
         bool hasAllPhotos = false;
         quint64 openCall = 0;
-        QStringList leftOut;  ///< The records whose keys could not be taken, one line each.
-        quint64 textsCut = 0; ///< amf::textsCut() when the step began.
+        QStringList leftOut; ///< The records whose keys could not be taken, one line each.
         /// The keys of the records left out, by the name of their key field, for their dependants.
         std::unordered_map<std::string_view, std::unordered_set<double>> leftOutKeys;
     };
@@ -66,9 +65,11 @@ private:
     template <class T>
     void fetchList();
     template <class T>
-    void take(Records<T> answer);
+    void take(Records<T> answer, bool hasCutTexts);
     template <class T>
-    void leaveOutBadKeys(Records<T> &answer);
+    void leaveOutBadKeys(Records<T> &answer, bool hasCutTexts);
+    template <class T>
+    void leaveOutBeyondListTexts(Records<T> &answer);
     void reportLeftOut();
     /// The date from which a list is fetched: its stored one, unless that is not to be trusted.
     template <class T>

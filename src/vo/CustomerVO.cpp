@@ -1,6 +1,5 @@
 #include "vo/CustomerVO.h"
 
-#include "amf/Reader.h"
 #include "model/Model.h"
 #include "vo/Cascade.h"
 
@@ -28,9 +27,7 @@ QString CustomerVO::getAdress() const
 {
     const QString head = joinPresent({name, street}, u" - "_s);
     const QString place = joinPresent({postCode, city}, u" "_s);
-    // Each of the parts may hold as much as a field can, and the address is stored with every patient.
-    return amf::withinLargestText(head.isEmpty() || place.isEmpty() ? head + place
-                                                                    : u"%1 (%2)"_s.arg(head, place));
+    return head.isEmpty() || place.isEmpty() ? head + place : u"%1 (%2)"_s.arg(head, place);
 }
 
 void CustomerVO::setProperties(const CustomerVO &other)

@@ -266,7 +266,7 @@ private slots:
         QTest::addColumn<int>("customers");
         QTest::addColumn<bool>("everyText"); // Name, search name, street and city, or the name alone.
         QTest::addColumn<bool>("taken");
-        const int fit = int(amf::largestTextMemory / (2 * amf::largestText));
+        const int fit = int(amf::largestReferredMemory / (2 * amf::largestText));
         QTest::newRow("50") << 50 << false << true;
         QTest::newRow("as many as the reader takes") << fit + 1 << false << true;
         QTest::newRow("in every text, as many as it takes") << fit / 4 << true << true;
@@ -282,7 +282,7 @@ private slots:
         QFETCH(int, customers);
         QFETCH(bool, everyText);
         QFETCH(bool, taken);
-        const int fit = int(amf::largestTextMemory / (2 * amf::largestText));
+        const int fit = int(amf::largestReferredMemory / (2 * amf::largestText));
         SyncFixture app;
         app.logIn();
         QVERIFY(app.synchronize());
@@ -312,7 +312,8 @@ private slots:
         } else {
             const Alert::Entry *alert = app.model->alert.current();
             QVERIFY(alert && alert->type == Alert::ALERT_SHOW_FAULT);
-            QVERIFY2(alert->details.contains("mit ihren Verweisen steht sie für mehr als 67.108.864 Zeichen"),
+            QVERIFY2(alert->details.contains(
+                         "mit ihren Verweisen steht sie für mehr als 128 MiB (134.217.728 Bytes)"),
                      qPrintable(alert->details));
             QCOMPARE(app.takeAlerts(),
                      QStringList{"Verbindungsfehler: Beim Synchronisieren von Kunden ist ein Fehler "
@@ -324,6 +325,45 @@ private slots:
         QCOMPARE(app.model->customers.source().size(), std::size_t(taken ? customers : 0));
         QCOMPARE(app.model->patients.source().size(), std::size_t(taken ? fit + 6 : 0));
         QCOMPARE(app.model->alert.current(), nullptr);
+        MemoryLimit::checkPeak();
+    }
+
+    // Downloads in a row, each of 64 new customers who share a new name of a million letters: each answer
+    // lies within its limits, but together they would make a customers file that the next start cannot read.
+    void listsStayWithinTheirTextsOverManyDownloads()
+    {
+        if (!MemoryLimit::inChild())
+            return MemoryLimit::runInChild();
+        SyncFixture app;
+        app.logIn();
+        QVERIFY(app.synchronize());
+        constexpr int perDownload = 64;
+        QStringList leftOut;
+        for (int download = 0; download < 10; ++download) {
+            const QString name(amf::largestText, QChar(u'A' + download));
+            for (int i = 1; i <= perDownload; ++i) {
+                app.addOnServer(app.practice.customers, download * perDownload + i,
+                                [&](CustomerVO &customer) { customer.name = name; });
+            }
+            app.device.clock.advance(1h);
+            QVERIFY(app.synchronize());
+            leftOut += app.takeAlerts();
+        }
+        const std::size_t kept = app.model->customers.source().size();
+        // The first download fills the list nearly; every later customer is named as left out.
+        QCOMPARE_GT(kept, std::size_t(perDownload / 2));
+        QCOMPARE_LT(kept, std::size_t(2 * perDownload));
+        QCOMPARE_GE(leftOut.size(), 9);
+        for (const QString &alert : leftOut)
+            QVERIFY2(alert.startsWith("Daten nicht übernommen"), qPrintable(alert.left(300)));
+
+        app.settle();
+        app.restart();
+        QCOMPARE(app.model->customers.source().size(), kept);
+        QCOMPARE(app.takeAlerts(), QStringList());
+        for (const QString &file : app.device.files.files.keys())
+            QVERIFY2(!file.contains("damaged"), qPrintable(file));
+        QVERIFY(app.synchronize());
         MemoryLimit::checkPeak();
     }
 
