@@ -112,26 +112,6 @@ struct Mapping<std::vector<T>>
     }
 };
 
-/// A value together with word of whether the reader cut a text while it read it (see cutText()).
-template <class T>
-struct WithCuts
-{
-    T value{};
-    bool hasCutTexts = false;
-};
-
-template <class T>
-struct Mapping<WithCuts<T>>
-{
-    static void read(Reader &reader, WithCuts<T> &into)
-    {
-        const quint64 before = reader.textsCut();
-        Mapping<T>::read(reader, into.value);
-        into.hasCutTexts = reader.textsCut() != before;
-    }
-    static void write(Writer &writer, const WithCuts<T> &value) { amf::write(writer, value.value); }
-};
-
 template <class Member>
 void readMember(Reader &reader, void *member)
 {

@@ -278,7 +278,7 @@ const QString &Reader::readText(bool *referred)
         *referred = m_stringCount < m_strings.size();
     if (m_stringCount == m_strings.size()) {
         const bool isTooLong = utf8.size() > largestText;
-        m_textsCut += isTooLong;
+        m_hasCutTexts |= isTooLong;
         spend(sizeof(QString) + (isTooLong ? 0 : 2 * utf8.size()));
         m_strings.push_back(isTooLong ? cutText() : QString::fromUtf8(utf8));
     }
@@ -391,7 +391,7 @@ Value Reader::readContent(const Compound &value)
     case Marker::Xml: {
         const QByteArrayView utf8 = m_input.bytes(value.length);
         if (utf8.size() > largestText) {
-            ++m_textsCut;
+            m_hasCutTexts = true;
             return cutText();
         }
         spend(ReferredMemory::ofText(value.length)); // At every reading, as it is one of the objects.

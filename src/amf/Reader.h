@@ -83,9 +83,9 @@ public:
             chargeReferred(bytes);
     }
 
-    /// How many texts this reader has read as cutText() so far. A record needs looking through for one only
-    /// when the count has grown while it was read.
-    quint64 textsCut() const { return m_textsCut; }
+    /// Whether this reader has read a text as cutText(). Only then need the records that it gave be looked
+    /// through for one; a Result tells it for the value that it holds.
+    bool hasCutTexts() const { return m_hasCutTexts; }
 
 private:
     struct Traits
@@ -132,7 +132,7 @@ private:
     ReferredMemory m_referred;
     int m_depth = 0;
     int m_rereading = 0; ///< How many references are being read again where the input now stands.
-    quint64 m_textsCut = 0;
+    bool m_hasCutTexts = false;
 
     // While a value is read again, the counts are behind the sizes of the tables.
     std::deque<QString> m_strings;

@@ -53,8 +53,8 @@ public:
     Error::Kind errorKind() const { return m_kind; }
     bool isTooLarge() const { return m_kind != Error::Kind::Damaged; }
 
-    /// Whether the value holds a text that was read as cutText(), so that a record of it may have lost a
-    /// field.
+    /// False when the reader read no text of the bytes as cutText(): only otherwise may a record of the value
+    /// have lost a field (see cutTextField()).
     bool hasCutTexts() const { return m_hasCutTexts; }
 
 private:
@@ -62,6 +62,15 @@ private:
     QString m_error;
     Error::Kind m_kind = Error::Kind::Damaged;
     bool m_hasCutTexts = false;
+};
+
+/// The value of a Result together with what it tells of cut texts, for a handler that is given the value
+/// alone.
+template <class T>
+struct WithCuts
+{
+    T value{};
+    bool hasCutTexts = false;
 };
 
 } // namespace amf

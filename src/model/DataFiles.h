@@ -68,7 +68,7 @@ inline constexpr std::size_t count = 20;
 /// (amf::textMemoryOf()), as the list's search and sort keys copy them. A download adds no record and no
 /// change that would take a list past it, so that no run of answers, each within its own limits, makes the
 /// device hold more, or write a data file that its next start cannot read. A large practice's longest list
-/// takes a small part of it.
+/// takes a quarter of it.
 inline constexpr std::size_t largestListTexts = std::size_t(128) << 20;
 
 const std::array<DataFileRow, count> &table();

@@ -50,6 +50,10 @@ const RecordList<T> &storedList(const Model &model)
                      model.qsIndications, model.waitingTimes));
 }
 
+// A server that sends nothing but odd records must not make the alert's text grow without bound: of each
+// answer, so many are named for each reason, and the rest counted.
+constexpr qsizetype namedPerKind = 50;
+
 /// Exact and short even for 1e300; "nan" and "inf" for what is not finite.
 QString keyText(double key)
 {
@@ -197,8 +201,6 @@ void DownloadChain::take(Records<T> answer, bool hasCutTexts)
 template <class T>
 void DownloadChain::leaveOutBadKeys(Records<T> &answer, bool hasCutTexts)
 {
-    // A server that sends nothing but odd records must not make the alert's text grow without bound.
-    constexpr qsizetype namedPerKind = 50;
     qsizetype leftOut = 0;
     auto &leftOutKeys = m_run->leftOutKeys;
     const auto leftOutParent = [&](const T &entry) -> std::optional<Keys::Flaw> {
@@ -239,10 +241,7 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer, bool hasCutTexts)
             leftOutKeys[flaw->ownField].insert(Keys::plain(flaw->own));
         return true;
     });
-    if (leftOut > namedPerKind) {
-        m_run->leftOut << m_run->step->faultPrefix.toString() + u": … und "_s
-                + QString::number(leftOut - namedPerKind) + u" weitere"_s;
-    }
+    countUnnamed(leftOut);
 }
 
 // Each answer lies within its limits, yet new records, or longer texts in old ones, would add up answer by
@@ -251,8 +250,7 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer, bool hasCutTexts)
 template <class T>
 void DownloadChain::leaveOutBeyondListTexts(Records<T> &answer)
 {
-    constexpr bool replacesList =
-        std::is_same_v<T, SpeciesVO> || std::is_same_v<T, ScaleVO> || std::is_same_v<T, ScheduleTypeVO>;
+    constexpr bool replacesList = MergeRules::replacesList<T>;
     const RecordList<T> &list = storedList<T>(m_model);
     qint64 texts = 0;
     if constexpr (!replacesList) {
@@ -260,7 +258,6 @@ void DownloadChain::leaveOutBeyondListTexts(Records<T> &answer)
             texts += qint64(amf::textMemoryOf(*record));
     }
     constexpr auto most = qint64(DataFiles::largestListTexts);
-    constexpr qsizetype namedPerKind = 50;
     qsizetype leftOut = 0;
     std::erase_if(answer, [&](const std::shared_ptr<T> &entry) {
         if (WendrixUtils::arrayDeletedFilter(*entry))
@@ -284,6 +281,11 @@ void DownloadChain::leaveOutBeyondListTexts(Records<T> &answer)
             m_run->leftOutKeys[own.ownField].insert(Keys::plain(own.own));
         return true;
     });
+    countUnnamed(leftOut);
+}
+
+void DownloadChain::countUnnamed(qsizetype leftOut)
+{
     if (leftOut > namedPerKind) {
         m_run->leftOut << m_run->step->faultPrefix.toString() + u": … und "_s
                 + QString::number(leftOut - namedPerKind) + u" weitere"_s;

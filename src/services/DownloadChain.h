@@ -51,7 +51,7 @@ private:
         bool holdsOverlay = true;
         bool hasAllPhotos = false;
         quint64 openCall = 0;
-        QStringList leftOut; ///< The records whose keys could not be taken, one line each.
+        QStringList leftOut; ///< The records that could not be taken, one line each.
         /// The keys of the records left out, by the name of their key field, for their dependants.
         std::unordered_map<std::string_view, std::unordered_set<double>> leftOutKeys;
     };
@@ -70,6 +70,8 @@ private:
     void leaveOutBadKeys(Records<T> &answer, bool hasCutTexts);
     template <class T>
     void leaveOutBeyondListTexts(Records<T> &answer);
+    /// Counts those of the step's answer left out for one reason beyond the ones named.
+    void countUnnamed(qsizetype leftOut);
     void reportLeftOut();
     /// The date from which a list is fetched: its stored one, unless that is not to be trusted.
     template <class T>

@@ -34,6 +34,9 @@ void merge(Model &model, Records<QSIndicationVO> answer);
 void merge(Model &model, Records<WaitingTimeVO> answer);
 
 // The answer replaces the list; an empty one does so only for the appointment types.
+template <class T>
+inline constexpr bool replacesList =
+    std::is_same_v<T, SpeciesVO> || std::is_same_v<T, ScaleVO> || std::is_same_v<T, ScheduleTypeVO>;
 void merge(Model &model, Records<SpeciesVO> answer);
 void merge(Model &model, Records<ScaleVO> answer);
 void merge(Model &model, Records<ScheduleTypeVO> answer);

@@ -1,3 +1,4 @@
+#include "amf/CutTexts.h"
 #include "amf/Zlib.h"
 #include "support/MemoryLimit.h"
 #include "support/OddNumbers.h"
@@ -268,6 +269,7 @@ private slots:
         QTest::addColumn<bool>("taken");
         const int fit = int(amf::largestReferredMemory / (2 * amf::largestText));
         QTest::newRow("50") << 50 << false << true;
+        // The list's texts take no more than the reader's references: the last customer is left out.
         QTest::newRow("as many as the reader takes") << fit + 1 << false << true;
         QTest::newRow("in every text, as many as it takes") << fit / 4 << true << true;
         QTest::newRow("one more") << fit + 2 << false << false;
@@ -299,16 +301,28 @@ private slots:
         for (int key = 1; key <= fit + 6; ++key)
             app.addOnServer(app.practice.patients, key, [](PatientVO &patient) { patient.customerId = 1; });
 
+        const int kept = std::min(customers, int(DataFiles::largestListTexts / (2 * amf::largestText)));
         QCOMPARE(app.synchronize(), taken);
         if (taken) {
-            QCOMPARE(app.takeAlerts(), QStringList());
-            QCOMPARE(app.model->customers.source().size(), std::size_t(customers));
+            QStringList leftOut;
+            if (kept < customers)
+                leftOut
+                    << "Daten nicht übernommen: Einige Datensätze vom Server tragen einen ungültigen "
+                       "Schlüssel oder zu lange Texte und wurden nicht übernommen. Bitte wenden Sie sich an "
+                       "Ihre Praxis.";
+            QCOMPARE(app.model->alert.current() ? app.model->alert.current()->details : QString(),
+                     kept < customers ? QString("Beim Synchronisieren von Kunden: customerId %1, mit dem "
+                                                "Datensatz stünden mehr als 128 MiB an Texten in der Liste")
+                                            .arg(customers)
+                                      : QString());
+            QCOMPARE(app.takeAlerts(), leftOut);
+            QCOMPARE(app.model->customers.source().size(), std::size_t(kept));
             WendrixUtils::setCustomerAddress(*app.model->customers.find(1));
             for (const auto &patient : app.model->patients.source())
                 QCOMPARE(patient->customerAddress, QString(1 << 10, u'K'));
             app.model->customers.setFilter(WendrixUtils::filterCustomers("kkk"));
             app.model->customers.refresh();
-            QCOMPARE(app.model->customers.view().size(), std::size_t(customers));
+            QCOMPARE(app.model->customers.view().size(), std::size_t(kept));
         } else {
             const Alert::Entry *alert = app.model->alert.current();
             QVERIFY(alert && alert->type == Alert::ALERT_SHOW_FAULT);
@@ -322,22 +336,36 @@ private slots:
         }
         app.settle();
         app.restart();
-        QCOMPARE(app.model->customers.source().size(), std::size_t(taken ? customers : 0));
+        QCOMPARE(app.model->customers.source().size(), std::size_t(taken ? kept : 0));
         QCOMPARE(app.model->patients.source().size(), std::size_t(taken ? fit + 6 : 0));
         QCOMPARE(app.model->alert.current(), nullptr);
         MemoryLimit::checkPeak();
     }
 
     // Downloads in a row, each of 64 new customers who share a new name of a million letters: each answer
-    // lies within its limits, but together they would make a customers file that the next start cannot read.
+    // lies within its limits, but together they would make a customers file that the next start cannot read
+    // and hold more memory than a phone grants. Meanwhile the practice and the device make patients of a
+    // farm.
     void listsStayWithinTheirTextsOverManyDownloads()
     {
         if (!MemoryLimit::inChild())
             return MemoryLimit::runInChild();
         SyncFixture app;
         app.logIn();
+        constexpr double farm = 100'000;
+        app.addOnServer(app.practice.customers, farm,
+                        [](CustomerVO &customer) { customer.name = "Hof Berg"; });
         QVERIFY(app.synchronize());
         constexpr int perDownload = 64;
+        const auto newPatient = [&](double key) {
+            if (key > 0)
+                return app.addOnServer(app.practice.patients, key,
+                                       [&](PatientVO &made) { made.customerId = farm; });
+            const auto patient =
+                app.makeOnDevice(app.model->patients, [&](PatientVO &made) { made.customerId = farm; });
+            app.model->saveLocalPatients();
+            return patient;
+        };
         QStringList leftOut;
         for (int download = 0; download < 10; ++download) {
             const QString name(amf::largestText, QChar(u'A' + download));
@@ -345,25 +373,41 @@ private slots:
                 app.addOnServer(app.practice.customers, download * perDownload + i,
                                 [&](CustomerVO &customer) { customer.name = name; });
             }
+            newPatient(1000 - download); // Below the keys that the server gives those of the device.
+            newPatient(NO_KEY);
             app.device.clock.advance(1h);
             QVERIFY(app.synchronize());
             leftOut += app.takeAlerts();
         }
-        const std::size_t kept = app.model->customers.source().size();
         // The first download fills the list nearly; every later customer is named as left out.
-        QCOMPARE_GT(kept, std::size_t(perDownload / 2));
-        QCOMPARE_LT(kept, std::size_t(2 * perDownload));
+        const auto &customers = app.model->customers.source();
+        const std::size_t kept = customers.size();
+        QCOMPARE_GT(kept, std::size_t(perDownload - 4));
+        std::size_t texts = 0;
+        for (const auto &customer : customers) {
+            QVERIFY(customer->customerId <= perDownload || customer->customerId == farm);
+            texts += amf::textMemoryOf(*customer);
+        }
+        QCOMPARE_LE(texts, DataFiles::largestListTexts);
         QCOMPARE_GE(leftOut.size(), 9);
         for (const QString &alert : leftOut)
             QVERIFY2(alert.startsWith("Daten nicht übernommen"), qPrintable(alert.left(300)));
+        QCOMPARE(app.model->patients.source().size(), std::size_t(20));
+        newPatient(NO_KEY);
 
         app.settle();
+        QCOMPARE_LT(app.device.files.files.value("Wendrix/customers.ewk").size(), 2 * amf::largestText);
         app.restart();
         QCOMPARE(app.model->customers.source().size(), kept);
+        QCOMPARE(app.model->patients.source().size(), std::size_t(21));
         QCOMPARE(app.takeAlerts(), QStringList());
         for (const QString &file : app.device.files.files.keys())
             QVERIFY2(!file.contains("damaged"), qPrintable(file));
+        QCOMPARE(app.pendingEntries(), 1);
         QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(app.practice.patients.size(), std::size_t(21));
+        QCOMPARE(app.pendingEntries(), 0);
         MemoryLimit::checkPeak();
     }
 

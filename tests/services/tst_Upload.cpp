@@ -1,4 +1,6 @@
+#include "amf/Output.h"
 #include "services/UploadAnswers.h"
+#include "support/MemoryLimit.h"
 #include "support/SyncFixture.h"
 #include "utils/Items.h"
 #include "utils/PendingChanges.h"
@@ -107,6 +109,34 @@ struct FarmVisit : SyncFixture
 
     const QString photoPath = "Wendrix/klaue.jpg";
 };
+
+/// About 14 MB: a list that holds 13 MiB of bytes, one value of 1 MiB and so many references back to that,
+/// each of which the reader reads again. The list is the second object of the answer, and the value holds its
+/// third text.
+QByteArray referringBack(amf::Marker marker, int references)
+{
+    using amf::Marker;
+    constexpr qsizetype mebibyte = 1 << 20;
+    const QByteArray content = marker == Marker::ByteArray ? QByteArray(mebibyte, 'b')
+                                                           : "<a>" + QByteArray(mebibyte - 7, 'x') + "</a>";
+    const auto begin = [](amf::Output &output, Marker kind, qsizetype length) {
+        output.byte(quint8(kind));
+        output.u29(quint32(length) << 1 | amf::Flag::Inline);
+    };
+    amf::Output output;
+    begin(output, Marker::Array, references + 2);
+    output.byte(0x01); // No named members.
+    begin(output, Marker::ByteArray, 13 * mebibyte);
+    output.bytes(QByteArray(13 * mebibyte, 'p'));
+    begin(output, marker, content.size());
+    output.bytes(content);
+    const quint32 entry = marker == Marker::String ? 2 : 3;
+    for (int i = 0; i < references; ++i) {
+        output.byte(quint8(marker));
+        output.u29(entry << 1);
+    }
+    return output.take();
+}
 
 amf::Value keyEntry(const QString &type, double oldId, double newId)
 {
@@ -760,6 +790,41 @@ private slots:
         app.server.script().once("synchronize", Reaction::close());
         QVERIFY(!app.synchronize());
         QCOMPARE(app.model->alert.current()->details, "Der Server hat die Verbindung ohne Antwort beendet.");
+    }
+
+    void answerReferringBackToOneValueIsRefused_data()
+    {
+        using amf::Marker;
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("XML document 600 times") << referringBack(Marker::XmlDocument, 600);
+        QTest::newRow("XML 600 times") << referringBack(Marker::Xml, 600);
+        QTest::newRow("byte array 1,200 times") << referringBack(Marker::ByteArray, 1200);
+        QTest::newRow("text 600 times") << referringBack(Marker::String, 600);
+    }
+
+    // A small answer that stands for gigabytes, whatever kind of value it refers back to, is refused as too
+    // large, and the run can be repeated.
+    void answerReferringBackToOneValueIsRefused()
+    {
+        if (!MemoryLimit::inChild())
+            return MemoryLimit::runInChild();
+        QFETCH(QByteArray, answer);
+        FarmVisit app;
+        const int pending = app.pendingEntries();
+        app.server.script().atRequest(FarmVisit::Customer, Reaction::resultBytes(answer));
+        answer = {};
+        QVERIFY(!app.synchronize());
+        const Alert::Entry *alert = app.model->alert.current();
+        QVERIFY(alert && alert->type == Alert::ALERT_SHOW_FAULT);
+        QVERIFY2(alert->details.contains("mit ihren Verweisen steht sie für mehr als 128 MiB"),
+                 qPrintable(alert->details));
+        QCOMPARE(app.takeAlerts(),
+                 QStringList{"Verbindungsfehler: Beim Synchronisieren von lokalen Daten ist "
+                             "ein interner Fehler aufgetreten."});
+        QCOMPARE(app.pendingEntries(), pending);
+        QVERIFY(app.synchronize());
+        app.verifyUploadedOnce();
+        MemoryLimit::checkPeak();
     }
 
     void lossOfTheNetworkAbortsAPhotoUpload()
