@@ -15,11 +15,66 @@ constexpr int statusNotFound = 404;
 /// A picture of 16 million pixels; a file that claims more is no photo of the practice.
 constexpr qint64 largestPixels = 16 << 20;
 
+constexpr quint8 markerStart = 0xFF;
+constexpr quint8 endOfImage = 0xD9;
+constexpr quint8 startOfScan = 0xDA;
+
+/// Markers that stand alone, without a length: a restart within a scan, and TEM.
+bool standsAlone(quint8 marker)
+{
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+}
+
+enum class Stream { Whole, CutInPictureData, Broken };
+
+/// Follows the segments from the start marker on to the end marker. Qt's decoder takes a stream that stops
+/// short, fills in what is missing in grey and only warns.
+Stream followSegments(QByteArrayView content)
+{
+    const auto byteAt = [&](qsizetype at) { return quint8(content[at]); };
+    bool inPictureData = false;
+    qsizetype at = 2;
+    while (at + 1 < content.size()) {
+        if (byteAt(at) != markerStart)
+            return Stream::Broken;
+        const quint8 marker = byteAt(at + 1);
+        if (marker == markerStart) { // A fill byte before the marker.
+            ++at;
+            continue;
+        }
+        at += 2;
+        if (marker == endOfImage)
+            return Stream::Whole;
+        if (standsAlone(marker))
+            continue;
+        if (at + 1 >= content.size())
+            break;
+        const qsizetype length = (qsizetype(byteAt(at)) << 8) | byteAt(at + 1);
+        if (length < 2)
+            return Stream::Broken;
+        at += length;
+        if (marker != startOfScan)
+            continue;
+        // The coded data of the scan run to the next marker; a stuffed 0 and a restart belong to them.
+        inPictureData = true;
+        while (at + 1 < content.size()
+               && (byteAt(at) != markerStart || byteAt(at + 1) == 0 || standsAlone(byteAt(at + 1))))
+            ++at;
+    }
+    return inPictureData ? Stream::CutInPictureData : Stream::Broken;
+}
+
 } // namespace
 
 bool PhotoDownload::decodesAsJpeg(const QByteArray &content)
 {
-    return !decodePhoto(content).isNull();
+    return content.startsWith("\xFF\xD8\xFF") && followSegments(content) == Stream::Whole
+        && !decodePhoto(content).isNull();
+}
+
+bool PhotoDownload::isCutShort(const QByteArray &content)
+{
+    return content.startsWith("\xFF\xD8\xFF") && followSegments(content) == Stream::CutInPictureData;
 }
 
 QImage PhotoDownload::decodePhoto(const QByteArray &content)

@@ -31,6 +31,9 @@ public:
     /// Whether the bytes are a photo: a page of an error or of a portal, a damaged file or a picture of
     /// another kind is none, and is neither stored nor sent.
     static bool decodesAsJpeg(const QByteArray &content);
+    /// Whether the bytes are a JPEG that ends within its picture data, before its end marker, as a cut or a
+    /// full disk leaves a file.
+    static bool isCutShort(const QByteArray &content);
     /// The picture of a photo, upright; a null one for bytes that are none.
     static QImage decodePhoto(const QByteArray &content);
 

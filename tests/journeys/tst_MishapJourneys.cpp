@@ -175,6 +175,18 @@ bool plantAtPhotosName(AppDriver &app, const QString &planted, const QTemporaryD
         return QDir().mkpath(path + "/DCIM");
     if (planted == "huge")
         return app.files().write(file, smallPhoto()) && QFile(path).resize(qint64(1) << 30);
+    if (planted == "cut") {
+        // What a cut leaves of a photo: its headers and the first part of its picture data.
+        QImage picture(120, 80, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 2, y * 3, (x * y) & 0xFF));
+        }
+        QByteArray content;
+        QBuffer buffer(&content);
+        return picture.save(&buffer, "JPEG", 100)
+            && app.files().write(file, content.left(content.size() / 2));
+    }
     return app.files().write(file, planted == "empty" ? "" : "\xFF\xD8\xFF\xE0 Kontoauszug");
 }
 
@@ -466,6 +478,8 @@ private slots:
                                                                            << "klaue.jpg: leere Datei";
         QTest::newRow("no JPEG") << "text"
                                  << "klaue.jpg: kein JPEG-Bild";
+        QTest::newRow("JPEG cut off in its picture data") << "cut"
+                                                          << "klaue.jpg: unvollständig, das Bild bricht ab";
         QTest::newRow("1 GiB") << "huge" << unreadable;
         QTest::newRow("link to a photo outside") << "link" << unreadable;
         QTest::newRow("dangling link") << "dangling link" << unreadable;
@@ -538,6 +552,7 @@ private slots:
         QTest::addColumn<bool>("deletable");
         QTest::newRow("empty file") << "empty" << true;
         QTest::newRow("no JPEG") << "text" << true;
+        QTest::newRow("JPEG cut off") << "cut" << true;
         QTest::newRow("link to a photo outside") << "link" << true;
         QTest::newRow("folder") << "folder" << true;
         QTest::newRow("photo that the server holds") << "" << false;
