@@ -9,9 +9,21 @@
 #include "vo/ClassNames.h"
 #include "vo/Keys.h"
 
+#include <unordered_map>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+/// The key alone tells the user nothing: the record is named as one finds it, a payment by its amount and
+/// date.
+template <class T>
+QString namedLine(DataFile file, const T &record)
+{
+    constexpr auto own = Keys::ownKeyOf(std::type_identity<T>());
+    return DataFiles::row(file).name.toString() + u": "_s + QLatin1StringView(RecordFields::nameOf(own))
+        + u' ' + WendrixUtils::getNumberString(record.pkId()) + u", "_s + WendrixUtils::describe(record);
+}
 
 /// Settles a record that its file held under the key of the one kept. A new one that nothing refers to takes
 /// a key of its own, and a fresh identifier if it had the other's, so that the server does not take it for
@@ -34,11 +46,50 @@ QString settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::
     }
     if (!isNew && !twin->isPending())
         return {};
-    // The key alone tells the user nothing: the record is named as one finds it, a payment by its amount and
-    // date.
-    constexpr auto own = Keys::ownKeyOf(std::type_identity<T>());
-    return DataFiles::row(file).name.toString() + u": "_s + QLatin1StringView(RecordFields::nameOf(own))
-        + u' ' + WendrixUtils::getNumberString(key) + u", "_s + WendrixUtils::describe(*twin);
+    return namedLine(file, *twin);
+}
+
+/// Tells apart the records of the list that share one `appUUID` under different keys, by which the server
+/// would take them for one record. Under each identity the one that the server may know keeps it: one with
+/// the server's key, or else the first, which went first. Another that has never reached the practice takes
+/// a fresh identity; one under a temporary key beside the server's may be that record itself, sent before
+/// its answer was lost, and is left out and named.
+template <class T>
+void tellApart(RecordList<T> &list, DataFile file, DataFiles::SharedIdentities &settled)
+{
+    std::unordered_map<QString, const T *> holders;
+    holders.reserve(list.source().size());
+    bool shared = false;
+    for (const auto &record : list.source()) {
+        if (record->appUUID.isEmpty())
+            continue;
+        const auto [holder, isFirst] = holders.try_emplace(record->appUUID, record.get());
+        shared |= !isFirst;
+        if (!isFirst && Keys::isTemporaryKey(holder->second->pkId()) && !Keys::isTemporaryKey(record->pkId()))
+            holder->second = record.get();
+    }
+    if (!shared)
+        return;
+
+    Records<T> renamed;
+    Records<T> leftOut;
+    for (const auto &record : list.source()) {
+        if (record->appUUID.isEmpty() || !Keys::isTemporaryKey(record->pkId()))
+            continue;
+        const T *holder = holders.at(record->appUUID);
+        if (holder == record.get())
+            continue;
+        (Keys::isTemporaryKey(holder->pkId()) ? renamed : leftOut).push_back(record);
+    }
+    for (const auto &record : renamed)
+        record->set(&T::appUUID, WendrixUtils::createUID());
+    for (const auto &record : leftOut) {
+        if (record->isPending())
+            settled.named << namedLine(file, *record);
+        list.remove(*record);
+    }
+    if (!renamed.empty() || !leftOut.empty())
+        settled.changed.push_back(file);
 }
 
 template <auto list, DataFile file, class T>
@@ -227,6 +278,19 @@ const std::array<DataFileRow, DataFiles::count> &DataFiles::table()
 const DataFileRow &DataFiles::row(DataFile file)
 {
     return rows[std::size_t(file)];
+}
+
+DataFiles::SharedIdentities DataFiles::settleSharedIdentities(Model &model)
+{
+    SharedIdentities settled;
+    tellApart(model.customers, Customers, settled);
+    tellApart(model.patients, Patients, settled);
+    tellApart(model.treatments, Treatments, settled);
+    tellApart(model.treatmentPositions, TreatmentPositions, settled);
+    tellApart(model.treatmentImages, TreatmentImages, settled);
+    tellApart(model.schedules, Schedules, settled);
+    tellApart(model.cash, Cash, settled);
+    return settled;
 }
 
 DataFiles::References DataFiles::temporaryReferences(const Model &model)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QString>
+#include <QStringList>
 
 #include <array>
 #include <unordered_set>
+#include <vector>
 
 class Model;
 
@@ -70,5 +71,16 @@ const DataFileRow &row(DataFile file);
 /// The temporary keys that the loaded records refer to.
 using References = std::unordered_set<double>;
 References temporaryReferences(const Model &model);
+
+/// What settleSharedIdentities() has done: the files whose lists it changed, and a line for each record that
+/// it left out.
+struct SharedIdentities
+{
+    std::vector<DataFile> changed;
+    QStringList named;
+};
+/// Tells apart the records of a kind that share one `appUUID` under different keys, as the server would take
+/// them for one and keep only the last that it was sent. Called once every file is loaded.
+SharedIdentities settleSharedIdentities(Model &model);
 
 } // namespace DataFiles
