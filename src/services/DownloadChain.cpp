@@ -167,8 +167,10 @@ void DownloadChain::take(Records<T> answer)
     // one of them ever updated.
     if constexpr (Keys::HasOwnKey<T>)
         Keys::keepOnePerKey(answer);
-    if constexpr (std::is_same_v<T, TreatmentImageVO>)
+    if constexpr (std::is_same_v<T, TreatmentImageVO>) {
+        MergeRules::passOverOwnPhotos(m_model, answer);
         m_imagesToLoad = answer;
+    }
     MergeRules::merge(m_model, std::move(answer));
     finishStep();
 }

@@ -55,6 +55,7 @@ void UploadRun::synchronizeInitialData(bool withPhotos)
     m_heldBackWhy.clear();
     m_model.tempSynchronizeDate = {};
     WendrixUtils::getSynchronizeData();
+    m_model.sentPhotos.keepOnlyThoseOf(m_model.treatmentImages);
     m_openCall = m_calls.getSynchronizeDate(
         ofThisRun([this](Instant serverTime) { takeServerTime(serverTime); }), ofThisRun([this] { stop(); }));
 }
@@ -195,6 +196,9 @@ bool UploadRun::sendIfA(const std::shared_ptr<IWendrixItem> &head)
     if (!record)
         return false;
     const auto answered = ofThisRun([this, record](const amf::Value &answer) { takeAnswer(record, answer); });
+    // From here on the practice may hold the photo, whatever becomes of the answer.
+    if constexpr (std::is_same_v<T, TreatmentImageVO>)
+        m_model.sentPhotos.note(*record);
     if constexpr (std::is_same_v<T, TreatmentAndPositionsVO>)
         m_openCall =
             m_calls.synchronizeTreatmentAndPositions(*record, answered, ofThisRun([this] { stop(); }));
