@@ -90,7 +90,10 @@ QString visitOnServer(const Practice &practice)
                 [&](const auto &position) { parts << QString::number(position.basePrice); });
         forEach(practice.treatmentImages, &TreatmentImageVO::treatmentId, treatment.treatmentId,
                 [&](const auto &photo) {
-                    parts << (practice.photoFiles.contains(photo.fileName()) ? "photo" : "no file");
+                    if (photo.deleted)
+                        parts << "photo deleted";
+                    else
+                        parts << (practice.photoFiles.contains(photo.fileName()) ? "photo" : "no file");
                 });
     });
     forEach(practice.cash, &CashVO::customerId, customer.customerId,
@@ -633,6 +636,48 @@ private slots:
         QVERIFY(!photos().contains("klaue"));
         QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
         QCOMPARE(visitOnServer(app.server().practice()), "Hof Berg: Bella, Klauenpflege, 12.34, paid 14.68");
+    }
+
+    /// The network goes while a photo's file is on its way, and the practice holds the record without the
+    /// file. The user deletes the photo in its viewer: it leaves the practice too, and no later download
+    /// brings it back, as a photo or as a record without its file.
+    void photoWhoseFileWasCutOffLeavesThePracticeWithItsDeletion()
+    {
+        AppDriver app;
+        recordVisit(app);
+        Practice &practice = app.server().practice();
+        app.server().script().once(PracticeServer::photoUpload, Reaction::close());
+        app.synchronize();
+        app.answer("Synchronisationsfehler");
+        QCOMPARE(visitOnServer(practice), "Hof Berg: Bella, Klauenpflege, 12.34, no file, paid 14.68");
+
+        const auto restart = [&] {
+            app.restart();
+            if (app.alertTitle() == "Synchronisation")
+                app.answer("Synchronisation");
+        };
+        restart();
+        app.navigate("btnCustomer");
+        app.tapRow("liCustomers", "Hof Berg");
+        app.navigate("btnTreatment");
+        app.navigate("cameraButton");
+        app.tapRow("liImages", "Klaue hinten links");
+        app.tap("thumbnailDialog/btnDelete");
+        app.answer("Bild löschen?", "btnConfirmRed");
+        QVERIFY(!app.isShown("thumbnailDialog"));
+
+        const auto photosOnDevice = [&] {
+            return std::ranges::count(app.model().treatmentImages.source(), "klaue", &TreatmentImageVO::uuid);
+        };
+        for (int run = 0; run < 2; ++run) {
+            restart();
+            QVERIFY2(synchronizes(app), qPrintable(app.alertTitle() + ": " + app.alertText()));
+            QCOMPARE(visitOnServer(practice), "Hof Berg: Bella, Klauenpflege, 12.34, photo deleted, paid 14.68");
+            QCOMPARE(photosOnDevice(), 0);
+            QVERIFY(!app.files().exists("Wendrix/klaue.jpg"));
+        }
+        restart();
+        QCOMPARE(photosOnDevice(), 0);
     }
 
     void oddThingAtAHeldPhotosNameIsSetAside_data()

@@ -1076,6 +1076,9 @@ private slots:
         QTest::newRow("three new patients under one key, two of one identity")
             << patients << QList<int>{-1, -1, -1} << QStringList{"U-1", "U-1", "U-2"}
             << QStringList{"", "Berta", "Carla", "Dora"} << "";
+        QTest::newRow("new customers under two keys, one of them twice")
+            << customers << QList<int>{-1, -2, -2} << QStringList{"U-1", "U-1", "U-2"}
+            << QStringList{"", "Hof Berg", "Hof See", "Hof Tal"} << "";
         QTest::newRow("new customer beside the server's")
             << customers << QList<int>{1, -1} << same << QStringList{"Hof Berg"}
             << "customers: customerId %1, Kunde \"Hof Tal\"";
