@@ -86,6 +86,9 @@ void tellApart(RecordList<T> &list, DataFile file, DataFiles::SharedIdentities &
     for (const auto &record : leftOut) {
         if (record->isPending())
             settled.named << namedLine(file, *record);
+        // The server has taken it for the record of its identity, and so are the records that refer to it.
+        if constexpr (requires { record->repointDependants(0.0); })
+            record->repointDependants(holders.at(record->appUUID)->pkId());
         list.remove(*record);
     }
     if (!renamed.empty() || !leftOut.empty())

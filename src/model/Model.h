@@ -7,8 +7,8 @@
 #include "model/DeviceMetrics.h"
 #include "model/LocalStore.h"
 #include "model/Reminders.h"
-#include "model/TemporaryKeys.h"
 #include "model/SentPhotos.h"
+#include "model/TemporaryKeys.h"
 #include "model/UnsentRecords.h"
 #include "platform/Platform.h"
 

@@ -22,7 +22,8 @@ SentPhotos::SentPhotos(KeyValueStore &store)
 
 void SentPhotos::note(const TreatmentImageVO &photo)
 {
-    if (!Keys::isTemporaryKey(photo.imageId) || photo.appUUID.isEmpty() || m_identities.contains(photo.appUUID))
+    if (!Keys::isTemporaryKey(photo.imageId) || photo.appUUID.isEmpty()
+        || m_identities.contains(photo.appUUID))
         return;
     m_identities.insert(photo.appUUID);
     write();
@@ -30,7 +31,8 @@ void SentPhotos::note(const TreatmentImageVO &photo)
 
 bool SentPhotos::holds(const TreatmentImageVO &photo) const
 {
-    return Keys::isTemporaryKey(photo.imageId) && !photo.appUUID.isEmpty() && m_identities.contains(photo.appUUID);
+    return Keys::isTemporaryKey(photo.imageId) && !photo.appUUID.isEmpty()
+        && m_identities.contains(photo.appUUID);
 }
 
 void SentPhotos::keepOnlyThoseOf(const RecordList<TreatmentImageVO> &photos)

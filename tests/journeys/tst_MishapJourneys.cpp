@@ -672,7 +672,8 @@ private slots:
         for (int run = 0; run < 2; ++run) {
             restart();
             QVERIFY2(synchronizes(app), qPrintable(app.alertTitle() + ": " + app.alertText()));
-            QCOMPARE(visitOnServer(practice), "Hof Berg: Bella, Klauenpflege, 12.34, photo deleted, paid 14.68");
+            QCOMPARE(visitOnServer(practice),
+                     "Hof Berg: Bella, Klauenpflege, 12.34, photo deleted, paid 14.68");
             QCOMPARE(photosOnDevice(), 0);
             QVERIFY(!app.files().exists("Wendrix/klaue.jpg"));
         }

@@ -388,7 +388,7 @@ struct SharedIdentity
 template <class T>
 SharedIdentity sharedIdentity(RecordList<T> Model::*list, Records<T> Practice::*onServer, const QString &file,
                               std::function<void(T &, int)> fill,
-                              std::function<void(Planted &)> alsoPlant = {})
+                              std::function<void(Planted &, double temporary)> alsoPlant = {})
 {
     const auto plant = [=](Planted &app, double temporary, const QList<int> &keys,
                            const QStringList &identities) {
@@ -415,7 +415,7 @@ SharedIdentity sharedIdentity(RecordList<T> Model::*list, Records<T> Practice::*
         }
         QVERIFY(app.disk.write("Wendrix/" + file + ".ewk", amf::encode(records)));
         if (alsoPlant)
-            alsoPlant(app);
+            alsoPlant(app, temporary);
     };
     const auto labels = [=](const Practice &practice) {
         QStringList labels;
@@ -1057,7 +1057,7 @@ private slots:
             made.treatmentId = 1;
             made.uuid = made.description = QStringList{"links", "rechts", "mitte"}[which];
         };
-        const auto photoFiles = [](Planted &app) {
+        const auto photoFiles = [](Planted &app, double) {
             for (const QString name : {"links", "rechts", "mitte"})
                 QVERIFY(app.disk.write("Wendrix/" + name + ".jpg", SyncFixture::jpeg()));
         };
@@ -1065,6 +1065,17 @@ private slots:
         using P = Practice;
         const auto customers =
             sharedIdentity<CustomerVO>(&M::customers, &P::customers, "customers", customer);
+        const auto customersWithAPatient = sharedIdentity<CustomerVO>(
+            &M::customers, &P::customers, "customers", customer, [](Planted &app, double temporary) {
+                Records<PatientVO> patients = app.model->patients.source();
+                const auto patient = std::make_shared<PatientVO>();
+                patient->setTemporaryPrimayKey(temporary - 10);
+                patient->customerId = temporary;
+                patient->name = "Berta";
+                patient->changed = true;
+                patients.push_back(patient);
+                QVERIFY(app.disk.write("Wendrix/patients.ewk", amf::encode(patients)));
+            });
         const auto patients = sharedIdentity<PatientVO>(&M::patients, &P::patients, "patients", patient);
         const auto photos = sharedIdentity<TreatmentImageVO>(&M::treatmentImages, &P::treatmentImages,
                                                              "images", photo, photoFiles);
@@ -1081,6 +1092,10 @@ private slots:
             << QStringList{"", "Hof Berg", "Hof See", "Hof Tal"} << "";
         QTest::newRow("new customer beside the server's")
             << customers << QList<int>{1, -1} << same << QStringList{"Hof Berg"}
+            << "customers: customerId %1, Kunde \"Hof Tal\"";
+        // The server has taken the one for the other: what refers to the one goes to the server's.
+        QTest::newRow("new customer with a patient beside the server's")
+            << customersWithAPatient << QList<int>{1, -1} << same << QStringList{"Hof Berg"}
             << "customers: customerId %1, Kunde \"Hof Tal\"";
         QTest::newRow("new patient beside the server's")
             << patients << QList<int>{-1, 1} << same << QStringList{"Carla"}
