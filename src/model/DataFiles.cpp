@@ -3,9 +3,9 @@
 #include "amf/Codec.h"
 #include "amf/CutTexts.h"
 #include "model/Model.h"
+#include "model/NamedRecords.h"
 #include "utils/Filters.h"
 #include "utils/Items.h"
-#include "utils/RecordNames.h"
 #include "vo/ClassNames.h"
 #include "vo/Keys.h"
 
@@ -17,8 +17,8 @@ namespace {
 /// a key of its own, and a fresh identifier if it had the other's, so that the server does not take it for
 /// a repeat of the other; one that waited for the upload is named otherwise.
 template <class T>
-QString settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::shared_ptr<T> &twin,
-                   const DataFiles::References &referred)
+void settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::shared_ptr<T> &twin,
+                const DataFiles::References &referred, NamedRecords &named)
 {
     const double key = twin->pkId();
     const auto kept = list.find(key);
@@ -30,15 +30,15 @@ QString settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::
         if (twin->appUUID == kept->appUUID)
             twin->appUUID = WendrixUtils::createUID();
         list.add(twin);
-        return {};
+        return;
     }
     if (!isNew && !twin->isPending())
-        return {};
+        return;
     // The key alone tells the user nothing: the record is named as one finds it, a payment by its amount and
     // date.
     constexpr auto own = Keys::ownKeyOf(std::type_identity<T>());
-    return DataFiles::row(file).name.toString() + u": "_s + QLatin1StringView(RecordFields::nameOf(own))
-        + u' ' + WendrixUtils::getNumberString(key) + u", "_s + WendrixUtils::describe(*twin);
+    named.addByKey(DataFiles::row(file).name, QLatin1StringView(RecordFields::nameOf(own)),
+                   WendrixUtils::getNumberString(key), *twin);
 }
 
 template <auto list, DataFile file, class T>
@@ -77,10 +77,11 @@ bool decodeInto(Model &model, RecordList<T> &into, QByteArrayView bytes)
         for (auto &twin : twins) {
             if (amf::encode(twin) == amf::encode(into.find(twin->pkId())))
                 continue;
-            model.store.noteTwin(file,
-                                 [&model, twin = std::move(twin)](const DataFiles::References &referred) {
-                                     return settleTwin(model, model.*list, file, twin, referred);
-                                 });
+            model.store.noteTwin(
+                file,
+                [&model, twin = std::move(twin)](const DataFiles::References &referred, NamedRecords &named) {
+                    settleTwin(model, model.*list, file, twin, referred, named);
+                });
         }
     }
     return true;

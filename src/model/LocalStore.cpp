@@ -77,10 +77,9 @@ void LocalStore::settleTwins()
         return;
     const auto twins = std::exchange(m_twins, {});
     const DataFiles::References referred = DataFiles::temporaryReferences(m_model);
-    QStringList named;
+    NamedRecords named;
     for (const auto &[file, settle] : twins) {
-        if (const QString line = settle(referred); !line.isEmpty())
-            named << line;
+        settle(referred, named);
         // The file is written anew as it has been loaded.
         requestSave(file, Resort::No);
     }

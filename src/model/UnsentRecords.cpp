@@ -3,7 +3,6 @@
 #include "model/Model.h"
 #include "platform/KeyValueStore.h"
 #include "utils/PhotoFiles.h"
-#include "utils/RecordNames.h"
 
 using namespace Qt::StringLiterals;
 using namespace WendrixUtils;
@@ -12,9 +11,6 @@ namespace {
 
 const QString storeKey = u"unsentRecords"_s;
 const QString title = u"Nicht gesendete Daten"_s;
-
-/// So many of a kind are named; a server that deletes a whole practice must not make the text endless.
-constexpr qsizetype namedAtMost = 50;
 
 } // namespace
 
@@ -38,11 +34,7 @@ bool UnsentRecords::note(const T &record, Cause cause)
     bool isKeptPhoto = false;
     if constexpr (std::is_same_v<T, TreatmentImageVO>)
         isKeptPhoto = photoFileExists(record);
-    QStringList &lines = isKeptPhoto ? noted.keptPhotos : noted.removed;
-    if (lines.size() < namedAtMost)
-        lines << u"- "_s + describe(record);
-    else
-        ++m_notNamed;
+    (isKeptPhoto ? noted.keptPhotos : noted.removed).add(record);
     m_notesUnkept = true;
     return true;
 }
@@ -95,7 +87,7 @@ QString UnsentRecords::text() const
         if (!noted.keptPhotos.isEmpty()) {
             parts << u"Diese Bilder wurden noch nicht gesendet. Sie wurden auf dem Gerät behalten, %1:\n"_s
                          .arg(because[cause])
-                    + noted.keptPhotos.join(u'\n');
+                    + noted.keptPhotos.names();
         }
         if (noted.removed.isEmpty())
             continue;
@@ -103,17 +95,15 @@ QString UnsentRecords::text() const
             parts << u"Diese Einträge wurden noch nicht gesendet und mit den in der Praxis gelöschten Daten "
                      u"vom "
                      "Gerät entfernt:\n"_s
-                    + noted.removed.join(u'\n');
+                    + noted.removed.names();
         } else {
             parts << u"Diese Einträge wurden noch nicht gesendet und vom Gerät entfernt, %1:\n"_s.arg(
                          because[cause])
-                    + noted.removed.join(u'\n');
+                    + noted.removed.names();
         }
     }
     if (parts.isEmpty())
         return {};
-    if (m_notNamed > 0)
-        parts << u"… und %1 weitere."_s.arg(m_notNamed);
     parts << u"Bitte wenden Sie sich an Ihre Praxis."_s;
     return parts.join(u"\n\n"_s);
 }
@@ -126,7 +116,6 @@ void UnsentRecords::report(Alert &alert)
     alert.addShowAlert(title, named);
     for (Noted &noted : m_noted)
         noted = {};
-    m_notNamed = 0;
     m_notesUnkept = false;
     forgetKeptNotes();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include "model/NamedRecords.h"
 
 class Alert;
 class CashVO;
@@ -72,8 +72,8 @@ private:
 
     struct Noted
     {
-        QStringList keptPhotos;
-        QStringList removed;
+        NamedRecords keptPhotos;
+        NamedRecords removed;
     };
 
     template <class T>
@@ -88,5 +88,4 @@ private:
     bool m_notesUnkept = false; ///< Something was noted since the store was last written.
     bool m_notesKept = false;   ///< The store holds notes that no alert has given yet.
     Noted m_noted[causes];
-    qsizetype m_notNamed = 0;
 };
