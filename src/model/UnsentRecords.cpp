@@ -2,10 +2,8 @@
 
 #include "model/Model.h"
 #include "platform/KeyValueStore.h"
-#include "utils/PhotoFiles.h"
 
 using namespace Qt::StringLiterals;
-using namespace WendrixUtils;
 
 namespace {
 
@@ -13,69 +11,6 @@ const QString storeKey = u"unsentRecords"_s;
 const QString title = u"Nicht gesendete Daten"_s;
 
 } // namespace
-
-// A photo's file goes to the server before the photo takes the server's key, so one with that key has been
-// sent, even when a restore has marked it changed since.
-template <class T>
-bool UnsentRecords::isUnsent(const T &record)
-{
-    if constexpr (std::is_same_v<T, TreatmentImageVO>)
-        return !record.deleted && record.pkId() < 0;
-    return !record.deleted && (record.changed || record.pkId() < 0);
-}
-
-// Without its file a photo is a record like the others.
-template <class T>
-bool UnsentRecords::note(const T &record, Cause cause)
-{
-    if (!isUnsent(record))
-        return false;
-    Noted &noted = m_noted[cause];
-    bool isKeptPhoto = false;
-    if constexpr (std::is_same_v<T, TreatmentImageVO>)
-        isKeptPhoto = photoFileExists(record);
-    (isKeptPhoto ? noted.keptPhotos : noted.removed).add(record);
-    m_notesUnkept = true;
-    return true;
-}
-
-bool UnsentRecords::noteRemoval(const CustomerVO &customer)
-{
-    return m_serverDeletions > 0 && note(customer, DeletedInPractice);
-}
-bool UnsentRecords::noteRemoval(const PatientVO &patient)
-{
-    return m_serverDeletions > 0 && note(patient, DeletedInPractice);
-}
-bool UnsentRecords::noteRemoval(const TreatmentVO &treatment)
-{
-    return m_serverDeletions > 0 && note(treatment, DeletedInPractice);
-}
-bool UnsentRecords::noteRemoval(const TreatmentPositionVO &position)
-{
-    return m_serverDeletions > 0 && note(position, DeletedInPractice);
-}
-bool UnsentRecords::noteRemoval(const TreatmentImageVO &photo)
-{
-    return m_serverDeletions > 0 && note(photo, DeletedInPractice);
-}
-bool UnsentRecords::noteRemoval(const ScheduleVO &schedule)
-{
-    return m_serverDeletions > 0 && note(schedule, DeletedInPractice);
-}
-bool UnsentRecords::noteRemoval(const CashVO &booking)
-{
-    return m_serverDeletions > 0 && note(booking, DeletedInPractice);
-}
-
-bool UnsentRecords::noteOrphan(const TreatmentPositionVO &position)
-{
-    return note(position, TreatmentMissing);
-}
-bool UnsentRecords::noteOrphan(const TreatmentImageVO &photo)
-{
-    return note(photo, TreatmentMissing);
-}
 
 QString UnsentRecords::text() const
 {
