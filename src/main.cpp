@@ -2,11 +2,11 @@
 #include "WendrixMobile3.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/DiskFileStorage.h"
+#include "platform/desktop/InstanceLock.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLockFile>
 
 #include <cstdio>
 
@@ -41,11 +41,11 @@ int main(int argc, char *argv[])
     QDir().mkpath(options.dataDir);
     DiskFileStorage dataFolder(options.dataDir);
     dataFolder.holdsFile(u"wendrix.lock"_s, 1 << 20);
-    QLockFile lock(dataFolder.absolutePath(u"wendrix.lock"_s));
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock()) {
-        const bool inUse = lock.error() == QLockFile::LockFailedError;
-        const QString reason = inUse ? u"is in use by another instance"_s : u"cannot be written"_s;
+    const InstanceLock lock(dataFolder.absolutePath(u"wendrix.lock"_s));
+    if (lock.state() != InstanceLock::State::Held) {
+        const bool inUse = lock.state() == InstanceLock::State::InUse;
+        const QString holder = lock.holder().isEmpty() ? QString() : u" (process %1)"_s.arg(lock.holder());
+        const QString reason = inUse ? u"is in use by another instance"_s + holder : u"cannot be written"_s;
         return endWith({u"wendrix: The data folder '%1' %2."_s.arg(options.dataDir, reason), 1});
     }
 

@@ -148,10 +148,8 @@ void AccountCalls::getCurrentAppVersion(VersionCallback callback)
 void AccountCalls::checkDisabledIfDue()
 {
     const ConfigurationVO &configuration = *m_model.configuration;
-    const Instant now = m_model.clock().now();
-    const Instant lastCheck = configuration.checkDisabledDate;
-    const bool due = !WendrixUtils::pastOrNone(lastCheck, now, WendrixUtils::clockLeeway).isValid()
-        || now - lastCheck > disabledCheckInterval;
+    const bool due =
+        WendrixUtils::isDue(configuration.checkDisabledDate, m_model.clock().now(), disabledCheckInterval);
     if (due && m_model.applicationStarted && configuration.medic)
         checkDisabled(configuration.medic->medicId);
 }

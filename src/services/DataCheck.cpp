@@ -86,8 +86,7 @@ void DataCheck::askForNews(std::function<void(const QStringList &)> newsHandler,
         if (!news.empty())
             newsHandler(QStringList(news.begin(), news.end()));
     };
-    // A date ahead of the device's clock would hide every change until it is reached; asked from none, the
-    // check finds news, and the synchronisation that it calls for stores a right date.
+    // Asked from none, the check finds news, and the synchronisation that it calls for stores a right date.
     const Instant since = WendrixUtils::pastOrNone(m_model.configuration->synchronizeDate,
                                                    m_model.clock().now(), WendrixUtils::clockLeeway);
     m_client.callForOffice<std::vector<QString>>(

@@ -227,9 +227,8 @@ QString DownloadChain::sinceDate() const
     return trusted(m_model.configuration->synchronizeDate);
 }
 
-// A stored date is the server's time of an earlier run. One later than the time of this run came from a
-// clock that was ahead then: every change made since is older than it and would never be fetched. Such a
-// date counts as none, and the list comes whole.
+// A stored date is the server's time of an earlier run; one ahead of this run's counts as none, and the list
+// comes whole.
 QString DownloadChain::trusted(Instant since) const
 {
     return WendrixUtils::sqlDate(WendrixUtils::pastOrNone(since, m_model.tempSynchronizeDate));

@@ -1,5 +1,7 @@
 #include "utils/Formats.h"
 
+#include "platform/LocalTime.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -116,12 +118,7 @@ QString sqlDate(Instant date)
 
 QDateTime localDateTime(QDate day, QTime time)
 {
-    const QDateTime exact(day, time);
-    if (!exact.isValid())
-        return QDateTime(day, time.addSecs(3600));
-    // In the night that turns the clocks back this time comes twice; it is taken as the first.
-    const QDateTime earlier = exact.addSecs(-3600);
-    return earlier.date() == day && earlier.time() == time ? earlier : exact;
+    return LocalTime::atClock(day, time);
 }
 
 std::optional<QString> getValidPhoneNumber(const QString &text)

@@ -46,8 +46,7 @@ QString formatDate(Instant date);
 QString formatDateTime(Instant date);
 QString sqlDate(Instant date);
 
-/// A time that the spring clock change skips is moved an hour on; one that the autumn change gives twice is
-/// the first of the two.
+/// As the clock on the wall shows it, by LocalTime::atClock().
 QDateTime localDateTime(QDate day, QTime time);
 
 /// Only the digits and "+"; none for a blank text.

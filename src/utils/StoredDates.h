@@ -19,4 +19,11 @@ inline Instant pastOrNone(Instant stored, Instant now, std::chrono::milliseconds
     return now.isValid() && stored > now + leeway ? Instant() : stored;
 }
 
+/// Whether a check or reminder done at the stored time `last` is due again: more than `interval` has passed
+/// since, or there is none, or it lies ahead of `now` beyond the clocks' leeway, as pastOrNone() says why.
+inline bool isDue(Instant last, Instant now, std::chrono::milliseconds interval)
+{
+    return !pastOrNone(last, now, clockLeeway).isValid() || now - last > interval;
+}
+
 } // namespace WendrixUtils

@@ -1,6 +1,6 @@
 #include "utils/StoredRecords.h"
 
-#include "model/Alert.h"
+#include "model/Model.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +11,21 @@ void sayDeletedMeanwhile(Alert &alert, const QString &title, const QString &reco
     alert.addShowAlert(title,
                        u"%1 ist nicht mehr auf dem Gerät: %2 wurde inzwischen in der Praxis gelöscht."_s.arg(
                            record, pronoun));
+}
+
+void EditTarget::sayDeletedMeanwhile() const
+{
+    WendrixUtils::sayDeletedMeanwhile(Model::getInstance()->alert, title, record, pronoun);
+}
+
+void EditTarget::sayNotStored(const QString &why) const
+{
+    Model::getInstance()->alert.addShowAlert(title, why);
+}
+
+void EditTarget::requestSave() const
+{
+    Model::getInstance()->store.requestSave(file);
 }
 
 } // namespace WendrixUtils

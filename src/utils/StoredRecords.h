@@ -3,6 +3,7 @@
 #include "collections/RecordList.h"
 
 class Alert;
+enum class DataFile;
 
 namespace WendrixUtils {
 
@@ -21,10 +22,18 @@ std::shared_ptr<T> storedRecordOf(const RecordList<T> &list, const T &copy)
     return stored == all.end() ? nullptr : *stored;
 }
 
+/// Whether a record that was taken from the list is stored in it still, under whatever key an upload has
+/// given it meanwhile. False for none.
+template <class T>
+bool isStillStored(const RecordList<T> &list, const std::shared_ptr<T> &record)
+{
+    return record && storedRecordOf(list, *record) == record;
+}
+
 /// A dialog's edit as the stored record is to take it: `writeForm` writes what the form shows onto a copy of
-/// the record as it stands at the save, and storeEdit() stores it. So the record's key, its references and
-/// every field that the form does not show stay as a synchronisation under the dialog has left them, and the
-/// dialog's older copy of them never comes back.
+/// the record as it stands at the save. So the record's key, its references and every field that the form
+/// does not show stay as a synchronisation under the dialog has left them, and the dialog's older copy of
+/// them never comes back.
 template <class T, class WriteForm>
 std::shared_ptr<T> editOf(const std::shared_ptr<T> &stored, WriteForm writeForm)
 {
@@ -33,15 +42,51 @@ std::shared_ptr<T> editOf(const std::shared_ptr<T> &stored, WriteForm writeForm)
     return edited;
 }
 
-template <class T, class WriteForm>
-void storeEdit(const std::shared_ptr<T> &stored, WriteForm writeForm)
-{
-    stored->setProperties(*editOf(stored, writeForm));
-}
-
 /// Tells the user that a dialog's edit was not stored, since what it belongs to has been deleted in the
 /// practice meanwhile: `record` names that with its article ("Der Kunde"), and `pronoun` stands for it
 /// ("Er").
 void sayDeletedMeanwhile(Alert &alert, const QString &title, const QString &record, const QString &pronoun);
+
+/// Where a dialog stores an edit, and how it names the record when it cannot.
+struct EditTarget
+{
+    DataFile file;   ///< Written after the edit.
+    QString title;   ///< Of the alert that says the edit is not stored: "Kunde nicht gespeichert".
+    QString record;  ///< With its article: "Der Kunde".
+    QString pronoun; ///< "Er".
+
+    void sayDeletedMeanwhile() const;
+    void sayNotStored(const QString &why) const;
+    void requestSave() const;
+};
+
+/// A dialog's save of an edit, in the steps that every dialog takes. It finds the stored record that the
+/// dialog's copy stands for, or tells the user that it is gone; refuses it where `refusal` gives a reason,
+/// which the user is shown; stores the edit (see editOf()) and asks for the list's file to be written.
+/// Returns the record it edited, none where it stored nothing.
+template <class T, class WriteForm, class Refusal>
+std::shared_ptr<T> editStoredRecord(RecordList<T> &list, const T &copy, const EditTarget &target,
+                                    WriteForm writeForm, Refusal refusal)
+{
+    const auto stored = storedRecordOf(list, copy);
+    if (!stored) {
+        target.sayDeletedMeanwhile();
+        return nullptr;
+    }
+    if (const QString why = refusal(std::as_const(*stored)); !why.isEmpty()) {
+        target.sayNotStored(why);
+        return nullptr;
+    }
+    stored->setProperties(*editOf(stored, writeForm));
+    target.requestSave();
+    return stored;
+}
+
+template <class T, class WriteForm>
+std::shared_ptr<T> editStoredRecord(RecordList<T> &list, const T &copy, const EditTarget &target,
+                                    WriteForm writeForm)
+{
+    return editStoredRecord(list, copy, target, writeForm, [](const T &) { return QString(); });
+}
 
 } // namespace WendrixUtils

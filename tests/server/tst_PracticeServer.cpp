@@ -125,6 +125,8 @@ struct StandIn : Caller
         program.start(QString::fromUtf8(WENDRIX_SERVER_PROGRAM), {u"--port"_s, u"0"_s, u"--state"_s, state});
         while (program.canReadLine() || program.waitForReadyRead(10'000)) {
             const QString line = QString::fromUtf8(program.readLine());
+            if (line.startsWith(u"Practice:"_s))
+                origin = line.section(u':', 1).trimmed();
             if (line.startsWith(u"Address:"_s))
                 address = line.section(u':', 1).trimmed();
             if (line.startsWith(u"Password:"_s))
@@ -140,6 +142,7 @@ struct StandIn : Caller
     }
 
     QProcess program;
+    QString origin; ///< What it says of the practice that it serves.
 };
 
 } // namespace
@@ -346,6 +349,7 @@ void TestPracticeServer::startsAgainOnItsState()
     {
         StandIn first(state.path());
         QVERIFY(!first.address.isEmpty());
+        QCOMPARE(first.origin, u"demo, generated afresh and kept in %1"_s.arg(state.path()));
         since = first.since();
         const auto customer = madeOnDevice<CustomerVO>(-1700000000000);
         customer->name = u"Hof Neu"_s;
@@ -357,6 +361,7 @@ void TestPracticeServer::startsAgainOnItsState()
     for (int start = 2; start <= 3; ++start) {
         StandIn again(state.path());
         QVERIFY2(!again.address.isEmpty(), qPrintable(u"start %1"_s.arg(start)));
+        QCOMPARE(again.origin, u"as the last run left it in %1"_s.arg(state.path()));
         const auto changes = again.customersSince(since);
         QCOMPARE(changes.size(), 1u);
         QCOMPARE(changes[0]->customerId, key);

@@ -21,51 +21,36 @@ struct FarmVisit : SyncFixture
     FarmVisit()
     {
         logIn();
-        const auto customer = make(model->customers, [](CustomerVO &made) { made.name = "Hof Berg"; });
-        const auto patient = make(model->patients, [&](PatientVO &made) {
+        const auto customer =
+            makeOnDevice(model->customers, [](CustomerVO &made) { made.name = "Hof Berg"; });
+        const auto patient = makeOnDevice(model->patients, [&](PatientVO &made) {
             made.customerId = customer->customerId;
             made.foodProvider = true;
         });
-        const auto treatment = make(model->treatments, [&](TreatmentVO &made) {
+        const auto treatment = makeOnDevice(model->treatments, [&](TreatmentVO &made) {
             made.customerId = customer->customerId;
             made.patientId = patient->patientId;
             made.aabMail = true;
         });
         for (const double price : {12.34, 0.07}) {
-            make(model->treatmentPositions, [&](TreatmentPositionVO &made) {
+            makeOnDevice(model->treatmentPositions, [&](TreatmentPositionVO &made) {
                 made.treatmentId = treatment->treatmentId;
                 made.basePrice = price;
                 made.aabObligation = price > 1;
             });
         }
-        make(model->schedules, [](ScheduleVO &made) { made.name = "Nachschau"; });
-        make(model->cash, [&](CashVO &made) {
+        makeOnDevice(model->schedules, [](ScheduleVO &made) { made.name = "Nachschau"; });
+        makeOnDevice(model->cash, [&](CashVO &made) {
             made.customerId = customer->customerId;
             made.amount = 14.77;
         });
-        make(model->treatmentImages, [&](TreatmentImageVO &made) {
+        makeOnDevice(model->treatmentImages, [&](TreatmentImageVO &made) {
             made.treatmentId = treatment->treatmentId;
             made.uuid = "klaue";
         });
         device.files.files.insert(photoPath, jpeg());
         model->saveAllLocalData();
         run();
-    }
-
-    template <class T, class Fill>
-    static std::shared_ptr<T> make(RecordList<T> &list, Fill fill)
-    {
-        const double key = WendrixUtils::temporaryPkId();
-        return add(list, key, [&](T &record) {
-            record.setTemporaryPrimayKey(key);
-            fill(record);
-        });
-    }
-
-    int pendingEntries() const
-    {
-        WendrixUtils::getSynchronizeData();
-        return int(model->synchronizeData.source().size());
     }
 
     /// The keys and references of the visit's records; the same on the server and on the device when all is
@@ -95,8 +80,8 @@ struct FarmVisit : SyncFixture
             "customer 1, appointment 1, patient 1 of 1, treatment 1 of 1/1, 12.34 as 1 in 1, "
             "0.07 as 2 in 1, photo 1 of 1";
         restart();
-        QCOMPARE(outline(practice, [](const auto &records) { return records; }), expected);
-        QCOMPARE(outline(*model, [](const auto &list) { return list.source(); }), expected);
+        QCOMPARE(outline(practice, serverRecords), expected);
+        QCOMPARE(outline(*model, deviceRecords), expected);
         QCOMPARE(practice.cash.size(), 1);
         QCOMPARE(practice.cash.front()->customerId, 1);
         QCOMPARE(practice.photoFiles.value("klaue.jpg"), jpeg());
@@ -870,8 +855,7 @@ private slots:
                 && app.practice.treatmentImages.front()->deleted);
         QVERIFY(!app.device.files.exists(app.photoPath));
         app.restart();
-        QCOMPARE(app.outline(*app.model, [](const auto &list) { return list.source(); }),
-                 "customer , appointment ");
+        QCOMPARE(app.outline(*app.model, FarmVisit::deviceRecords), "customer , appointment ");
     }
 
     void treatmentIsClosedOnlyWhenItNeedsAReceipt_data()

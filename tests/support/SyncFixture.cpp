@@ -1,6 +1,7 @@
 #include "support/SyncFixture.h"
 
 #include "server/SmallPhoto.h"
+#include "utils/PendingChanges.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -24,6 +25,12 @@ Practice practiceWith(SyncFixture::Data data, Instant now)
 }
 
 } // namespace
+
+int SyncFixture::pendingEntries() const
+{
+    WendrixUtils::getSynchronizeData();
+    return int(model->synchronizeData.source().size());
+}
 
 const QByteArray &SyncFixture::jpeg()
 {

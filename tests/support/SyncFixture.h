@@ -3,6 +3,7 @@
 #include "server/PracticeServer.h"
 #include "services/ServiceManager.h"
 #include "support/CoreFixture.h"
+#include "utils/Items.h"
 
 /// The model and the services on a fake device, online with a stand-in server over loopback HTTP.
 ///
@@ -51,6 +52,25 @@ public:
         fill(*record);
         return record;
     }
+
+    /// A record made on the device, as a dialog makes one: with a temporary key, and flagged changed.
+    template <class T, class Fill>
+    static std::shared_ptr<T> makeOnDevice(RecordList<T> &list, Fill fill)
+    {
+        const double key = WendrixUtils::temporaryPkId();
+        return add(list, key, [&](T &record) {
+            record.setTemporaryPrimayKey(key);
+            fill(record);
+        });
+    }
+
+    /// How many entries the next upload would send.
+    int pendingEntries() const;
+
+    /// What an outline of records takes of each list: `outline(*model, deviceRecords)` the device's stored
+    /// records, `outline(practice, serverRecords)` the server's.
+    static constexpr auto deviceRecords = [](const auto &list) { return list.source(); };
+    static constexpr auto serverRecords = [](const auto &records) { return records; };
 
     /// A small photo file, which decodes as a JPEG.
     static const QByteArray &jpeg();

@@ -1,6 +1,5 @@
 #include "support/SyncFixture.h"
 #include "utils/Items.h"
-#include "utils/PendingChanges.h"
 #include "views/cash/CashView.h"
 #include "views/customer/CustomerEditDialog.h"
 #include "views/patient/PatientEditDialog.h"
@@ -40,7 +39,7 @@ struct Visit : SyncFixture
     {
         switch (kind) {
         case Customer:
-            customer = make(model->customers, [](CustomerVO &made) {
+            customer = makeOnDevice(model->customers, [](CustomerVO &made) {
                 made.name = made.searchName = "Hof Berg";
                 made.street = "Am Berg 1";
                 made.postCode = "12345";
@@ -49,13 +48,13 @@ struct Visit : SyncFixture
             });
             break;
         case Patient:
-            patient = make(model->patients, [&](PatientVO &made) {
+            patient = makeOnDevice(model->patients, [&](PatientVO &made) {
                 made.customerId = customer->customerId;
                 made.name = "Berta";
             });
             break;
         case Treatment:
-            treatment = make(model->treatments, [&](TreatmentVO &made) {
+            treatment = makeOnDevice(model->treatments, [&](TreatmentVO &made) {
                 made.customerId = customer->customerId;
                 made.patientId = patient->patientId;
                 made.aabDiagnosis = "Husten";
@@ -63,7 +62,7 @@ struct Visit : SyncFixture
             });
             break;
         case Position:
-            position = make(model->treatmentPositions, [&](TreatmentPositionVO &made) {
+            position = makeOnDevice(model->treatmentPositions, [&](TreatmentPositionVO &made) {
                 made.treatmentId = treatment->treatmentId;
                 made.lineNo = 1;
                 made.type = "A";
@@ -75,7 +74,7 @@ struct Visit : SyncFixture
             });
             break;
         case Appointment:
-            appointment = make(model->schedules, [&](ScheduleVO &made) {
+            appointment = makeOnDevice(model->schedules, [&](ScheduleVO &made) {
                 made.name = "Nachschau";
                 made.medicId = model->medic ? model->medic->medicId : 1;
                 made.setStartTime(device.clock.now());
@@ -84,16 +83,6 @@ struct Visit : SyncFixture
             break;
         }
         model->saveAllLocalData();
-    }
-
-    template <class T, class Fill>
-    std::shared_ptr<T> make(RecordList<T> &list, Fill fill)
-    {
-        const double key = WendrixUtils::temporaryPkId();
-        return add(list, key, [&](T &record) {
-            record.setTemporaryPrimayKey(key);
-            fill(record);
-        });
     }
 
     /// Each record's key, its references and the text that the dialogs change; without those deleted.
@@ -124,12 +113,6 @@ struct Visit : SyncFixture
         for (const auto &each : records(lists.schedules))
             parts << u"appointment %1 %2"_s.arg(each->scheduleId).arg(each->name);
         return parts.join(", ");
-    }
-
-    int pendingEntries() const
-    {
-        WendrixUtils::getSynchronizeData();
-        return int(model->synchronizeData.source().size());
     }
 
     std::shared_ptr<CustomerVO> customer;
@@ -273,8 +256,8 @@ private slots:
         QCOMPARE(visit.takeAlerts(), QStringList());
         visit.restart();
 
-        QCOMPARE(Visit::outline(*visit.model, [](const auto &list) { return list.source(); }), expected);
-        QCOMPARE(Visit::outline(visit.practice, [](const auto &records) { return records; }), expected);
+        QCOMPARE(Visit::outline(*visit.model, Visit::deviceRecords), expected);
+        QCOMPARE(Visit::outline(visit.practice, Visit::serverRecords), expected);
         QCOMPARE(visit.pendingEntries(), 0);
         if (dialog == Book) {
             // The device gives a booking away once the practice has it.
@@ -319,8 +302,7 @@ private slots:
         const auto meanwhile = [&] {
             QVERIFY(visit.synchronize());
             QVERIFY(!visit.model->currentCustomer());
-            QCOMPARE(Visit::outline(*visit.model, [](const auto &list) { return list.source(); }),
-                     "appointment 1 Nachschau");
+            QCOMPARE(Visit::outline(*visit.model, Visit::deviceRecords), "appointment 1 Nachschau");
             QCOMPARE(visit.takeAlerts(), QStringList());
         };
         if (dialog == EditPatient) {
@@ -347,8 +329,7 @@ private slots:
         QCOMPARE(visit.takeAlertTitles(), QStringList{title});
         visit.run();
         visit.restart();
-        QCOMPARE(Visit::outline(*visit.model, [](const auto &list) { return list.source(); }),
-                 "appointment 1 Nachschau");
+        QCOMPARE(Visit::outline(*visit.model, Visit::deviceRecords), "appointment 1 Nachschau");
         QCOMPARE(visit.pendingEntries(), 0);
     }
 
@@ -382,7 +363,7 @@ private slots:
         visit.run();
         visit.restart();
         QVERIFY(visit.synchronize());
-        QCOMPARE(Visit::outline(*visit.model, [](const auto &list) { return list.source(); }),
+        QCOMPARE(Visit::outline(*visit.model, Visit::deviceRecords),
                  "customer 1 Hof Berg, treatment 2 of 1/-1 Lahm, appointment 1 Nachschau");
         QCOMPARE(visit.pendingEntries(), 0);
     }
@@ -456,8 +437,8 @@ private slots:
         QVERIFY(visit.synchronize());
         QCOMPARE(visit.takeAlerts(), QStringList());
         visit.restart();
-        QCOMPARE(Visit::outline(*visit.model, [](const auto &list) { return list.source(); }), expected);
-        QCOMPARE(Visit::outline(visit.practice, [](const auto &records) { return records; }), expected);
+        QCOMPARE(Visit::outline(*visit.model, Visit::deviceRecords), expected);
+        QCOMPARE(Visit::outline(visit.practice, Visit::serverRecords), expected);
         QCOMPARE(visit.pendingEntries(), 0);
     }
 };

@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
@@ -87,8 +88,8 @@ int main(int argc, char *argv[])
         state.emplace(options.value(u"state"_s));
 
     SystemClock clock;
-    PracticeServer server(
-        clock, state && state->exists(stateFile) ? load(*state) : Practice::generate(size, clock.now()));
+    const bool goesOn = state && state->exists(stateFile);
+    PracticeServer server(clock, goesOn ? load(*state) : Practice::generate(size, clock.now()));
     Practice &practice = server.practice();
     practice.office->guid = options.value(u"database"_s);
     practice.medics.front()->user = options.value(u"user"_s);
@@ -103,7 +104,15 @@ int main(int argc, char *argv[])
         QObject::connect(&server, &PracticeServer::practiceChanged, &server, [&] { save(*state, practice); });
     }
 
+    // Whether the changes of earlier runs are there, so that nobody takes a fresh practice for lost data.
+    const QString folder = state ? QDir(options.value(u"state"_s)).absolutePath() : QString();
+    QString origin = u"%1, generated afresh for this run only"_s.arg(options.value(u"practice"_s));
+    if (goesOn)
+        origin = u"as the last run left it in %1"_s.arg(folder);
+    else if (state)
+        origin = u"%1, generated afresh and kept in %2"_s.arg(options.value(u"practice"_s), folder);
     QTextStream(stdout) << "Address:     " << server.address() << '\n'
+                        << "Practice:    " << origin << '\n'
                         << "Database ID: " << practice.office->guid << '\n'
                         << "User:        " << practice.medics.front()->user << '\n'
                         << "Password:    " << server.settings().password << Qt::endl;

@@ -1,5 +1,7 @@
 #include "calendarmobile/utils/CalendarDateUtilsMobile.h"
 
+#include "platform/LocalTime.h"
+
 using namespace std::chrono;
 
 namespace Calendar::CalendarDateUtilsMobile {
@@ -27,13 +29,7 @@ Instant atClockTime(QDate day, milliseconds time)
 {
     const auto carried = floor<days>(time);
     const QTime clock = QTime::fromMSecsSinceStartOfDay(int((time - carried).count()));
-    const QDate date = day.addDays(carried.count());
-    const QDateTime result(date, clock);
-    if (!result.isValid())
-        return QDateTime(date, clock.addSecs(3600));
-    // In the night that turns the clocks back this time comes twice; it is taken as the first.
-    const QDateTime earlier = result.addSecs(-3600);
-    return earlier.date() == date && earlier.time() == clock ? earlier : result;
+    return LocalTime::atClock(day.addDays(carried.count()), clock);
 }
 
 Instant startOfDay(QDate day)

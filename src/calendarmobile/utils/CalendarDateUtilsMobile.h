@@ -22,9 +22,8 @@ inline constexpr int DAY_DATE_LONG_FORMAT = 2;
 /// Shared by all calendars of the process, and written by their `firstDayOfWeek`.
 inline int FIRST_DAY_OF_WEEK = MONDAY;
 
-/// When the clock on the wall shows this time. Beyond 24 hours and below 0 it carries into other days; a
-/// time that the spring change skips comes an hour later, one that the autumn change gives twice is the
-/// first.
+/// When the clock on the wall shows this time, by LocalTime::atClock(). Beyond 24 hours and below 0 it
+/// carries into other days.
 Instant atClockTime(QDate day, std::chrono::milliseconds time);
 Instant startOfDay(QDate day);
 

@@ -172,7 +172,7 @@ void CashView::complete(CashRules::Booking booking)
     // A logout can have left the screen while a question was open, or a synchronisation taken the customer
     // away, which the user must learn of: the money has been taken.
     if (!canBook()) {
-        if (m_customer && m_model.customers.find(m_customer->customerId) != m_customer)
+        if (m_customer && !isStillStored(m_model.customers, m_customer))
             sayDeletedMeanwhile(m_model.alert, u"Barzahlung nicht gebucht"_s, u"Der Kunde"_s, u"Er"_s);
         return;
     }

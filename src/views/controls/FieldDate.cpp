@@ -32,6 +32,24 @@ QDateTime FieldDate::selectedDate() const
                                        QTime(m_values[Hour], m_values[Minute]));
 }
 
+QDateTime FieldDate::selectedDateFrom(Instant earliest) const
+{
+    const QDateTime first = selectedDate();
+    if (Instant(first) >= earliest || (m_written.isValid() && m_values == m_writtenValues))
+        return first;
+    // The second pass of a doubled hour shows the same.
+    const QDateTime second = first.addSecs(3600);
+    if (second.toLocalTime().time() == first.time() && Instant(second) >= earliest)
+        return second;
+    return earliest.toLocalTime();
+}
+
+QDateTime FieldDate::shownDate() const
+{
+    return QDateTime(QDate(m_values[Year], m_values[Month], m_values[Day]),
+                     QTime(m_values[Hour], m_values[Minute]), Qt::UTC);
+}
+
 void FieldDate::setSelectedDate(Instant date)
 {
     if (!date.isValid())

@@ -26,6 +26,15 @@ public:
     /// user has turned to has no seconds, and in a doubled hour it is the first pass.
     QDateTime selectedDate() const;
 
+    /// Of the instants that the wheels show, the first at or after `earliest`; `earliest` itself when the
+    /// wheels show its minute but only an instant before it, for the seconds they do not show. A date that
+    /// was written and not turned since is that date all the same.
+    QDateTime selectedDateFrom(Instant earliest) const;
+
+    /// The date and minute that the wheels show, as read off a clock: in UTC, so that two fields compare as
+    /// the user sees them, also across a doubled hour.
+    QDateTime shownDate() const;
+
     /// Writing none changes and reports nothing.
     void setSelectedDate(Instant date);
 

@@ -123,12 +123,11 @@ void CustomerEditDialog::save()
     if (!m_customer || !checkEntries())
         return;
 
-    // From here on a second tap finds nothing to save.
-    const auto customer = std::exchange(m_customer, nullptr);
-    if (customer->customerId == NO_KEY)
-        add(customer);
+    // From here on a second tap finds nothing to add.
+    if (m_customer->customerId == NO_KEY)
+        add(std::exchange(m_customer, nullptr));
     else
-        update(customer);
+        update();
 }
 
 bool CustomerEditDialog::checkEntries()
@@ -184,16 +183,14 @@ void CustomerEditDialog::add(const std::shared_ptr<CustomerVO> &customer)
 
 // A synchronisation may have run under the dialog: an upload gives the customer the server's key, and a
 // download may take it away.
-void CustomerEditDialog::update(const std::shared_ptr<CustomerVO> &edited)
+void CustomerEditDialog::update()
 {
-    const auto stored = storedRecordOf(m_model.customers, *edited);
-    if (!stored) {
-        m_customer = edited;
-        sayDeletedMeanwhile(m_model.alert, u"Kunde nicht gespeichert"_s, u"Der Kunde"_s, u"Er"_s);
+    static const EditTarget customers{DataFile::Customers, u"Kunde nicht gespeichert"_s, u"Der Kunde"_s,
+                                      u"Er"_s};
+    const auto stored = editStoredRecord(m_model.customers, *m_customer, customers,
+                                         [this](CustomerVO &customer) { readForm(customer); });
+    if (!stored)
         return;
-    }
-    storeEdit(stored, [this](CustomerVO &customer) { readForm(customer); });
-    m_model.saveLocalCustomers();
     setCustomerAddress(*stored);
     close();
 }

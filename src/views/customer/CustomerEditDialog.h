@@ -80,7 +80,7 @@ private:
 
     void readForm(CustomerVO &customer) const;
     void add(const std::shared_ptr<CustomerVO> &customer);
-    void update(const std::shared_ptr<CustomerVO> &edited);
+    void update();
 
     std::shared_ptr<CustomerVO> m_customer; ///< The copy.
     QString m_identifierUUID;

@@ -11,12 +11,9 @@ namespace UpkeepReminders {
 
 namespace {
 
-/// A last time ahead of the clock is due as well, or a clock that was ahead once would keep it silent.
 bool isDue(Instant lastTime, std::chrono::hours interval)
 {
-    const Instant now = Model::getInstance()->clock().now();
-    return !WendrixUtils::pastOrNone(lastTime, now, WendrixUtils::clockLeeway).isValid()
-        || now - lastTime > interval;
+    return WendrixUtils::isDue(lastTime, Model::getInstance()->clock().now(), interval);
 }
 
 void requestNewestVersion()

@@ -120,12 +120,11 @@ void PatientEditDialog::save()
         return;
     }
 
-    // From here on a second tap finds nothing to save.
-    const auto patient = std::exchange(m_patient, nullptr);
-    if (patient->patientId == NO_KEY)
-        add(patient);
+    // From here on a second tap finds nothing to add.
+    if (m_patient->patientId == NO_KEY)
+        add(std::exchange(m_patient, nullptr));
     else
-        update(patient);
+        update();
 }
 
 // The birth date that the form shows is the copy's, which a turn of the spinner sets.
@@ -146,13 +145,14 @@ void PatientEditDialog::readForm(PatientVO &patient, const PatientVO &copy) cons
 // belong to.
 void PatientEditDialog::add(const std::shared_ptr<PatientVO> &patient)
 {
-    if (!m_model.currentCustomer()) {
+    const auto customer = m_model.currentCustomer();
+    if (!isStillStored(m_model.customers, customer)) {
         m_patient = patient;
         sayDeletedMeanwhile(m_model.alert, u"Patient nicht gespeichert"_s, u"Der Kunde"_s, u"Er"_s);
         return;
     }
     readForm(*patient, *patient);
-    patient->customerId = m_model.currentCustomer()->customerId;
+    patient->customerId = customer->customerId;
     patient->customerAddress = getCustomerAddress(patient->customerId);
     patient->setTemporaryPrimayKey(temporaryPkId());
     m_model.patients.add(patient);
@@ -165,15 +165,12 @@ void PatientEditDialog::add(const std::shared_ptr<PatientVO> &patient)
 
 // A synchronisation may have run under the dialog: an upload gives the patient the server's key, and a
 // download may take it away.
-void PatientEditDialog::update(const std::shared_ptr<PatientVO> &edited)
+void PatientEditDialog::update()
 {
-    const auto stored = storedRecordOf(m_model.patients, *edited);
-    if (!stored) {
-        m_patient = edited;
-        sayDeletedMeanwhile(m_model.alert, u"Patient nicht gespeichert"_s, u"Der Patient"_s, u"Er"_s);
-        return;
-    }
-    storeEdit(stored, [&](PatientVO &patient) { readForm(patient, *edited); });
-    m_model.saveLocalPatients();
-    close();
+    static const EditTarget patients{DataFile::Patients, u"Patient nicht gespeichert"_s, u"Der Patient"_s,
+                                     u"Er"_s};
+    const auto copy = m_patient;
+    if (editStoredRecord(m_model.patients, *copy, patients,
+                         [&](PatientVO &patient) { readForm(patient, *copy); }))
+        close();
 }

@@ -70,7 +70,7 @@ private:
 
     void readForm(PatientVO &patient, const PatientVO &copy) const;
     void add(const std::shared_ptr<PatientVO> &patient);
-    void update(const std::shared_ptr<PatientVO> &edited);
+    void update();
 
     std::shared_ptr<PatientVO> m_patient; ///< The copy.
     QString m_identifierUUID;

@@ -28,7 +28,7 @@ void ScheduleDialog::setRequest(const Request &request)
     selectMedic();
     m_fullTime = m_schedule->fullTime;
     m_privateDate = m_schedule->privateDate;
-    m_stored = m_model.schedules.find(m_schedule->scheduleId) != nullptr;
+    m_stored = WendrixUtils::storedRecordOf(m_model.schedules, *m_schedule) != nullptr;
     emit formChanged();
 }
 
@@ -53,16 +53,17 @@ void ScheduleDialog::save()
 
     // Among all appointments: one that the filter has hidden meanwhile must not be stored a second time, nor
     // one that an upload has given the server's key. One that a download has taken away is not made anew.
-    if (const auto stored = WendrixUtils::storedRecordOf(m_model.schedules, *m_schedule)) {
-        WendrixUtils::storeEdit(stored, [this](ScheduleVO &schedule) { writeForm(schedule); });
-    } else if (m_stored) {
-        return WendrixUtils::sayDeletedMeanwhile(m_model.alert, u"Termin nicht gespeichert"_s,
-                                                 u"Der Termin"_s, u"Er"_s);
+    if (m_stored) {
+        static const WendrixUtils::EditTarget appointments{DataFile::Schedules, u"Termin nicht gespeichert"_s,
+                                                           u"Der Termin"_s, u"Er"_s};
+        if (!WendrixUtils::editStoredRecord(m_model.schedules, *m_schedule, appointments,
+                                            [this](ScheduleVO &schedule) { writeForm(schedule); }))
+            return;
     } else {
         writeForm(*m_schedule);
         m_model.schedules.add(m_schedule);
+        m_model.saveLocalSchedules();
     }
-    m_model.saveLocalSchedules();
     close();
 }
 
@@ -106,7 +107,7 @@ bool ScheduleDialog::checkInput()
     };
     if (name->text().isEmpty())
         return refuse(u"Fehlende Angaben"_s, u"Bitte geben Sie eine Terminbezeichnung ein."_s);
-    if (start->selectedDate() > end->selectedDate())
+    if (start->shownDate() > end->shownDate())
         return refuse(u"Datumsfehler"_s, u"Das Anfangsdatum muß vor dem Enddatum liegen."_s);
     if (!medics->selectedItem())
         return refuse(u"Fehlender Arzt"_s, u"Bitte weisen Sie den Termin einem bestimmten Arzt zu."_s);
@@ -118,8 +119,10 @@ void ScheduleDialog::writeForm(ScheduleVO &schedule) const
     schedule.name = name->text();
     schedule.location = location->text();
     schedule.notice = notice->text();
-    schedule.setStartTime(start->selectedDate());
-    schedule.setEndTime(end->selectedDate());
+    // An end turned to the minute of the start, or into a doubled hour, would otherwise come before it.
+    const QDateTime startTime = start->selectedDate();
+    schedule.setStartTime(startTime);
+    schedule.setEndTime(end->selectedDateFrom(startTime));
     schedule.medicId = medics->selectedItem()->medicId;
     schedule.typeId = types->selectedItem() ? types->selectedItem()->typeId : NO_KEY;
     schedule.typeColor = std::max(schedule.typeId, 0);

@@ -74,7 +74,7 @@ void TreatmentEditDialog::save()
     if (!dialogEnabled())
         return;
     commitFocusedField();
-    if (!(isNew() ? storeNew() : storeEdit()))
+    if (!(isNew() ? storeNew() : storeEditWhileOpen()))
         return;
     close();
 }
@@ -110,12 +110,11 @@ void TreatmentEditDialog::onEdited()
 bool TreatmentEditDialog::storeNew()
 {
     const QString title = u"Behandlung nicht gespeichert"_s;
-    if (m_customer && m_model.customers.find(m_customer->customerId) != m_customer) {
+    if (m_customer && !isStillStored(m_model.customers, m_customer)) {
         sayDeletedMeanwhile(m_model.alert, title, u"Der Kunde"_s, u"Er"_s);
         return false;
     }
-    if (const auto patient = m_header.boundPatient();
-        patient && m_model.patients.find(patient->patientId) != patient) {
+    if (const auto patient = m_header.boundPatient(); patient && !isStillStored(m_model.patients, patient)) {
         sayDeletedMeanwhile(m_model.alert, title, u"Der Patient"_s, u"Er"_s);
         return false;
     }
@@ -136,24 +135,22 @@ bool TreatmentEditDialog::storeNew()
 
 // A synchronisation may have run under the dialog, as when an alert's answer started one: an upload gives the
 // treatment the server's key, and may close it for its AAB receipt; a download may bill it or take it away.
-bool TreatmentEditDialog::storeEdit()
+bool TreatmentEditDialog::storeEditWhileOpen()
 {
-    const auto stored = storedRecordOf(m_model.treatments, *m_treatment);
-    const QString title = u"Behandlung nicht gespeichert"_s;
-    if (!stored) {
-        sayDeletedMeanwhile(m_model.alert, title, u"Die Behandlung"_s, u"Sie"_s);
+    static const EditTarget treatments{DataFile::Treatments, u"Behandlung nicht gespeichert"_s,
+                                       u"Die Behandlung"_s, u"Sie"_s};
+    const auto refusal = [](const TreatmentVO &stored) {
+        return stored.isOpen()
+            ? QString()
+            : u"Die Behandlung wurde inzwischen abgeschlossen oder abgerechnet und kann nicht "
+              "mehr geändert werden."_s;
+    };
+    const auto stored = editStoredRecord(
+        m_model.treatments, *m_treatment, treatments,
+        [this](TreatmentVO &treatment) { m_header.writeTo(treatment); }, refusal);
+    if (!stored)
         return false;
-    }
-    if (!stored->isOpen()) {
-        m_model.alert.addShowAlert(
-            title,
-            u"Die Behandlung wurde inzwischen abgeschlossen oder abgerechnet und kann nicht mehr geändert "
-            "werden."_s);
-        return false;
-    }
     const double treatmentId = stored->treatmentId;
-    WendrixUtils::storeEdit(stored, [this](TreatmentVO &treatment) { m_header.writeTo(treatment); });
-    m_model.saveLocalTreatments();
     // Announced here as well as by setProperties.
     if (const auto &current = m_model.currentTreatment(); current && current->treatmentId == treatmentId)
         emit m_model.eventUpdateTreatment();

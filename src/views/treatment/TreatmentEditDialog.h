@@ -47,8 +47,9 @@ private:
     void onHidden() override;
     void onEdited();
     bool storeNew();
-    /// False when the edit could not be stored, which the user has been told.
-    bool storeEdit();
+    /// Stores the edit of the head unless the treatment has gone or been closed meanwhile, which the user is
+    /// then told. Returns whether it stored it.
+    bool storeEditWhileOpen();
 
     std::shared_ptr<TreatmentVO> m_treatment; ///< A copy.
     std::shared_ptr<CustomerVO> m_customer;   ///< The stored customer that a new treatment is for.

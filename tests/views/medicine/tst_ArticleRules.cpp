@@ -1,4 +1,4 @@
-#include "support/CoreFixture.h"
+#include "support/PracticeFixture.h"
 #include "utils/Filters.h"
 #include "views/medicine/ArticleDetails.h"
 #include "views/medicine/ArticleFilters.h"
@@ -12,28 +12,21 @@ using namespace WendrixUtils;
 namespace {
 
 /// A German practice with a current customer, patient and treatment.
-struct Practice : CoreFixture
+struct Practice : PracticeFixture
 {
     Practice()
+        : PracticeFixture(2)
     {
-        model->office = std::make_shared<OfficeVO>();
-        model->office->state = "DE";
-        model->office->taxA = 7;
-        model->office->taxOther = 19;
         model->office->aabTime = "morgens";
-        model->setCurrentCustomer(customer);
-        model->setCurrentPatient(patient);
-        model->setCurrentTreatment(treatment);
     }
 
     std::shared_ptr<MedicineVO> addArticle(const QString &name, const QString &type)
     {
-        return add(model->medicine, double(model->medicine.source().size() + 1), [&](MedicineVO &article) {
-            article.name = name;
-            article.type = type;
-            article.tax = 19;
-            article.salesPrice1 = 10;
-        });
+        return PracticeFixture::addArticle(double(model->medicine.source().size() + 1), name, type,
+                                           [](MedicineVO &article) {
+                                               article.tax = 19;
+                                               article.salesPrice1 = 10;
+                                           });
     }
 
     std::shared_ptr<ScalePositionVO> addLine(const MedicineVO &article, const QString &type,
@@ -67,9 +60,6 @@ struct Practice : CoreFixture
         return names.join(' ');
     }
 
-    std::shared_ptr<CustomerVO> customer = addCustomer(1);
-    std::shared_ptr<PatientVO> patient = addPatient(2, 1);
-    std::shared_ptr<TreatmentVO> treatment = addTreatment(3, 1, 2);
     ScaleVO scale;
 };
 

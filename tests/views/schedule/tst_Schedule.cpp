@@ -169,6 +169,49 @@ private slots:
         QCOMPARE(schedule->endTime().toLocalTime().toUTC(), end);
     }
 
+    /// Start and end are compared as the wheels show them. An end turned to the start's minute or into the
+    /// second pass of the doubled hour is stored at or after the start, which is kept as it came.
+    void datesAreCheckedAsTheWheelsShowThem_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<int>("endHour");
+        QTest::addColumn<int>("endMinute");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QDateTime>("storedEnd");
+        const auto utc = [](int month, int day, int hour, int minute, int second = 0) {
+            return QDateTime(QDate(2025, month, day), QTime(hour, minute, second), Qt::UTC);
+        };
+        const QDateTime withSeconds = utc(5, 2, 8, 0, 30); // 10:00:30 summer time
+        const QDateTime secondPass = utc(10, 26, 1, 30);   // 02:30 winter time
+        QTest::newRow("end at the minute of a start with seconds")
+            << withSeconds << 10 << 0 << "" << withSeconds;
+        QTest::newRow("end a minute before it") << withSeconds << 9 << 59 << "Datumsfehler" << QDateTime();
+        QTest::newRow("end later in the second pass") << secondPass << 2 << 45 << "" << utc(10, 26, 1, 45);
+        QTest::newRow("end at the start in the second pass") << secondPass << 2 << 30 << "" << secondPass;
+        QTest::newRow("end earlier in the doubled hour")
+            << secondPass << 2 << 15 << "Datumsfehler" << QDateTime();
+    }
+    void datesAreCheckedAsTheWheelsShowThem()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(int, endHour);
+        QFETCH(int, endMinute);
+        QFETCH(QString, refusal);
+        QFETCH(QDateTime, storedEnd);
+        Fixture f;
+        const auto schedule = f.addSchedule(5, 1);
+        schedule->setStartTime(start);
+        schedule->setEndTime(start.addSecs(7200));
+        f.tap(schedule);
+        f.dialog.end->turn(FieldDate::Hour, endHour);
+        f.dialog.end->turn(FieldDate::Minute, endMinute);
+        QCOMPARE(f.refusal(), refusal);
+        QCOMPARE(f.dialog.isShown(), !refusal.isEmpty());
+        QCOMPARE(schedule->startTime().toLocalTime().toUTC(), start);
+        QCOMPARE(schedule->endTime().toLocalTime().toUTC(),
+                 refusal.isEmpty() ? storedEnd : start.addSecs(7200));
+    }
+
     void privateAppointmentsOpenOnlyForTheirOwner()
     {
         Fixture f;

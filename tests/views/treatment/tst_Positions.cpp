@@ -1,4 +1,4 @@
-#include "support/CoreFixture.h"
+#include "support/PracticeFixture.h"
 #include "utils/TreatmentLines.h"
 #include "views/treatment/AmountTransfer.h"
 #include "views/treatment/TreatmentFreeTextDialog.h"
@@ -13,17 +13,11 @@ using Position = TreatmentPositionVO;
 namespace {
 
 /// The position dialog without a window, over the open treatment 3 and four articles.
-struct Practice : CoreFixture
+struct Practice : PracticeFixture
 {
     Practice()
     {
-        model->office = std::make_shared<OfficeVO>();
-        model->office->state = "DE";
-        model->office->taxA = 7;
-        model->office->taxOther = 19;
         model->office->vSum = true;
-        model->setCurrentCustomer(addCustomer(1));
-        model->setCurrentTreatment(treatment);
         QObject::connect(model.get(), &Model::eventShowContentDialog, &dialog,
                          [this](const ContentDialog &request) { requests.push_back(request); });
 
@@ -41,9 +35,7 @@ struct Practice : CoreFixture
 
     std::shared_ptr<MedicineVO> addArticle(double key, const QString &name, const QString &type)
     {
-        return add(model->medicine, key, [&](MedicineVO &added) {
-            added.name = name;
-            added.type = type;
+        return PracticeFixture::addArticle(key, name, type, [](MedicineVO &added) {
             added.unit = "ml";
             added.description = "Text";
         });
@@ -104,7 +96,6 @@ struct Practice : CoreFixture
         return texts.join(' ');
     }
 
-    std::shared_ptr<TreatmentVO> treatment = addTreatment(3, 1);
     std::shared_ptr<MedicineVO> article = addArticle(1, "Saft", "A");
     TreatmentPositionDialog dialog;
     PositionEditor &editor = *dialog.editor();

@@ -57,7 +57,8 @@ void storeNew(const std::shared_ptr<Position> &position, const Request &request)
     }
 }
 
-void storeEdit(Position &position, const Request &request)
+/// Writes an edited position onto the stored one that it stands for, which it finds anew.
+void updateStoredPosition(const Position &position, const Request &request)
 {
     Model &model = *Model::getInstance();
     const auto stored = storedOf(position);
@@ -101,7 +102,7 @@ void save(const std::shared_ptr<Position> &position, const Request &request)
     if (position->positionId == NO_KEY)
         storeNew(position, request);
     else
-        storeEdit(*position, request);
+        updateStoredPosition(*position, request);
 
     if (!treatment)
         return;
