@@ -8,8 +8,8 @@ class Alert;
 
 /// The records that one alert names, a line each: through WendrixUtils::describe() where the device holds
 /// the record, by its key where only that is known. However many are added, the alert names namedAtMost of
-/// them and counts the rest, so that a server that deletes a whole practice, or a device full of broken
-/// files, does not make its text endless.
+/// them and counts the rest, so that a server that deletes a whole practice or sends endless news, or a
+/// device full of broken files, does not make its text endless.
 class NamedRecords
 {
 public:
@@ -37,6 +37,14 @@ public:
     {
         if (count())
             name(line, why);
+    }
+
+    /// Names what only a text of the server stands for, as a kind of data with news: "- " and the text, cut
+    /// by WendrixUtils::textInAlert().
+    void addText(const QString &text)
+    {
+        if (count())
+            name(QStringLiteral("- ") + WendrixUtils::textInAlert(text), {});
     }
 
     /// "where: keyField key", the start of a line that names a record by its key.

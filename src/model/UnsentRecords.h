@@ -6,14 +6,7 @@
 #include <type_traits>
 
 class Alert;
-class CashVO;
 class KeyValueStore;
-class CustomerVO;
-class PatientVO;
-class ScheduleVO;
-class TreatmentImageVO;
-class TreatmentPositionVO;
-class TreatmentVO;
 
 /// What a deletion in the practice takes from the device before the device has sent it. The records go as
 /// the server says, but a photo keeps its file in the data folder, for it cannot be taken again, and all of
