@@ -336,6 +336,7 @@ void DownloadChain::abandon()
 {
     if (!m_run)
         return;
+    Q_ASSERT(!m_run->token.isCurrent());
     m_client.cancel(m_run->openCall);
     m_photoDownload.abandon();
     m_imagesToLoad.clear();

@@ -20,9 +20,9 @@ class DownloadChain : public QObject
 public:
     DownloadChain(Model &model, RemotingClient &client);
 
-    /// Does nothing while a run is under way. Part of the synchronisation `run`, whose callbacks are not
-    /// heard once it has been given up. `atEnd` runs when the run ends, however it ends, after its own
-    /// alerts.
+    /// Part of the synchronisation `run`: does nothing while a run is under way or once `run` has been given
+    /// up, and no callback of it is heard from then on. `atEnd` runs when the run ends, after its own alerts,
+    /// unless it is given up.
     void getRemoteData(const RunToken &run, bool withPhotos, std::function<void()> atEnd = {});
 
     bool isRunning() const { return m_run.has_value(); }
@@ -35,8 +35,8 @@ public:
     /// themselves and end the run as they would have.
     void networkLost();
 
-    /// Gives the run up, if there is one, without a word: its request under way ends, nothing that it
-    /// still brings is taken, and its dates stay as they were.
+    /// Ends the run, if there is one, once its token has been given up: its request under way ends, and its
+    /// dates stay as they were.
     void abandon();
 
 private:

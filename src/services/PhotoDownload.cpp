@@ -57,6 +57,7 @@ void PhotoDownload::loadImages(const RunToken &run, const Records<TreatmentImage
 
 void PhotoDownload::abandon()
 {
+    Q_ASSERT(!m_run.isCurrent());
     m_run = {};
     m_imagesToLoad.clear();
     m_done = {};

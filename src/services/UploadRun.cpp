@@ -114,7 +114,7 @@ void UploadRun::sendHead()
             return;
         queue.remove(*head);
     }
-    m_chain.getRemoteData(m_run, m_synchronizeImages, m_run.ofThisRun([this] { reportHeldBack(); }));
+    m_chain.getRemoteData(m_run, m_synchronizeImages, [this] { reportHeldBack(); });
     stop();
 }
 
