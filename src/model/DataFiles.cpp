@@ -3,9 +3,9 @@
 #include "amf/Codec.h"
 #include "amf/CutTexts.h"
 #include "model/Model.h"
+#include "model/NamedRecords.h"
 #include "utils/Filters.h"
 #include "utils/Items.h"
-#include "utils/RecordNames.h"
 #include "vo/ClassNames.h"
 #include "vo/Keys.h"
 
@@ -18,19 +18,19 @@ namespace {
 /// The key alone tells the user nothing: the record is named as one finds it, a payment by its amount and
 /// date.
 template <class T>
-QString namedLine(DataFile file, const T &record)
+void nameByKey(NamedRecords &named, DataFile file, const T &record)
 {
     constexpr auto own = Keys::ownKeyOf(std::type_identity<T>());
-    return DataFiles::row(file).name.toString() + u": "_s + QLatin1StringView(RecordFields::nameOf(own))
-        + u' ' + WendrixUtils::getNumberString(record.pkId()) + u", "_s + WendrixUtils::describe(record);
+    named.addByKey(DataFiles::row(file).name, QLatin1StringView(RecordFields::nameOf(own)),
+                   WendrixUtils::getNumberString(record.pkId()), record);
 }
 
 /// Settles a record that its file held under the key of the one kept. A new one that nothing refers to takes
 /// a key of its own, and a fresh identifier if it had the other's, so that the server does not take it for
 /// a repeat of the other; one that waited for the upload is named otherwise.
 template <class T>
-QString settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::shared_ptr<T> &twin,
-                   const DataFiles::References &referred)
+void settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::shared_ptr<T> &twin,
+                const DataFiles::References &referred, NamedRecords &named)
 {
     const double key = twin->pkId();
     const auto kept = list.find(key);
@@ -42,11 +42,11 @@ QString settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::
         if (twin->appUUID == kept->appUUID)
             twin->appUUID = WendrixUtils::createUID();
         list.add(twin);
-        return {};
+        return;
     }
     if (!isNew && !twin->isPending())
-        return {};
-    return namedLine(file, *twin);
+        return;
+    nameByKey(named, file, *twin);
 }
 
 /// Tells apart the records of the list that share one `appUUID` under different keys, by which the server
@@ -55,7 +55,7 @@ QString settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::
 /// a fresh identity; one under a temporary key beside the server's may be that record itself, sent before
 /// its answer was lost, and is left out and named.
 template <class T>
-void tellApart(RecordList<T> &list, DataFile file, DataFiles::SharedIdentities &settled)
+void tellApart(RecordList<T> &list, DataFile file, NamedRecords &named, std::vector<DataFile> &changed)
 {
     std::unordered_map<QString, const T *> holders;
     holders.reserve(list.source().size());
@@ -85,14 +85,14 @@ void tellApart(RecordList<T> &list, DataFile file, DataFiles::SharedIdentities &
         record->set(&T::appUUID, WendrixUtils::createUID());
     for (const auto &record : leftOut) {
         if (record->isPending())
-            settled.named << namedLine(file, *record);
+            nameByKey(named, file, *record);
         // The server has taken it for the record of its identity, and so are the records that refer to it.
         if constexpr (requires { record->repointDependants(0.0); })
             record->repointDependants(holders.at(record->appUUID)->pkId());
         list.remove(*record);
     }
     if (!renamed.empty() || !leftOut.empty())
-        settled.changed.push_back(file);
+        changed.push_back(file);
 }
 
 template <auto list, DataFile file, class T>
@@ -131,10 +131,11 @@ bool decodeInto(Model &model, RecordList<T> &into, QByteArrayView bytes)
         for (auto &twin : twins) {
             if (amf::encode(twin) == amf::encode(into.find(twin->pkId())))
                 continue;
-            model.store.noteTwin(file,
-                                 [&model, twin = std::move(twin)](const DataFiles::References &referred) {
-                                     return settleTwin(model, model.*list, file, twin, referred);
-                                 });
+            model.store.noteTwin(
+                file,
+                [&model, twin = std::move(twin)](const DataFiles::References &referred, NamedRecords &named) {
+                    settleTwin(model, model.*list, file, twin, referred, named);
+                });
         }
     }
     return true;
@@ -283,17 +284,17 @@ const DataFileRow &DataFiles::row(DataFile file)
     return rows[std::size_t(file)];
 }
 
-DataFiles::SharedIdentities DataFiles::settleSharedIdentities(Model &model)
+std::vector<DataFile> DataFiles::settleSharedIdentities(Model &model, NamedRecords &named)
 {
-    SharedIdentities settled;
-    tellApart(model.customers, Customers, settled);
-    tellApart(model.patients, Patients, settled);
-    tellApart(model.treatments, Treatments, settled);
-    tellApart(model.treatmentPositions, TreatmentPositions, settled);
-    tellApart(model.treatmentImages, TreatmentImages, settled);
-    tellApart(model.schedules, Schedules, settled);
-    tellApart(model.cash, Cash, settled);
-    return settled;
+    std::vector<DataFile> changed;
+    tellApart(model.customers, Customers, named, changed);
+    tellApart(model.patients, Patients, named, changed);
+    tellApart(model.treatments, Treatments, named, changed);
+    tellApart(model.treatmentPositions, TreatmentPositions, named, changed);
+    tellApart(model.treatmentImages, TreatmentImages, named, changed);
+    tellApart(model.schedules, Schedules, named, changed);
+    tellApart(model.cash, Cash, named, changed);
+    return changed;
 }
 
 DataFiles::References DataFiles::temporaryReferences(const Model &model)

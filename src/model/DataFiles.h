@@ -8,6 +8,7 @@
 #include <vector>
 
 class Model;
+class NamedRecords;
 
 /// The twenty data files, in the order of loading.
 enum class DataFile {
@@ -72,15 +73,9 @@ const DataFileRow &row(DataFile file);
 using References = std::unordered_set<double>;
 References temporaryReferences(const Model &model);
 
-/// What settleSharedIdentities() has done: the files whose lists it changed, and a line for each record that
-/// it left out.
-struct SharedIdentities
-{
-    std::vector<DataFile> changed;
-    QStringList named;
-};
 /// Tells apart the records of a kind that share one `appUUID` under different keys, as the server would take
-/// them for one and keep only the last that it was sent. Called once every file is loaded.
-SharedIdentities settleSharedIdentities(Model &model);
+/// them for one and keep only the last that it was sent, and names those it leaves out. Called once every
+/// file is loaded; returns the files whose lists it changed.
+std::vector<DataFile> settleSharedIdentities(Model &model, NamedRecords &named);
 
 } // namespace DataFiles

@@ -74,21 +74,18 @@ void LocalStore::noteTwin(DataFile file, Twin settle)
 // told apart in the same way. Never is one lost without a word.
 void LocalStore::settleTwins()
 {
-    QStringList named;
+    NamedRecords named;
     if (!m_twins.empty()) {
         const auto twins = std::exchange(m_twins, {});
         const DataFiles::References referred = DataFiles::temporaryReferences(m_model);
         for (const auto &[file, settle] : twins) {
-            if (const QString line = settle(referred); !line.isEmpty())
-                named << line;
+            settle(referred, named);
             // The file is written anew as it has been loaded.
             requestSave(file, Resort::No);
         }
     }
-    const DataFiles::SharedIdentities shared = DataFiles::settleSharedIdentities(m_model);
-    for (const DataFile file : shared.changed)
+    for (const DataFile file : DataFiles::settleSharedIdentities(m_model, named))
         requestSave(file, Resort::No);
-    named << shared.named;
     LeftOut::report(
         m_model.alert,
         u"Einige Datensätze auf dem Gerät tragen denselben Schlüssel oder dieselbe Kennung wie ein anderer "

@@ -104,23 +104,14 @@ DownloadChain::DownloadChain(Model &model, RemotingClient &client)
 {
 }
 
-void DownloadChain::getRemoteData(bool withPhotos, std::function<void()> atEnd)
+void DownloadChain::getRemoteData(const RunToken &run, bool withPhotos, std::function<void()> atEnd)
 {
-    if (isRunning())
+    if (isRunning() || !run.isCurrent())
         return;
     m_model.platform.device.setKeepAwake(true);
-    m_run = Run{++m_runs,          m_model.busy.begin(), m_model.store.tellFailureOnce(),
-                std::begin(steps), withPhotos,           std::move(atEnd)};
+    m_run = Run{run,        m_model.busy.begin(), m_model.store.tellFailureOnce(), std::begin(steps),
+                withPhotos, std::move(atEnd)};
     runStep();
-}
-
-template <class Callback>
-auto DownloadChain::ofThisRun(Callback callback)
-{
-    return [this, number = m_run->number, callback = std::move(callback)](auto &&...arguments) {
-        if (m_run && m_run->number == number)
-            callback(std::forward<decltype(arguments)>(arguments)...);
-    };
 }
 
 void DownloadChain::runStep()
@@ -139,8 +130,8 @@ void DownloadChain::fetchOffice()
         finishStep();
     };
     m_run->openCall = m_client.call<std::shared_ptr<OfficeVO>>(
-        m_run->step->operation.toString(), {ofThisRun(answered), stopOnFault()}, m_model.configuration->guid,
-        m_model.versionNumber());
+        m_run->step->operation.toString(), {m_run->token.ofThisRun(answered), stopOnFault()},
+        m_model.configuration->guid, m_model.versionNumber());
 }
 
 template <class T>
@@ -152,10 +143,11 @@ void DownloadChain::fetchList()
     };
     const QString operation = m_run->step->operation.toString();
     if constexpr (std::is_same_v<T, ScheduleTypeVO>)
-        m_run->openCall = m_client.callForOffice<Answer>(operation, {ofThisRun(answered), stopOnFault()});
-    else
         m_run->openCall =
-            m_client.callForOffice<Answer>(operation, {ofThisRun(answered), stopOnFault()}, sinceDate<T>());
+            m_client.callForOffice<Answer>(operation, {m_run->token.ofThisRun(answered), stopOnFault()});
+    else
+        m_run->openCall = m_client.callForOffice<Answer>(
+            operation, {m_run->token.ofThisRun(answered), stopOnFault()}, sinceDate<T>());
 }
 
 template <class T>
@@ -180,9 +172,6 @@ void DownloadChain::take(Records<T> answer)
 template <class T>
 void DownloadChain::leaveOutBadKeys(Records<T> &answer)
 {
-    // A server that sends nothing but odd records must not make the alert's text grow without bound.
-    constexpr qsizetype namedPerKind = 50;
-    qsizetype leftOut = 0;
     auto &leftOutKeys = m_run->leftOutKeys;
     const bool hasCutTexts = amf::textsCut() != m_run->textsCut;
     const auto leftOutParent = [&](const T &entry) -> std::optional<Keys::Flaw> {
@@ -207,26 +196,18 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer)
             flaw = ownKeyOf(*entry);
         if (!flaw)
             return false;
-        if (++leftOut <= namedPerKind) {
-            const auto key = [](std::string_view field, double value) {
-                return QLatin1StringView(field) + u' ' + keyText(value);
-            };
-            QString line = m_run->step->faultPrefix.toString() + u": "_s + key(flaw->ownField, flaw->own);
-            if (cutField)
-                line += u", "_s + QLatin1StringView(*cutField) + u" länger als "_s
-                    + QString::number(amf::largestText >> 20) + u" MiB"_s;
-            else if (flaw->isInReference())
-                line += u", "_s + key(flaw->field, flaw->value);
-            m_run->leftOut << line;
-        }
+        QString line = NamedRecords::byKey(m_run->step->faultPrefix, QLatin1StringView(flaw->ownField),
+                                           keyText(flaw->own));
+        if (cutField)
+            line += u", "_s + QLatin1StringView(*cutField) + u" länger als "_s
+                + QString::number(amf::largestText >> 20) + u" MiB"_s;
+        else if (flaw->isInReference())
+            line += u", "_s + QLatin1StringView(flaw->field) + u' ' + keyText(flaw->value);
+        m_run->leftOut.addLine(line);
         if (Keys::isServerKey(flaw->own))
             leftOutKeys[flaw->ownField].insert(Keys::plain(flaw->own));
         return true;
     });
-    if (leftOut > namedPerKind) {
-        m_run->leftOut << m_run->step->faultPrefix.toString() + u": … und "_s
-                + QString::number(leftOut - namedPerKind) + u" weitere"_s;
-    }
 }
 
 void DownloadChain::reportLeftOut()
@@ -257,7 +238,7 @@ QString DownloadChain::trusted(Instant since) const
 
 FaultHandler DownloadChain::stopOnFault()
 {
-    return ofThisRun([this](const RemoteFault &fault) {
+    return m_run->token.ofThisRun([this](const RemoteFault &fault) {
         FaultMessages::showFaultMessage(m_run->step->faultPrefix.toString(), fault);
         end();
     });
@@ -283,11 +264,11 @@ void DownloadChain::finishStep()
 
 void DownloadChain::loadImages()
 {
-    m_photoDownload.loadImages(std::exchange(m_imagesToLoad, {}),
-                               ofThisRun([this](PhotoDownload::Outcome outcome) {
+    m_photoDownload.loadImages(m_run->token, std::exchange(m_imagesToLoad, {}),
+                               [this](PhotoDownload::Outcome outcome) {
                                    m_run->hasAllPhotos = outcome == PhotoDownload::Outcome::Complete;
                                    removeLocalData();
-                               }));
+                               });
 }
 
 void DownloadChain::removeLocalData()
@@ -295,12 +276,13 @@ void DownloadChain::removeLocalData()
     const int months = m_model.office->exportPeriod;
     if (months <= 0)
         return finish();
-    WendrixUtils::showSplashScreen(
-        u"Lokale Daten (> %1 Monate) werden gelöscht."_s.arg(months), this, ofThisRun([this, months] {
-            if (const Instant today = purgeDay(); today.isValid())
-                Purge::removeEnteredBefore(m_model, Purge::cutOff(today.localDate(), months));
-            finish();
-        }));
+    WendrixUtils::showSplashScreen(u"Lokale Daten (> %1 Monate) werden gelöscht."_s.arg(months), this,
+                                   m_run->token.ofThisRun([this, months] {
+                                       if (const Instant today = purgeDay(); today.isValid())
+                                           Purge::removeEnteredBefore(
+                                               m_model, Purge::cutOff(today.localDate(), months));
+                                       finish();
+                                   }));
 }
 
 // The entry dates are the server's, and so is the day that they are measured against: a device clock that
@@ -356,6 +338,7 @@ void DownloadChain::abandon()
 {
     if (!m_run)
         return;
+    Q_ASSERT(!m_run->token.isCurrent());
     m_client.cancel(m_run->openCall);
     m_photoDownload.abandon();
     m_imagesToLoad.clear();

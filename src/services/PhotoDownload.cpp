@@ -99,8 +99,10 @@ PhotoDownload::PhotoDownload(Model &model)
 {
 }
 
-void PhotoDownload::loadImages(const Records<TreatmentImageVO> &photos, std::function<void(Outcome)> done)
+void PhotoDownload::loadImages(const RunToken &run, const Records<TreatmentImageVO> &photos,
+                               std::function<void(Outcome)> done)
 {
+    m_run = run;
     m_imagesToLoad.assign(photos.begin(), photos.end());
     m_done = std::move(done);
     m_outcome = Outcome::Complete;
@@ -110,7 +112,8 @@ void PhotoDownload::loadImages(const Records<TreatmentImageVO> &photos, std::fun
 
 void PhotoDownload::abandon()
 {
-    ++m_loads;
+    Q_ASSERT(!m_run.isCurrent());
+    m_run = {};
     m_imagesToLoad.clear();
     m_done = {};
     m_loader.abortAll();
@@ -126,20 +129,19 @@ void PhotoDownload::loadNext()
             WendrixUtils::deletePhotoFile(*photo);
         } else if (path && !m_unreachable && !WendrixUtils::holdsPhotoFile(*photo)) {
             m_model.busy.setInfoText(u"Bild wird synchronisiert"_s);
-            const auto answered = [this, path, load = m_loads](const HttpReply &response) {
-                if (load != m_loads)
-                    return;
+            const auto answered = m_run.ofThisRun([this, path](const HttpReply &response) {
                 if (!store(*path, response) && response.status != statusNotFound)
                     m_outcome = Outcome::Incomplete;
                 // Without a network, each further photo would hold the overlay up to the time limit.
                 m_unreachable = response.ending == HttpReply::Ending::Failed && !m_model.isOnline();
                 loadNext();
-            };
+            });
             m_loader.get(*WendrixUtils::photoDownloadUrl(*photo), answered);
             return;
         }
     }
-    std::exchange(m_done, {})(m_outcome);
+    if (const auto done = std::exchange(m_done, {}))
+        done(m_outcome);
 }
 
 bool PhotoDownload::store(const QString &path, const HttpReply &response)

@@ -527,7 +527,7 @@ private slots:
                 for (int n = 0; n <= 60; ++n)
                     app.addOnServer(app.practice.customers, n + 0.5, [](auto &) {});
             },
-            named.join('\n') + "\nBeim Synchronisieren von Kunden: … und 11 weitere");
+            named.join('\n') + "\n… und 11 weitere");
         row(
             "patient of customer 1e300",
             [](SyncFixture &app) {
@@ -1131,6 +1131,35 @@ private slots:
             app.restart();
             QCOMPARE(app.takeAlerts(), QStringList());
         }
+    }
+
+    /// However many records a damaged file holds twice, the alert that names them stays readable.
+    void manyRecordsUnderKeysOfOthersAreNamedWithinTheCap()
+    {
+        Planted app;
+        if (QTest::currentTestFailed())
+            return;
+        Records<CustomerVO> customers;
+        for (int key = 1; key <= 60; ++key) {
+            for (const QString name : {"Hof %1", "Gut %1"}) {
+                const auto customer = std::make_shared<CustomerVO>();
+                customer->setPkId(key);
+                customer->appUUID = WendrixUtils::createUID();
+                customer->changed = true;
+                customer->name = customer->searchName = name.arg(key);
+                customers.push_back(customer);
+            }
+        }
+        QVERIFY(app.disk.write("Wendrix/customers.ewk", amf::encode(customers)));
+
+        app.restart();
+        const QStringList alerts = takeAlertDetails(app);
+        QCOMPARE(alerts.size(), 1);
+        const QStringList lines = alerts.front().split('\n');
+        QCOMPARE(lines.size(), 51);
+        QCOMPARE(lines.front(), "Daten nicht übernommen: customers: customerId 1, Kunde \"Hof 1\"");
+        QCOMPARE(lines.back(), "… und 10 weitere");
+        QCOMPARE(app.model->customers.source().size(), 60);
     }
 
     void negativeZeroIsTheKeyZero()

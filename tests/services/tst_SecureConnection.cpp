@@ -112,7 +112,8 @@ private slots:
         auto photo = std::make_shared<TreatmentImageVO>();
         photo->uuid = u"klaue"_s;
         std::optional<PhotoDownload::Outcome> outcome;
-        download.loadImages({photo}, [&](PhotoDownload::Outcome result) { outcome = result; });
+        RunToken::Maker runs;
+        download.loadImages(runs.next(), {photo}, [&](PhotoDownload::Outcome result) { outcome = result; });
         SyncFixture::waitUntil([&] { return outcome.has_value(); });
 
         QCOMPARE(*outcome, PhotoDownload::Outcome::Incomplete);

@@ -1,4 +1,6 @@
+#include "services/RemotingClient.h"
 #include "services/UploadAnswers.h"
+#include "services/UploadCalls.h"
 #include "support/SyncFixture.h"
 #include "utils/Items.h"
 #include "utils/PendingChanges.h"
@@ -760,6 +762,40 @@ private slots:
         app.server.script().once("synchronize", Reaction::close());
         QVERIFY(!app.synchronize());
         QCOMPARE(app.model->alert.current()->details, "Der Server hat die Verbindung ohne Antwort beendet.");
+    }
+
+    void answerOfAGivenUpRunIsNotHeard_data()
+    {
+        QTest::addColumn<Reaction>("reaction");
+        QTest::addColumn<bool>("givenUp");
+        QTest::newRow("fault") << Reaction::fault("Server", "Tabelle gesperrt") << false;
+        QTest::newRow("fault of a given-up run") << Reaction::fault("Server", "Tabelle gesperrt") << true;
+        QTest::newRow("answer") << Reaction::normal() << false;
+        QTest::newRow("answer of a given-up run") << Reaction::normal() << true;
+    }
+
+    /// Whatever a call of a run brings once a newer start has given the run up is not heard: no alert, no
+    /// handler, and the busy overlay goes.
+    void answerOfAGivenUpRunIsNotHeard()
+    {
+        QFETCH(Reaction, reaction);
+        QFETCH(bool, givenUp);
+        SyncFixture app;
+        RemotingClient client(*app.model);
+        UploadCalls calls(*app.model, client);
+        RunToken::Maker runs;
+        app.server.script().once("getSynchronizeDate", reaction);
+        QStringList heard;
+        calls.getSynchronizeDate(
+            runs.next(), [&](Instant) { heard << "answer"; }, [&] { heard << "stopped"; });
+        if (givenUp)
+            runs.giveUp();
+        SyncFixture::waitUntil([&] { return client.isIdle(); });
+
+        const bool isFault = reaction.kind == Reaction::Kind::Fault;
+        QCOMPARE(heard, givenUp ? QStringList() : QStringList(isFault ? "stopped" : "answer"));
+        QCOMPARE(app.takeAlertTitles().size(), !givenUp && isFault ? 1 : 0);
+        QVERIFY(!app.model->busy.isBusy());
     }
 
     void lossOfTheNetworkAbortsAPhotoUpload()
