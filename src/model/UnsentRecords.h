@@ -92,7 +92,7 @@ private:
         Noted &noted = m_noted[cause];
         bool isKeptPhoto = false;
         if constexpr (std::is_same_v<T, TreatmentImageVO>)
-            isKeptPhoto = WendrixUtils::photoFileExists(record);
+            isKeptPhoto = WendrixUtils::isAnythingAtPhotoName(record);
         (isKeptPhoto ? noted.keptPhotos : noted.removed).add(record);
         m_notesUnkept = true;
         return true;

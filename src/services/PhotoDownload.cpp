@@ -127,7 +127,7 @@ void PhotoDownload::loadNext()
         const auto path = WendrixUtils::photoPath(*photo);
         if (photo->deleted) {
             WendrixUtils::deletePhotoFile(*photo);
-        } else if (path && !m_unreachable && !WendrixUtils::holdsPhotoFile(*photo)) {
+        } else if (path && !m_unreachable && !WendrixUtils::isPhotoFileElseSetAside(*photo)) {
             m_model.busy.setInfoText(u"Bild wird synchronisiert"_s);
             const auto answered = m_run.ofThisRun([this, path](const HttpReply &response) {
                 if (!store(*path, response) && response.status != statusNotFound)

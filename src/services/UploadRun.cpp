@@ -129,7 +129,7 @@ bool UploadRun::passOver(const IWendrixItem &head)
     const auto *photo = dynamic_cast<const TreatmentImageVO *>(&head);
     if (!photo || photo->deleted)
         return false;
-    if (!WendrixUtils::photoFileExists(*photo)) {
+    if (!WendrixUtils::isAnythingAtPhotoName(*photo)) {
         if (const auto stored = m_model.treatmentImages.find(photo->imageId))
             stored->removeItem(IWendrixItem::Force::Yes);
         return true;
@@ -193,7 +193,7 @@ void UploadRun::takeAnswer(const std::shared_ptr<T> &record, const amf::Value &a
 // The photo takes its key only once the file is there, so that after a failure both are sent again.
 void UploadRun::uploadFile(const std::shared_ptr<TreatmentImageVO> &photo, const amf::Value &key)
 {
-    if (!WendrixUtils::photoFileExists(*photo)) {
+    if (!WendrixUtils::isAnythingAtPhotoName(*photo)) {
         UploadAnswers::apply(m_model, *photo, key);
         photo->removeItem();
         stopWith(

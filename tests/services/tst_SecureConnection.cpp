@@ -117,7 +117,7 @@ private slots:
         SyncFixture::waitUntil([&] { return outcome.has_value(); });
 
         QCOMPARE(*outcome, PhotoDownload::Outcome::Incomplete);
-        QVERIFY(!WendrixUtils::photoFileExists(*photo));
+        QVERIFY(!WendrixUtils::isAnythingAtPhotoName(*photo));
         app.run();
         const Alert::Entry *alert = app.model->alert.current();
         QVERIFY(alert);

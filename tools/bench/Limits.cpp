@@ -375,7 +375,8 @@ void runFloodOnce(Bench &bench, const QString &kind)
         photo->uuid = u"flood"_s;
         RunToken::Maker runs;
         download.loadImages(runs.next(), {photo}, [&](PhotoDownload::Outcome outcome) {
-            refused = outcome == PhotoDownload::Outcome::Incomplete && !WendrixUtils::photoFileExists(*photo);
+            refused =
+                outcome == PhotoDownload::Outcome::Incomplete && !WendrixUtils::isAnythingAtPhotoName(*photo);
             done = true;
         });
         Bench::waitUntil([&] { return done; });
