@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QString>
+#include <QStringList>
 
 #include <array>
 #include <unordered_set>
+#include <vector>
 
 class Model;
+class NamedRecords;
 
 /// The twenty data files, in the order of loading.
 enum class DataFile {
@@ -77,5 +79,10 @@ const DataFileRow &row(DataFile file);
 /// The temporary keys that the loaded records refer to.
 using References = std::unordered_set<double>;
 References temporaryReferences(const Model &model);
+
+/// Tells apart the records of a kind that share one `appUUID` under different keys, as the server would take
+/// them for one and keep only the last that it was sent, and names those it leaves out. Called once every
+/// file is loaded; returns the files whose lists it changed.
+std::vector<DataFile> settleSharedIdentities(Model &model, NamedRecords &named);
 
 } // namespace DataFiles

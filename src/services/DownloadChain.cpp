@@ -50,10 +50,6 @@ const RecordList<T> &storedList(const Model &model)
                      model.qsIndications, model.waitingTimes));
 }
 
-// A server that sends nothing but odd records must not make the alert's text grow without bound: of each
-// answer, so many are named for each reason, and the rest counted.
-constexpr qsizetype namedPerKind = 50;
-
 /// Exact and short even for 1e300; "nan" and "inf" for what is not finite.
 QString keyText(double key)
 {
@@ -127,23 +123,14 @@ DownloadChain::DownloadChain(Model &model, RemotingClient &client)
 {
 }
 
-void DownloadChain::getRemoteData(bool withPhotos, std::function<void()> atEnd)
+void DownloadChain::getRemoteData(const RunToken &run, bool withPhotos, std::function<void()> atEnd)
 {
-    if (isRunning())
+    if (isRunning() || !run.isCurrent())
         return;
     m_model.platform.device.setKeepAwake(true);
-    m_run = Run{++m_runs,          m_model.busy.begin(), m_model.store.tellFailureOnce(),
-                std::begin(steps), withPhotos,           std::move(atEnd)};
+    m_run = Run{run,        m_model.busy.begin(), m_model.store.tellFailureOnce(), std::begin(steps),
+                withPhotos, std::move(atEnd)};
     runStep();
-}
-
-template <class Callback>
-auto DownloadChain::ofThisRun(Callback callback)
-{
-    return [this, number = m_run->number, callback = std::move(callback)](auto &&...arguments) {
-        if (m_run && m_run->number == number)
-            callback(std::forward<decltype(arguments)>(arguments)...);
-    };
 }
 
 void DownloadChain::runStep()
@@ -161,8 +148,8 @@ void DownloadChain::fetchOffice()
         finishStep();
     };
     m_run->openCall = m_client.call<std::shared_ptr<OfficeVO>>(
-        m_run->step->operation.toString(), {ofThisRun(answered), stopOnFault()}, m_model.configuration->guid,
-        m_model.versionNumber());
+        m_run->step->operation.toString(), {m_run->token.ofThisRun(answered), stopOnFault()},
+        m_model.configuration->guid, m_model.versionNumber());
 }
 
 template <class T>
@@ -174,10 +161,11 @@ void DownloadChain::fetchList()
     };
     const QString operation = m_run->step->operation.toString();
     if constexpr (std::is_same_v<T, ScheduleTypeVO>)
-        m_run->openCall = m_client.callForOffice<Answer>(operation, {ofThisRun(answered), stopOnFault()});
-    else
         m_run->openCall =
-            m_client.callForOffice<Answer>(operation, {ofThisRun(answered), stopOnFault()}, sinceDate<T>());
+            m_client.callForOffice<Answer>(operation, {m_run->token.ofThisRun(answered), stopOnFault()});
+    else
+        m_run->openCall = m_client.callForOffice<Answer>(
+            operation, {m_run->token.ofThisRun(answered), stopOnFault()}, sinceDate<T>());
 }
 
 template <class T>
@@ -190,8 +178,10 @@ void DownloadChain::take(Records<T> answer, bool hasCutTexts)
     if constexpr (Keys::HasOwnKey<T>)
         Keys::keepOnePerKey(answer);
     leaveOutBeyondListTexts(answer);
-    if constexpr (std::is_same_v<T, TreatmentImageVO>)
+    if constexpr (std::is_same_v<T, TreatmentImageVO>) {
+        MergeRules::passOverOwnPhotos(m_model, answer);
         m_imagesToLoad = answer;
+    }
     MergeRules::merge(m_model, std::move(answer));
     finishStep();
 }
@@ -201,7 +191,6 @@ void DownloadChain::take(Records<T> answer, bool hasCutTexts)
 template <class T>
 void DownloadChain::leaveOutBadKeys(Records<T> &answer, bool hasCutTexts)
 {
-    qsizetype leftOut = 0;
     auto &leftOutKeys = m_run->leftOutKeys;
     const auto leftOutParent = [&](const T &entry) -> std::optional<Keys::Flaw> {
         if constexpr (Keys::Keyed<T>) {
@@ -225,23 +214,18 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer, bool hasCutTexts)
             flaw = ownKeyOf(*entry);
         if (!flaw)
             return false;
-        if (++leftOut <= namedPerKind) {
-            const auto key = [](std::string_view field, double value) {
-                return QLatin1StringView(field) + u' ' + keyText(value);
-            };
-            QString line = m_run->step->faultPrefix.toString() + u": "_s + key(flaw->ownField, flaw->own);
-            if (cutField)
-                line += u", "_s + QLatin1StringView(*cutField) + u" länger als "_s
-                    + QString::number(amf::largestText >> 20) + u" MiB"_s;
-            else if (flaw->isInReference())
-                line += u", "_s + key(flaw->field, flaw->value);
-            m_run->leftOut << line;
-        }
+        QString line = NamedRecords::byKey(m_run->step->faultPrefix, QLatin1StringView(flaw->ownField),
+                                           keyText(flaw->own));
+        if (cutField)
+            line += u", "_s + QLatin1StringView(*cutField) + u" länger als "_s
+                + QString::number(amf::largestText >> 20) + u" MiB"_s;
+        else if (flaw->isInReference())
+            line += u", "_s + QLatin1StringView(flaw->field) + u' ' + keyText(flaw->value);
+        m_run->leftOut.addLine(line);
         if (Keys::isServerKey(flaw->own))
             leftOutKeys[flaw->ownField].insert(Keys::plain(flaw->own));
         return true;
     });
-    countUnnamed(leftOut);
 }
 
 // Each answer lies within its limits, yet new records, or longer texts in old ones, would add up answer by
@@ -258,7 +242,6 @@ void DownloadChain::leaveOutBeyondListTexts(Records<T> &answer)
             texts += qint64(amf::textMemoryOf(*record));
     }
     constexpr auto most = qint64(DataFiles::largestListTexts);
-    qsizetype leftOut = 0;
     std::erase_if(answer, [&](const std::shared_ptr<T> &entry) {
         if (WendrixUtils::arrayDeletedFilter(*entry))
             return false;
@@ -272,24 +255,14 @@ void DownloadChain::leaveOutBeyondListTexts(Records<T> &answer)
             return false;
         }
         const Keys::Flaw own = ownKeyOf(*entry);
-        if (++leftOut <= namedPerKind) {
-            m_run->leftOut << m_run->step->faultPrefix.toString() + u": "_s + QLatin1StringView(own.ownField)
-                    + u' ' + keyText(own.own) + u", mit dem Datensatz stünden mehr als "_s
-                    + QString::number(DataFiles::largestListTexts >> 20) + u" MiB an Texten in der Liste"_s;
-        }
+        m_run->leftOut.addLine(
+            NamedRecords::byKey(m_run->step->faultPrefix, QLatin1StringView(own.ownField), keyText(own.own))
+            + u", mit dem Datensatz stünden mehr als "_s + QString::number(DataFiles::largestListTexts >> 20)
+            + u" MiB an Texten in der Liste"_s);
         if (!match && Keys::isServerKey(own.own))
             m_run->leftOutKeys[own.ownField].insert(Keys::plain(own.own));
         return true;
     });
-    countUnnamed(leftOut);
-}
-
-void DownloadChain::countUnnamed(qsizetype leftOut)
-{
-    if (leftOut > namedPerKind) {
-        m_run->leftOut << m_run->step->faultPrefix.toString() + u": … und "_s
-                + QString::number(leftOut - namedPerKind) + u" weitere"_s;
-    }
 }
 
 void DownloadChain::reportLeftOut()
@@ -319,7 +292,7 @@ QString DownloadChain::trusted(Instant since) const
 
 FaultHandler DownloadChain::stopOnFault()
 {
-    return ofThisRun([this](const RemoteFault &fault) {
+    return m_run->token.ofThisRun([this](const RemoteFault &fault) {
         FaultMessages::showFaultMessage(m_run->step->faultPrefix.toString(), fault);
         end();
     });
@@ -345,11 +318,11 @@ void DownloadChain::finishStep()
 
 void DownloadChain::loadImages()
 {
-    m_photoDownload.loadImages(std::exchange(m_imagesToLoad, {}),
-                               ofThisRun([this](PhotoDownload::Outcome outcome) {
+    m_photoDownload.loadImages(m_run->token, std::exchange(m_imagesToLoad, {}),
+                               [this](PhotoDownload::Outcome outcome) {
                                    m_run->hasAllPhotos = outcome == PhotoDownload::Outcome::Complete;
                                    removeLocalData();
-                               }));
+                               });
 }
 
 void DownloadChain::removeLocalData()
@@ -357,12 +330,13 @@ void DownloadChain::removeLocalData()
     const int months = m_model.office->exportPeriod;
     if (months <= 0)
         return finish();
-    WendrixUtils::showSplashScreen(
-        u"Lokale Daten (> %1 Monate) werden gelöscht."_s.arg(months), this, ofThisRun([this, months] {
-            if (const Instant today = purgeDay(); today.isValid())
-                Purge::removeEnteredBefore(m_model, Purge::cutOff(today.localDate(), months));
-            finish();
-        }));
+    WendrixUtils::showSplashScreen(u"Lokale Daten (> %1 Monate) werden gelöscht."_s.arg(months), this,
+                                   m_run->token.ofThisRun([this, months] {
+                                       if (const Instant today = purgeDay(); today.isValid())
+                                           Purge::removeEnteredBefore(
+                                               m_model, Purge::cutOff(today.localDate(), months));
+                                       finish();
+                                   }));
 }
 
 // The entry dates are the server's, and so is the day that they are measured against: a device clock that
@@ -418,6 +392,7 @@ void DownloadChain::abandon()
 {
     if (!m_run)
         return;
+    Q_ASSERT(!m_run->token.isCurrent());
     m_client.cancel(m_run->openCall);
     m_photoDownload.abandon();
     m_imagesToLoad.clear();

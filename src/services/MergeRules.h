@@ -22,6 +22,11 @@ void merge(Model &model, Records<TreatmentPositionVO> answer);
 void merge(Model &model, Records<TreatmentImageVO> answer);
 void merge(Model &model, Records<ScheduleVO> answer);
 
+/// Takes out of the answer the photos that the device holds under a temporary key, or flagged deleted: the
+/// practice has one of them once its record has come in, before the device has its key, and would come
+/// as a second photo, or bring back one whose deletion waits for the upload. The device's own goes on.
+void passOverOwnPhotos(const Model &model, Records<TreatmentImageVO> &answer);
+
 // A deletion on the server takes out just that record.
 void merge(Model &model, Records<CompanyVO> answer);
 void merge(Model &model, Records<MedicineVO> answer);

@@ -41,6 +41,13 @@ void CustomerVO::updatePkId(double newKey)
 {
     if (!Cascade::takesKey(Model::getInstance()->customers, *this, newKey))
         return;
+    repointDependants(newKey);
+    setPkId(newKey);
+    Model::getInstance()->saveLocalCustomers();
+}
+
+void CustomerVO::repointDependants(double newKey) const
+{
     Model *model = Model::getInstance();
     if (Cascade::repointAll(model->patients, &PatientVO::customerId, customerId, newKey))
         model->saveLocalPatients();
@@ -48,8 +55,6 @@ void CustomerVO::updatePkId(double newKey)
         model->saveLocalTreatments();
     if (Cascade::repointAll(model->cash, &CashVO::customerId, customerId, newKey))
         model->saveLocalCash();
-    setPkId(newKey);
-    model->saveLocalCustomers();
 }
 
 void CustomerVO::removeItem(Force force)

@@ -1,5 +1,6 @@
 #include "amf/CutTexts.h"
 #include "amf/Zlib.h"
+#include "services/PhotoDownload.h"
 #include "support/MemoryLimit.h"
 #include "support/OddNumbers.h"
 #include "support/SyncFixture.h"
@@ -10,6 +11,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -44,6 +46,23 @@ struct PhotoPractice : SyncFixture
     bool isAtRest() const { return !model->busy.isBusy() && !device.device.keptAwake; }
 };
 
+/// A picture with detail enough for long picture data, as JPEG.
+QByteArray encoded(bool progressive, bool optimized)
+{
+    QImage picture(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 3 % 256, y * 5 % 256, (x * y) % 256));
+    }
+    QByteArray content;
+    QBuffer buffer(&content);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(progressive);
+    writer.setOptimizedWrite(optimized);
+    return writer.write(picture) ? content : QByteArray();
+}
+
 } // namespace
 
 class TestDownload : public QObject
@@ -51,6 +70,44 @@ class TestDownload : public QObject
     Q_OBJECT
 
 private slots:
+    void photoRunsOnToItsEndMarker_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("cutShort");
+        const QByteArray baseline = encoded(false, false);
+        const QByteArray progressive = encoded(true, false);
+        QVERIFY(!baseline.isEmpty() && !progressive.isEmpty());
+        // A camera's thumbnail inside its own segment, with an end marker of its own.
+        const QByteArray thumbnail = SyncFixture::jpeg();
+        QByteArray exif = "\xFF\xE1" + QByteArray(2, 0) + QByteArray("Exif\0\0", 6) + thumbnail;
+        exif[2] = char((exif.size() - 2) >> 8);
+        exif[3] = char(exif.size() - 2);
+
+        QTest::newRow("baseline") << baseline << true << false;
+        QTest::newRow("progressive, in several scans") << progressive << true << false;
+        QTest::newRow("optimised") << encoded(false, true) << true << false;
+        QTest::newRow("with bytes after its end") << baseline + QByteArray(64, 0) << true << false;
+        QTest::newRow("with a thumbnail") << baseline.left(2) + exif + baseline.mid(2) << true << false;
+        QTest::newRow("with fill bytes before a marker")
+            << baseline.left(2) + "\xFF\xFF" + baseline.mid(2) << true << false;
+        QTest::newRow("cut in its picture data") << baseline.left(baseline.size() / 2) << false << true;
+        QTest::newRow("cut in its last scan") << progressive.left(progressive.size() - 40) << false << true;
+        QTest::newRow("without its end marker") << baseline.chopped(2) << false << true;
+        QTest::newRow("cut in its headers") << baseline.left(40) << false << false;
+        QTest::newRow("cut after the thumbnail")
+            << baseline.left(2) + exif + baseline.mid(2, 300) << false << false;
+    }
+
+    /// Qt's decoder takes a JPEG that stops short, fills in what is missing in grey and only warns: such a
+    /// file is no photo, and one that is cut in its picture data says so.
+    void photoRunsOnToItsEndMarker()
+    {
+        QFETCH(QByteArray, content);
+        QTEST(PhotoDownload::decodesAsJpeg(content), "whole");
+        QTEST(PhotoDownload::isCutShort(content), "cutShort");
+    }
+
     void firstDownloadBringsTheWholePractice()
     {
         SyncFixture app(SyncFixture::Data::Demo);

@@ -10,7 +10,7 @@ QString settingsFile(const QString &dataFolder)
 {
     DiskFileStorage folder(dataFolder);
     // It holds the font size and a flag.
-    folder.holdsFile(u"wendrix3"_s, 1 << 20);
+    folder.isFileElseSetAside(u"wendrix3"_s, 1 << 20);
     return folder.absolutePath(u"wendrix3"_s);
 }
 
