@@ -19,8 +19,10 @@ wendrix_add_library(wendrix_core
         model/LeftOut.cpp model/LeftOut.h
         model/LocalStore.cpp model/LocalStore.h
         model/Model.cpp model/Model.h
+        model/NamedRecords.cpp model/NamedRecords.h
         model/Placeholders.cpp model/Placeholders.h
         model/Reminders.cpp model/Reminders.h
+        model/SentPhotos.cpp model/SentPhotos.h
         model/TemporaryKeys.h
         model/UnsentRecords.cpp model/UnsentRecords.h
         utils/ChargeReverseUtil.cpp utils/ChargeReverseUtil.h

@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     // Two instances on one folder would overwrite each other's files.
     QDir().mkpath(options.dataDir);
     DiskFileStorage dataFolder(options.dataDir);
-    dataFolder.holdsFile(u"wendrix.lock"_s, 1 << 20);
+    dataFolder.isFileElseSetAside(u"wendrix.lock"_s, 1 << 20);
     const InstanceLock lock(dataFolder.absolutePath(u"wendrix.lock"_s));
     if (lock.state() != InstanceLock::State::Held) {
         const bool inUse = lock.state() == InstanceLock::State::InUse;

@@ -28,7 +28,7 @@ Result<T> decode(QByteArrayView bytes)
         // A zero byte is a valid value, so this is all that gives a file with a zeroed end away.
         if (input.remaining() > 0)
             input.fail("Bytes follow the value");
-        return value;
+        return Result<T>(std::move(value), reader.hasCutTexts());
     });
 }
 

@@ -11,6 +11,8 @@ namespace amf {
 
 template <class T>
 std::optional<std::string_view> cutTextField(const T &record);
+template <class T>
+std::size_t textMemoryOf(const T &record);
 
 namespace detail {
 
@@ -77,7 +79,57 @@ struct CutTextFinder
     std::optional<std::string_view> found;
 };
 
+/// Adds up what the texts of a record take, nested records included.
+template <class T>
+struct TextMemoryCounter
+{
+    template <class Member, class Owner>
+    void operator()(const char *, Member Owner::*member)
+    {
+        count(record.*member);
+    }
+
+    template <class Getter, class Setter>
+    void operator()(const char *, Getter, Setter)
+    {
+    }
+
+    template <class Member>
+    void alias(const char *, Member)
+    {
+    }
+
+    template <class Value>
+    void count(const Value &value)
+    {
+        if constexpr (std::is_same_v<Value, QString>) {
+            bytes += ReferredMemory::ofText(value.size());
+        } else if constexpr (IsRecordPointer<Value>::value) {
+            if (value)
+                bytes += textMemoryOf(*value);
+        } else if constexpr (IsRecordList<Value>::value) {
+            for (const auto &each : value) {
+                if (each)
+                    bytes += textMemoryOf(*each);
+            }
+        }
+    }
+
+    const T &record;
+    std::size_t bytes = 0;
+};
+
 } // namespace detail
+
+/// What the texts of a record take where each is a copy of its own, as in a search index, at the charge of
+/// a text that stands by reference. A text that is held by a property alone is not counted.
+template <class T>
+std::size_t textMemoryOf(const T &record)
+{
+    detail::TextMemoryCounter<T> counter{record};
+    T::fields(counter);
+    return counter.bytes;
+}
 
 /// The name of a field that holds a text longer than `largestText`, which the reader has not built (see
 /// cutText()). Such a record is no record of the server's or of a data file, as a field of it is lost.

@@ -59,10 +59,12 @@ public:
     {
         return Result<Answer<T>>::of([&] {
             Answer<T> answer;
+            bool hasCutTexts = false;
             answer.fault = unpackAnswer(packet, callNumber, [&](Reader &reader) {
                 Mapping<T>::read(reader, answer.result.emplace());
+                hasCutTexts = reader.hasCutTexts();
             });
-            return answer;
+            return Result<Answer<T>>(std::move(answer), hasCutTexts);
         });
     }
 

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
+
 namespace amf {
 
 /// The byte that starts an AMF 3 value.
@@ -37,13 +39,34 @@ inline constexpr quint32 Externalizable = 0x4;
 inline constexpr quint32 Dynamic = 0x8;
 } // namespace Flag
 
-/// The memory, at two bytes a letter, that the texts of one answer or data file may take together where they
-/// stand by reference: where the bytes refer back to a text, directly or through an object that is read
-/// again. A text that is written out is charged in proportion to the input like any value. So a few bytes
-/// that refer back to one long text thousands of times can make no later step that copies texts record by
-/// record, such as a search index or an alert, hold more than the longest answer would. The writer refers
-/// back within the same bound, so that whatever the app writes, it reads back.
-inline constexpr qsizetype largestTextMemory = largestAnswer;
+/// The memory that the values of one answer or data file may stand for together where they stand by
+/// reference: where the bytes refer back to a text, or to an object, a list, XML or a byte array that is read
+/// again, everything built there counts. A value that is written out is charged in proportion to the input
+/// like any value. So a few bytes that refer back to one long value thousands of times can make no later step
+/// that copies it record by record, such as a search index or an alert, hold more than the longest answer
+/// would. The writer refers back within the same bound, so that whatever the app writes, it reads back.
+inline constexpr qsizetype largestReferredMemory = largestAnswer;
+
+/// What values that stand by reference cost, against `largestReferredMemory`: the one account that the
+/// reader charges wherever it takes a value again and that the writer charges before it refers back.
+class ReferredMemory
+{
+public:
+    /// A text of so many UTF-16 units, or of so many bytes of UTF-8, which never give more units than bytes.
+    static constexpr std::size_t ofText(qsizetype length) { return 2 * std::size_t(length); }
+
+    /// False, charging nothing, when the bytes would pass the bound.
+    bool charge(std::size_t bytes)
+    {
+        if (bytes > m_left)
+            return false;
+        m_left -= bytes;
+        return true;
+    }
+
+private:
+    std::size_t m_left = largestReferredMemory;
+};
 
 /// An integer has 29 bits; any other number travels as a double.
 inline constexpr int smallestInteger = -(1 << 28);

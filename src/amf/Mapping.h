@@ -83,8 +83,7 @@ struct Mapping<std::shared_ptr<T>>
     {
         if (reader.skipNull())
             return;
-        reader.spend(sizeof(T));
-        record = std::make_shared<T>();
+        record = std::make_shared<T>(); // Charged by readRecord(), past any reference.
         Mapping<T>::read(reader, *record);
     }
     static void write(Writer &writer, const std::shared_ptr<T> &record)
@@ -141,6 +140,7 @@ public:
         static_assert(className<T> != nullptr, "Specialise amf::className for this record class.");
         SchemaBuilder builder;
         builder.m_schema.className = QString::fromLatin1(className<T>);
+        builder.m_schema.recordSize = sizeof(T);
         T::fields(builder);
         return std::move(builder.m_schema);
     }

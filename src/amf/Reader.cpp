@@ -1,7 +1,6 @@
 #include "amf/Reader.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bitset>
 #include <cmath>
 #include <limits>
@@ -34,17 +33,6 @@ bool isWrapper(const QString &className)
 }
 
 } // namespace
-
-namespace {
-
-std::atomic<quint64> cutTexts = 0;
-
-} // namespace
-
-quint64 textsCut()
-{
-    return cutTexts.load(std::memory_order_relaxed);
-}
 
 const QString &cutText()
 {
@@ -105,8 +93,10 @@ Reader::Compound::Compound(Reader &reader, References references)
             reader.m_input.fail("A reference names no object");
         if (references == References::Pass)
             break;
-        if (!m_return)
+        if (!m_return) {
             m_return = reader.place();
+            ++reader.m_rereading;
+        }
         reader.goTo(reader.m_objects[length]);
     } while (true);
     marker = Marker::Null;
@@ -115,8 +105,10 @@ Reader::Compound::Compound(Reader &reader, References references)
 Reader::Compound::~Compound()
 {
     m_reader.m_depth = m_outerDepth;
-    if (m_return)
+    if (m_return) {
         m_reader.goTo(*m_return);
+        --m_reader.m_rereading;
+    }
 }
 
 Reader::Reader(Input &input)
@@ -164,19 +156,19 @@ QString Reader::readString()
         m_input.fail("Expected a text");
     bool referred = false;
     const QString &text = readText(&referred);
-    return referred ? chargeReference(text) : text;
+    // What it costs where it stands again is what a later step pays that copies it there: a search index, a
+    // joined line or an alert. A text that was not built costs what stands in its place.
+    if (referred)
+        chargeReferred(ReferredMemory::ofText(text.size()));
+    return text;
 }
 
-// What it costs where it stands again is what a later step pays that copies it there: a search index, a
-// joined line or an alert. A text that was not built costs what stands in its place.
-const QString &Reader::chargeReference(const QString &text)
+void Reader::chargeReferred(std::size_t bytes)
 {
-    const auto bytes = 2 * std::size_t(text.size());
-    if (bytes > m_textMemory)
-        m_input.refuseAsTooLarge(u"The texts stand for more than %1 MiB"_s.arg(largestTextMemory >> 20),
-                                 Error::Kind::BeyondTextMemory);
-    m_textMemory -= bytes;
-    return text;
+    if (!m_referred.charge(bytes))
+        m_input.refuseAsTooLarge(
+            u"The references stand for more than %1 MiB"_s.arg(largestReferredMemory >> 20),
+            Error::Kind::BeyondReferredMemory);
 }
 
 std::optional<qint64> Reader::readDate()
@@ -213,7 +205,8 @@ void Reader::readRecord(const Schema &schema, void *record)
         wasRead.set(index);
     };
 
-    spend(object.traits->sealedNames.size());
+    // Here, past a reference, so that a record read again is charged to what the reference stands for.
+    spend(schema.recordSize + object.traits->sealedNames.size());
     for (const int index : planFor(*object.traits, schema))
         readField(index);
     while (object.traits->dynamic) {
@@ -285,8 +278,7 @@ const QString &Reader::readText(bool *referred)
         *referred = m_stringCount < m_strings.size();
     if (m_stringCount == m_strings.size()) {
         const bool isTooLong = utf8.size() > largestText;
-        if (isTooLong)
-            cutTexts.fetch_add(1, std::memory_order_relaxed);
+        m_hasCutTexts |= isTooLong;
         spend(sizeof(QString) + (isTooLong ? 0 : 2 * utf8.size()));
         m_strings.push_back(isTooLong ? cutText() : QString::fromUtf8(utf8));
     }
@@ -399,10 +391,10 @@ Value Reader::readContent(const Compound &value)
     case Marker::Xml: {
         const QByteArrayView utf8 = m_input.bytes(value.length);
         if (utf8.size() > largestText) {
-            cutTexts.fetch_add(1, std::memory_order_relaxed);
+            m_hasCutTexts = true;
             return cutText();
         }
-        spend(2 * value.length); // At every reading, as it is one of the objects.
+        spend(ReferredMemory::ofText(value.length)); // At every reading, as it is one of the objects.
         return QString::fromUtf8(utf8);
     }
     case Marker::ByteArray:

@@ -33,24 +33,14 @@ inline bool isCutText(const QString &text)
 /// The text, or its longest start that takes no more than so many bytes of UTF-8.
 QString withinBytes(const QString &text, qsizetype bytes);
 
-/// The text, or its longest start that takes no more than `largestText` bytes of UTF-8. For a text that the
-/// app joins from several fields, each within the cap, so that it can still be read back.
-inline QString withinLargestText(const QString &text)
-{
-    return withinBytes(text, largestText);
-}
-
-/// How many texts the readers of this process have read as cutText() so far. A record needs looking through
-/// for one only when the count has grown while it was read.
-quint64 textsCut();
-
 /// Reads one AMF 3 value, and throws an Error for bytes that are damaged or hold another kind of value.
 ///
 /// An object reference is followed by reading its target again, as whatever the caller now asks for. So
 /// the object table holds only positions, a skipped value costs no memory, and results share nothing but
 /// text. A budget in proportion to the input bounds the memory and the time that any bytes can demand, and
-/// a text that a value holds by reference is charged at its size (`largestTextMemory`). Bytes beyond either
-/// are refused as too large.
+/// whatever stands by reference, a text referred back to or all that is built where an object, a list, XML
+/// or a byte array is read again, is charged as well to one ReferredMemory (`largestReferredMemory`). Bytes
+/// beyond either are refused as too large.
 class Reader
 {
 public:
@@ -82,13 +72,20 @@ public:
     Value readValue();
     void skipValue();
 
-    /// Accounts for memory that the caller is about to allocate.
+    /// Accounts for memory that the caller is about to allocate. Where a reference is read again, it is
+    /// memory that the reference stands for.
     void spend(std::size_t bytes)
     {
         if (bytes > m_budget)
             m_input.refuseAsTooLarge("The data expands beyond reason", Error::Kind::BeyondMemory);
         m_budget -= bytes;
+        if (m_rereading > 0)
+            chargeReferred(bytes);
     }
+
+    /// Whether this reader has read a text as cutText(). Only then need the records that it gave be looked
+    /// through for one; a Result tells it for the value that it holds.
+    bool hasCutTexts() const { return m_hasCutTexts; }
 
 private:
     struct Traits
@@ -115,7 +112,7 @@ private:
     Marker readMarker();
     /// Tells whether the text was referred to, directly or by an object that is read again.
     const QString &readText(bool *referred = nullptr);
-    const QString &chargeReference(const QString &text);
+    void chargeReferred(std::size_t bytes);
     Traits &readTraits(quint32 header);
     const std::vector<int> &planFor(Traits &traits, const Schema &schema);
     std::size_t beginElements(const Compound &list, std::size_t elementSize);
@@ -132,8 +129,10 @@ private:
 
     Input &m_input;
     std::size_t m_budget;
-    std::size_t m_textMemory = largestTextMemory;
+    ReferredMemory m_referred;
     int m_depth = 0;
+    int m_rereading = 0; ///< How many references are being read again where the input now stands.
+    bool m_hasCutTexts = false;
 
     // While a value is read again, the counts are behind the sizes of the tables.
     std::deque<QString> m_strings;

@@ -10,7 +10,7 @@ namespace amf {
 struct Error
 {
     /// Bytes beyond a budget may be sound, but would take more memory than the reader grants them.
-    enum class Kind : quint8 { Damaged, BeyondMemory, BeyondTextMemory };
+    enum class Kind : quint8 { Damaged, BeyondMemory, BeyondReferredMemory };
 
     QString message;
     Kind kind = Kind::Damaged;
@@ -21,8 +21,9 @@ template <class T>
 class [[nodiscard]] Result
 {
 public:
-    Result(T value)
+    Result(T value, bool hasCutTexts = false)
         : m_value(std::move(value))
+        , m_hasCutTexts(hasCutTexts)
     {
     }
     Result(Error error)
@@ -31,7 +32,7 @@ public:
     {
     }
 
-    /// Runs a function that reads a T or throws an Error.
+    /// Runs a function that reads a T, or a Result of one, or throws an Error.
     template <class Read>
     static Result of(Read read)
     {
@@ -52,10 +53,24 @@ public:
     Error::Kind errorKind() const { return m_kind; }
     bool isTooLarge() const { return m_kind != Error::Kind::Damaged; }
 
+    /// False when the reader read no text of the bytes as cutText(): only otherwise may a record of the value
+    /// have lost a field (see cutTextField()).
+    bool hasCutTexts() const { return m_hasCutTexts; }
+
 private:
     std::optional<T> m_value;
     QString m_error;
     Error::Kind m_kind = Error::Kind::Damaged;
+    bool m_hasCutTexts = false;
+};
+
+/// The value of a Result together with what it tells of cut texts, for a handler that is given the value
+/// alone.
+template <class T>
+struct WithCuts
+{
+    T value{};
+    bool hasCutTexts = false;
 };
 
 } // namespace amf

@@ -43,6 +43,7 @@ struct Schema
 
     QString className;
     std::vector<Field> fields;
+    std::size_t recordSize = 0; ///< What one costs, charged where it is read.
 };
 
 } // namespace amf

@@ -133,18 +133,11 @@ void Writer::writeText(const QString &text)
     }
 }
 
-// The reader charges a text at its size where the bytes refer back to it, and one written out at the bytes
-// that it takes. The charge is the one of the text as written, so that the bytes that the reader gives back
-// are written again as they stand.
+// The charge is the reader's, of the text as written, so that the bytes that the reader gives back are
+// written again as they stand.
 bool Writer::mayReferTo(const QString &text)
 {
-    if (m_texts == Texts::AsGiven)
-        return true;
-    const qsizetype memory = 2 * text.size();
-    if (memory > m_referableMemory)
-        return false;
-    m_referableMemory -= memory;
-    return true;
+    return m_texts == Texts::AsGiven || m_referred.charge(ReferredMemory::ofText(text.size()));
 }
 
 void Writer::writeTraits(const Schema &schema)

@@ -10,11 +10,11 @@ namespace amf {
 
 /// How a writer writes texts. `WithinCap`, as the app writes everything, cuts a text to its longest start
 /// within `largestText` bytes of UTF-8, on a character's boundary, and refers back to texts only while their
-/// references, each at the size of the text as written, stand for no more than `largestTextMemory`, writing a
-/// text out again beyond that: so a reader takes back whatever the app writes, the app writes what it read of
-/// that again byte for byte, and a longer text never makes its whole data file count as damaged.
-/// `AsGiven`, as a gateway may write an answer, writes texts whole and refers back to every text met before;
-/// the app checks such bytes where it reads them.
+/// references, each charged to its ReferredMemory as the reader charges them, stand for no more than
+/// `largestReferredMemory`, writing a text out again beyond that: so a reader takes back whatever the app
+/// writes, the app writes what it read of that again byte for byte, and a longer text never makes its whole
+/// data file count as damaged. `AsGiven`, as a gateway may write an answer, writes texts whole and refers
+/// back to every text met before; the app checks such bytes where it reads them.
 enum class Texts { WithinCap, AsGiven };
 
 /// Writes one AMF 3 value. Strings and traits are referred to again; objects are always written out.
@@ -52,7 +52,7 @@ private:
     Texts m_texts;
     qsizetype m_longestText;
     StringTable m_strings;
-    qsizetype m_referableMemory = largestTextMemory;
+    ReferredMemory m_referred;
     std::vector<const Schema *> m_traits; ///< Null for those of an Object.
 };
 

@@ -3,22 +3,34 @@
 #include "amf/Codec.h"
 #include "amf/CutTexts.h"
 #include "model/Model.h"
+#include "model/NamedRecords.h"
 #include "utils/Filters.h"
 #include "utils/Items.h"
-#include "utils/RecordNames.h"
 #include "vo/ClassNames.h"
 #include "vo/Keys.h"
+
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+/// The key alone tells the user nothing: the record is named as one finds it, a payment by its amount and
+/// date.
+template <class T>
+void nameByKey(NamedRecords &named, DataFile file, const T &record)
+{
+    constexpr auto own = Keys::ownKeyOf(std::type_identity<T>());
+    named.addByKey(DataFiles::row(file).name, QLatin1StringView(RecordFields::nameOf(own)),
+                   WendrixUtils::getNumberString(record.pkId()), record);
+}
+
 /// Settles a record that its file held under the key of the one kept. A new one that nothing refers to takes
 /// a key of its own, and a fresh identifier if it had the other's, so that the server does not take it for
 /// a repeat of the other; one that waited for the upload is named otherwise.
 template <class T>
-QString settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::shared_ptr<T> &twin,
-                   const DataFiles::References &referred)
+void settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::shared_ptr<T> &twin,
+                const DataFiles::References &referred, NamedRecords &named)
 {
     const double key = twin->pkId();
     const auto kept = list.find(key);
@@ -30,25 +42,66 @@ QString settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::
         if (twin->appUUID == kept->appUUID)
             twin->appUUID = WendrixUtils::createUID();
         list.add(twin);
-        return {};
+        return;
     }
     if (!isNew && !twin->isPending())
-        return {};
-    // The key alone tells the user nothing: the record is named as one finds it, a payment by its amount and
-    // date.
-    constexpr auto own = Keys::ownKeyOf(std::type_identity<T>());
-    return DataFiles::row(file).name.toString() + u": "_s + QLatin1StringView(RecordFields::nameOf(own))
-        + u' ' + WendrixUtils::getNumberString(key) + u", "_s + WendrixUtils::describe(*twin);
+        return;
+    nameByKey(named, file, *twin);
+}
+
+/// Tells apart the records of the list that share one `appUUID` under different keys, by which the server
+/// would take them for one record. Under each identity the one that the server may know keeps it: one with
+/// the server's key, or else the first, which went first. Another that has never reached the practice takes
+/// a fresh identity; one under a temporary key beside the server's may be that record itself, sent before
+/// its answer was lost, and is left out and named.
+template <class T>
+void tellApart(RecordList<T> &list, DataFile file, NamedRecords &named, std::vector<DataFile> &changed)
+{
+    std::unordered_map<QString, const T *> holders;
+    holders.reserve(list.source().size());
+    bool shared = false;
+    for (const auto &record : list.source()) {
+        if (record->appUUID.isEmpty())
+            continue;
+        const auto [holder, isFirst] = holders.try_emplace(record->appUUID, record.get());
+        shared |= !isFirst;
+        if (!isFirst && Keys::isTemporaryKey(holder->second->pkId()) && !Keys::isTemporaryKey(record->pkId()))
+            holder->second = record.get();
+    }
+    if (!shared)
+        return;
+
+    Records<T> renamed;
+    Records<T> leftOut;
+    for (const auto &record : list.source()) {
+        if (record->appUUID.isEmpty() || !Keys::isTemporaryKey(record->pkId()))
+            continue;
+        const T *holder = holders.at(record->appUUID);
+        if (holder == record.get())
+            continue;
+        (Keys::isTemporaryKey(holder->pkId()) ? renamed : leftOut).push_back(record);
+    }
+    for (const auto &record : renamed)
+        record->set(&T::appUUID, WendrixUtils::createUID());
+    for (const auto &record : leftOut) {
+        if (record->isPending())
+            nameByKey(named, file, *record);
+        // The server has taken it for the record of its identity, and so are the records that refer to it.
+        if constexpr (requires { record->repointDependants(0.0); })
+            record->repointDependants(holders.at(record->appUUID)->pkId());
+        list.remove(*record);
+    }
+    if (!renamed.empty() || !leftOut.empty())
+        changed.push_back(file);
 }
 
 template <auto list, DataFile file, class T>
 bool decodeInto(Model &model, RecordList<T> &into, QByteArrayView bytes)
 {
-    const quint64 textsCut = amf::textsCut();
     auto records = amf::decode<Records<T>>(bytes);
     if (!records)
         return false;
-    const bool hasCutTexts = amf::textsCut() != textsCut;
+    const bool hasCutTexts = records.hasCutTexts();
     if constexpr (Keys::Checked<T>) {
         // A key that cannot be ours or the server's tells of a damaged file. Having noted the keys of one
         // only moves the next temporary keys further down.
@@ -77,10 +130,11 @@ bool decodeInto(Model &model, RecordList<T> &into, QByteArrayView bytes)
         for (auto &twin : twins) {
             if (amf::encode(twin) == amf::encode(into.find(twin->pkId())))
                 continue;
-            model.store.noteTwin(file,
-                                 [&model, twin = std::move(twin)](const DataFiles::References &referred) {
-                                     return settleTwin(model, model.*list, file, twin, referred);
-                                 });
+            model.store.noteTwin(
+                file,
+                [&model, twin = std::move(twin)](const DataFiles::References &referred, NamedRecords &named) {
+                    settleTwin(model, model.*list, file, twin, referred, named);
+                });
         }
     }
     return true;
@@ -227,6 +281,19 @@ const std::array<DataFileRow, DataFiles::count> &DataFiles::table()
 const DataFileRow &DataFiles::row(DataFile file)
 {
     return rows[std::size_t(file)];
+}
+
+std::vector<DataFile> DataFiles::settleSharedIdentities(Model &model, NamedRecords &named)
+{
+    std::vector<DataFile> changed;
+    tellApart(model.customers, Customers, named, changed);
+    tellApart(model.patients, Patients, named, changed);
+    tellApart(model.treatments, Treatments, named, changed);
+    tellApart(model.treatmentPositions, TreatmentPositions, named, changed);
+    tellApart(model.treatmentImages, TreatmentImages, named, changed);
+    tellApart(model.schedules, Schedules, named, changed);
+    tellApart(model.cash, Cash, named, changed);
+    return changed;
 }
 
 DataFiles::References DataFiles::temporaryReferences(const Model &model)

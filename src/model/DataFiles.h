@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QString>
+#include <QStringList>
 
 #include <array>
 #include <unordered_set>
+#include <vector>
 
 class Model;
+class NamedRecords;
 
 /// The twenty data files, in the order of loading.
 enum class DataFile {
@@ -64,11 +66,23 @@ inline constexpr QLatin1StringView folder{"Wendrix"};
 
 inline constexpr std::size_t count = 20;
 
+/// The most that the texts of one list take, each record's own counted at two bytes a letter
+/// (amf::textMemoryOf()), as the list's search and sort keys copy them. A download adds no record and no
+/// change that would take a list past it, so that no run of answers, each within its own limits, makes the
+/// device hold more, or write a data file that its next start cannot read. A large practice's longest list
+/// takes a quarter of it.
+inline constexpr std::size_t largestListTexts = std::size_t(128) << 20;
+
 const std::array<DataFileRow, count> &table();
 const DataFileRow &row(DataFile file);
 
 /// The temporary keys that the loaded records refer to.
 using References = std::unordered_set<double>;
 References temporaryReferences(const Model &model);
+
+/// Tells apart the records of a kind that share one `appUUID` under different keys, as the server would take
+/// them for one and keep only the last that it was sent, and names those it leaves out. Called once every
+/// file is loaded; returns the files whose lists it changed.
+std::vector<DataFile> settleSharedIdentities(Model &model, NamedRecords &named);
 
 } // namespace DataFiles

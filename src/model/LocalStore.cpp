@@ -72,26 +72,28 @@ void LocalStore::noteTwin(DataFile file, Twin settle)
 
 // Two new records under one key that nothing refers to are both kept, one with a new key; where something
 // refers to the key, it cannot tell which of them is meant, and the one left out is named, as is the older of
-// two unsent copies of a record that the server knows. Never is one lost without a word.
+// two unsent copies of a record that the server knows. Records under different keys with one identity are
+// told apart in the same way. Never is one lost without a word.
 void LocalStore::settleTwins()
 {
-    if (m_twins.empty())
-        return;
-    const auto twins = std::exchange(m_twins, {});
-    const DataFiles::References referred = DataFiles::temporaryReferences(m_model);
-    QStringList named;
-    for (const auto &[file, settle] : twins) {
-        if (const QString line = settle(referred); !line.isEmpty()) {
-            named << line;
-            m_photoLeftOut |= file == DataFile::TreatmentImages;
+    NamedRecords named;
+    if (!m_twins.empty()) {
+        const auto twins = std::exchange(m_twins, {});
+        const DataFiles::References referred = DataFiles::temporaryReferences(m_model);
+        for (const auto &[file, settle] : twins) {
+            const qsizetype before = named.size();
+            settle(referred, named);
+            m_photoLeftOut |= file == DataFile::TreatmentImages && named.size() > before;
+            // The file is written anew as it has been loaded.
+            requestSave(file, Resort::No);
         }
-        // The file is written anew as it has been loaded.
-        requestSave(file, Resort::No);
     }
+    for (const DataFile file : DataFiles::settleSharedIdentities(m_model, named))
+        requestSave(file, Resort::No);
     LeftOut::report(
         m_model.alert,
-        u"Einige Datensätze auf dem Gerät tragen denselben Schlüssel wie ein anderer Datensatz und "
-        "wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
+        u"Einige Datensätze auf dem Gerät tragen denselben Schlüssel oder dieselbe Kennung wie ein anderer "
+        "Datensatz und wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
         named);
 }
 

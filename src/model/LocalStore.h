@@ -2,6 +2,7 @@
 
 #include "model/DataFiles.h"
 #include "model/FileSet.h"
+#include "model/NamedRecords.h"
 
 #include <bitset>
 #include <functional>
@@ -34,9 +35,9 @@ public:
     [[nodiscard]] FailureNotice tellFailureOnce();
 
     /// Settles a record that a data file held under the key of another of its records, once every file is
-    /// loaded, as what refers to the key lies in other files. Gives the line that names it where it is left
-    /// out; none where it stays with a key of its own, or was only an older copy.
-    using Twin = std::function<QString(const DataFiles::References &referred)>;
+    /// loaded, as what refers to the key lies in other files. Names it in `named` where it is left out; not
+    /// where it stays with a key of its own, or was only an older copy.
+    using Twin = std::function<void(const DataFiles::References &referred, NamedRecords &named)>;
     void noteTwin(DataFile file, Twin settle);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "model/Model.h"
 #include "utils/Filters.h"
+#include "utils/RecordNames.h"
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +77,8 @@ void Reminders::remindOf(const ScheduleVO &schedule)
     const Instant start = schedule.startTime();
     const Instant due = schedule.fullTime ? start.localDate().startOfDay() : start;
     const QString title = "Wendrix "_L1 + Model::CONST_NOTIFICATION_TYPE_SCHEDULE;
-    const QString body = schedule.name + u'\n' + WendrixUtils::formatDateTime(due) + " Uhr"_L1;
+    // A tap on the notice shows it in an alert.
+    const QString body =
+        WendrixUtils::textInAlert(schedule.name) + u'\n' + WendrixUtils::formatDateTime(due) + " Uhr"_L1;
     send({WendrixUtils::toInt32(schedule.scheduleId), title, title, body, title + u'|' + body}, due);
 }

@@ -2,11 +2,8 @@
 
 #include "model/Model.h"
 #include "platform/KeyValueStore.h"
-#include "utils/PhotoFiles.h"
-#include "utils/RecordNames.h"
 
 using namespace Qt::StringLiterals;
-using namespace WendrixUtils;
 
 namespace {
 
@@ -14,80 +11,7 @@ const QString storeKey = u"unsentRecords"_s;
 const QString title = u"Nicht gesendete Daten"_s;
 const QString keptPhotosKey = u"keptPhotos"_s;
 
-/// So many of a kind are named; a server that deletes a whole practice must not make the text endless.
-constexpr qsizetype namedAtMost = 50;
-
 } // namespace
-
-// A photo's file goes to the server before the photo takes the server's key, so one with that key has been
-// sent, even when a restore has marked it changed since.
-template <class T>
-bool UnsentRecords::isUnsent(const T &record)
-{
-    if constexpr (std::is_same_v<T, TreatmentImageVO>)
-        return !record.deleted && record.pkId() < 0;
-    return !record.deleted && (record.changed || record.pkId() < 0);
-}
-
-// Without its file a photo is a record like the others.
-template <class T>
-bool UnsentRecords::note(const T &record, Cause cause)
-{
-    if (!isUnsent(record))
-        return false;
-    Noted &noted = m_noted[cause];
-    bool isKeptPhoto = false;
-    if constexpr (std::is_same_v<T, TreatmentImageVO>) {
-        isKeptPhoto = photoFileExists(record);
-        if (isKeptPhoto)
-            m_newlyKeptPhotos << record.fileName();
-    }
-    QStringList &lines = isKeptPhoto ? noted.keptPhotos : noted.removed;
-    if (lines.size() < namedAtMost)
-        lines << u"- "_s + describe(record);
-    else
-        ++m_notNamed;
-    m_notesUnkept = true;
-    return true;
-}
-
-bool UnsentRecords::noteRemoval(const CustomerVO &customer)
-{
-    return m_serverDeletions > 0 && note(customer, DeletedInPractice);
-}
-bool UnsentRecords::noteRemoval(const PatientVO &patient)
-{
-    return m_serverDeletions > 0 && note(patient, DeletedInPractice);
-}
-bool UnsentRecords::noteRemoval(const TreatmentVO &treatment)
-{
-    return m_serverDeletions > 0 && note(treatment, DeletedInPractice);
-}
-bool UnsentRecords::noteRemoval(const TreatmentPositionVO &position)
-{
-    return m_serverDeletions > 0 && note(position, DeletedInPractice);
-}
-bool UnsentRecords::noteRemoval(const TreatmentImageVO &photo)
-{
-    return m_serverDeletions > 0 && note(photo, DeletedInPractice);
-}
-bool UnsentRecords::noteRemoval(const ScheduleVO &schedule)
-{
-    return m_serverDeletions > 0 && note(schedule, DeletedInPractice);
-}
-bool UnsentRecords::noteRemoval(const CashVO &booking)
-{
-    return m_serverDeletions > 0 && note(booking, DeletedInPractice);
-}
-
-bool UnsentRecords::noteOrphan(const TreatmentPositionVO &position)
-{
-    return note(position, TreatmentMissing);
-}
-bool UnsentRecords::noteOrphan(const TreatmentImageVO &photo)
-{
-    return note(photo, TreatmentMissing);
-}
 
 QString UnsentRecords::text() const
 {
@@ -99,7 +23,7 @@ QString UnsentRecords::text() const
         if (!noted.keptPhotos.isEmpty()) {
             parts << u"Diese Bilder wurden noch nicht gesendet. Sie wurden auf dem Gerät behalten, %1:\n"_s
                          .arg(because[cause])
-                    + noted.keptPhotos.join(u'\n');
+                    + noted.keptPhotos.names();
         }
         if (noted.removed.isEmpty())
             continue;
@@ -107,17 +31,15 @@ QString UnsentRecords::text() const
             parts << u"Diese Einträge wurden noch nicht gesendet und mit den in der Praxis gelöschten Daten "
                      u"vom "
                      "Gerät entfernt:\n"_s
-                    + noted.removed.join(u'\n');
+                    + noted.removed.names();
         } else {
             parts << u"Diese Einträge wurden noch nicht gesendet und vom Gerät entfernt, %1:\n"_s.arg(
                          because[cause])
-                    + noted.removed.join(u'\n');
+                    + noted.removed.names();
         }
     }
     if (parts.isEmpty())
         return {};
-    if (m_notNamed > 0)
-        parts << u"… und %1 weitere."_s.arg(m_notNamed);
     parts << u"Bitte wenden Sie sich an Ihre Praxis."_s;
     return parts.join(u"\n\n"_s);
 }
@@ -130,7 +52,6 @@ void UnsentRecords::report(Alert &alert)
     alert.addShowAlert(title, named);
     for (Noted &noted : m_noted)
         noted = {};
-    m_notNamed = 0;
     m_notesUnkept = false;
     forgetKeptNotes();
 }

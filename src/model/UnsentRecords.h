@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QStringList>
+#include "model/NamedRecords.h"
+#include "utils/PhotoFiles.h"
+
+#include <type_traits>
 
 class Alert;
-class CashVO;
 class KeyValueStore;
-class CustomerVO;
-class PatientVO;
-class ScheduleVO;
-class TreatmentImageVO;
-class TreatmentPositionVO;
-class TreatmentVO;
 
 /// What a deletion in the practice takes from the device before the device has sent it. The records go as
 /// the server says, but a photo keeps its file in the data folder, for it cannot be taken again, and all of
@@ -44,18 +40,19 @@ public:
 
     // Called by a record's removeItem() before it flags itself. True when a deletion in the practice takes
     // the record before it was sent, which is then noted; a photo then keeps its file.
-    bool noteRemoval(const CustomerVO &customer);
-    bool noteRemoval(const PatientVO &patient);
-    bool noteRemoval(const TreatmentVO &treatment);
-    bool noteRemoval(const TreatmentPositionVO &position);
-    bool noteRemoval(const TreatmentImageVO &photo);
-    bool noteRemoval(const ScheduleVO &schedule);
-    bool noteRemoval(const CashVO &booking);
+    template <class T>
+    bool noteRemoval(const T &record)
+    {
+        return m_serverDeletions > 0 && note(record, DeletedInPractice);
+    }
 
-    // Called by the purge for a record whose treatment is not on the device, as after a damaged file. True
-    // when the record has not been sent, which is then noted; a photo then keeps its file.
-    bool noteOrphan(const TreatmentPositionVO &position);
-    bool noteOrphan(const TreatmentImageVO &photo);
+    // Called by the purge for a position or photo whose treatment is not on the device, as after a damaged
+    // file. True when the record has not been sent, which is then noted; a photo then keeps its file.
+    template <class T>
+    bool noteOrphan(const T &record)
+    {
+        return note(record, TreatmentMissing);
+    }
 
     /// Queues one alert that names what was noted since the last report, if anything.
     void report(Alert &alert);
@@ -79,14 +76,37 @@ private:
 
     struct Noted
     {
-        QStringList keptPhotos;
-        QStringList removed;
+        NamedRecords keptPhotos;
+        NamedRecords removed;
     };
 
+    // A photo's file goes to the server before the photo takes the server's key, so one with that key has
+    // been sent, even when a restore has marked it changed since.
     template <class T>
-    static bool isUnsent(const T &record);
+    static bool isUnsent(const T &record)
+    {
+        if constexpr (std::is_same_v<T, TreatmentImageVO>)
+            return !record.deleted && record.pkId() < 0;
+        return !record.deleted && (record.changed || record.pkId() < 0);
+    }
+
+    // Without its file a photo is a record like the others.
     template <class T>
-    bool note(const T &record, Cause cause);
+    bool note(const T &record, Cause cause)
+    {
+        if (!isUnsent(record))
+            return false;
+        Noted &noted = m_noted[cause];
+        bool isKeptPhoto = false;
+        if constexpr (std::is_same_v<T, TreatmentImageVO>) {
+            isKeptPhoto = WendrixUtils::isAnythingAtPhotoName(record);
+            if (isKeptPhoto)
+                m_newlyKeptPhotos << record.fileName();
+        }
+        (isKeptPhoto ? noted.keptPhotos : noted.removed).add(record);
+        m_notesUnkept = true;
+        return true;
+    }
     QString text() const;
     void forgetKeptNotes();
 
@@ -95,6 +115,5 @@ private:
     bool m_notesUnkept = false; ///< Something was noted since the store was last written.
     bool m_notesKept = false;   ///< The store holds notes that no alert has given yet.
     Noted m_noted[causes];
-    qsizetype m_notNamed = 0;
     QStringList m_newlyKeptPhotos; ///< Noted, and not yet in the store.
 };

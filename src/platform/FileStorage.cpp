@@ -19,15 +19,15 @@ bool FileStorage::setAside(const QString &path)
     return rename(path, aside);
 }
 
-bool FileStorage::isFile(const QString &path, qint64 limit) const
+bool FileStorage::isFileOfAtMost(const QString &path, qint64 limit) const
 {
     const Entry entry = entryAt(path);
     return entry.kind == Entry::File && entry.size <= limit;
 }
 
-bool FileStorage::holdsFile(const QString &path, qint64 limit)
+bool FileStorage::isFileElseSetAside(const QString &path, qint64 limit)
 {
-    if (isFile(path, limit))
+    if (isFileOfAtMost(path, limit))
         return true;
     if (exists(path))
         (void)setAside(path);

@@ -1,8 +1,7 @@
 #include "services/DataCheck.h"
 
-#include "amf/Reader.h"
-
 #include "model/Model.h"
+#include "model/NamedRecords.h"
 #include "services/FaultMessages.h"
 #include "services/RemotingClient.h"
 #include "utils/StoredDates.h"
@@ -26,23 +25,6 @@ LocalNotification newsNotice()
             .payload = title + u'|' + body};
 }
 
-/// The news one to a line. However long the server's texts, the alert holds no more than one text may: each
-/// line takes at most its share of that, and a longer one is cut and ends in "…".
-QString newsText(const QStringList &news)
-{
-    const QString intro = u"Auf dem Server stehen neue Daten zur Synchronisation bereit, bitte führen Sie "
-                          "eine Datensynchronisation durch:\n"_s;
-    const QString bullet = u"\n- "_s;
-    const QString cut = u"…"_s;
-    const qsizetype share = (amf::largestText - intro.toUtf8().size()) / news.size() - bullet.size();
-    QString text = intro;
-    for (const QString &each : news) {
-        const QString kept = amf::withinBytes(each, share);
-        text += bullet + (kept.size() == each.size() ? kept : amf::withinBytes(kept, share - 3) + cut);
-    }
-    return amf::withinLargestText(text); // Where the lines are too many for a share of their own.
-}
-
 } // namespace
 
 DataCheck::DataCheck(Model &model, RemotingClient &client)
@@ -62,8 +44,14 @@ void DataCheck::checkSynchronizeData()
 {
     if (!m_model.configuration->synchronizeDate.isValid())
         return;
+    // However many and long the server's texts, the one list of an alert keeps its text short.
     const auto listNews = [this, busy = m_model.busy.begin()](const QStringList &news) {
-        m_model.alert.addShowAlert(u"Synchronisation"_s, newsText(news));
+        NamedRecords kinds;
+        for (const QString &each : news)
+            kinds.addText(each);
+        kinds.raise(m_model.alert, u"Synchronisation"_s,
+                    u"Auf dem Server stehen neue Daten zur Synchronisation bereit, bitte führen Sie eine "
+                    "Datensynchronisation durch:\n"_s);
     };
     askForNews(listNews,
                FaultMessages::reporter(u"Bei der Prüfung, ob Daten zum Synchronisieren bereit stehen,"_s));

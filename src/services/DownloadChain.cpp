@@ -8,8 +8,11 @@
 #include "services/Purge.h"
 #include "services/RemotingClient.h"
 #include "utils/DelayManager.h"
+#include "utils/Filters.h"
 #include "utils/StoredDates.h"
 #include "vo/Keys.h"
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +32,22 @@ Keys::Flaw ownKeyOf(const T &record)
     } else {
         return {"pkId", NaN, "pkId", NaN};
     }
+}
+
+/// The list that a download of records of that kind merges into.
+template <class T>
+const RecordList<T> &storedList(const Model &model)
+{
+    if constexpr (std::is_same_v<T, TreatmentPositionVO>)
+        return model.treatmentPositions;
+    else if constexpr (std::is_same_v<T, TreatmentImageVO>)
+        return model.treatmentImages;
+    else
+        return std::get<const RecordList<T> &>(
+            std::tie(model.medics, model.companies, model.countries, model.customers, model.species,
+                     model.patients, model.treatments, model.scheduleTypes, model.schedules, model.medicine,
+                     model.chargeHistory, model.scales, model.qsAmountUnits, model.qsApplications,
+                     model.qsIndications, model.waitingTimes));
 }
 
 /// Exact and short even for 1e300; "nan" and "inf" for what is not finite.
@@ -104,28 +123,18 @@ DownloadChain::DownloadChain(Model &model, RemotingClient &client)
 {
 }
 
-void DownloadChain::getRemoteData(bool withPhotos, std::function<void()> atEnd)
+void DownloadChain::getRemoteData(const RunToken &run, bool withPhotos, std::function<void()> atEnd)
 {
-    if (isRunning())
+    if (isRunning() || !run.isCurrent())
         return;
     m_model.platform.device.setKeepAwake(true);
-    m_run = Run{++m_runs,          m_model.busy.begin(), m_model.store.tellFailureOnce(),
-                std::begin(steps), withPhotos,           std::move(atEnd)};
+    m_run = Run{run,        m_model.busy.begin(), m_model.store.tellFailureOnce(), std::begin(steps),
+                withPhotos, std::move(atEnd)};
     runStep();
-}
-
-template <class Callback>
-auto DownloadChain::ofThisRun(Callback callback)
-{
-    return [this, number = m_run->number, callback = std::move(callback)](auto &&...arguments) {
-        if (m_run && m_run->number == number)
-            callback(std::forward<decltype(arguments)>(arguments)...);
-    };
 }
 
 void DownloadChain::runStep()
 {
-    m_run->textsCut = amf::textsCut();
     m_model.busy.setInfoText(m_run->step->statusText.toString());
     (this->*m_run->step->fetch)();
 }
@@ -139,36 +148,40 @@ void DownloadChain::fetchOffice()
         finishStep();
     };
     m_run->openCall = m_client.call<std::shared_ptr<OfficeVO>>(
-        m_run->step->operation.toString(), {ofThisRun(answered), stopOnFault()}, m_model.configuration->guid,
-        m_model.versionNumber());
+        m_run->step->operation.toString(), {m_run->token.ofThisRun(answered), stopOnFault()},
+        m_model.configuration->guid, m_model.versionNumber());
 }
 
 template <class T>
 void DownloadChain::fetchList()
 {
-    using Answer = RemotingClient::List<T>;
+    using Answer = amf::WithCuts<RemotingClient::List<T>>;
     const auto answered = [this](Answer answer) {
-        answer ? take(std::move(*answer)) : stopOnMissingAnswer();
+        answer.value ? take(std::move(*answer.value), answer.hasCutTexts) : stopOnMissingAnswer();
     };
     const QString operation = m_run->step->operation.toString();
     if constexpr (std::is_same_v<T, ScheduleTypeVO>)
-        m_run->openCall = m_client.callForOffice<Answer>(operation, {ofThisRun(answered), stopOnFault()});
-    else
         m_run->openCall =
-            m_client.callForOffice<Answer>(operation, {ofThisRun(answered), stopOnFault()}, sinceDate<T>());
+            m_client.callForOffice<Answer>(operation, {m_run->token.ofThisRun(answered), stopOnFault()});
+    else
+        m_run->openCall = m_client.callForOffice<Answer>(
+            operation, {m_run->token.ofThisRun(answered), stopOnFault()}, sinceDate<T>());
 }
 
 template <class T>
-void DownloadChain::take(Records<T> answer)
+void DownloadChain::take(Records<T> answer, bool hasCutTexts)
 {
     if constexpr (Keys::Checked<T>)
-        leaveOutBadKeys(answer);
+        leaveOutBadKeys(answer, hasCutTexts);
     // A key given twice keeps one record, the later, as a merge would: two would be summed twice and only
     // one of them ever updated.
     if constexpr (Keys::HasOwnKey<T>)
         Keys::keepOnePerKey(answer);
-    if constexpr (std::is_same_v<T, TreatmentImageVO>)
+    leaveOutBeyondListTexts(answer);
+    if constexpr (std::is_same_v<T, TreatmentImageVO>) {
+        MergeRules::passOverOwnPhotos(m_model, answer);
         m_imagesToLoad = answer;
+    }
     MergeRules::merge(m_model, std::move(answer));
     finishStep();
 }
@@ -176,13 +189,9 @@ void DownloadChain::take(Records<T> answer)
 // A key that is no server key would find no record or the wrong one, so its record is not stored, and neither
 // are the records that depend on it: they would belong to none. Parents come first, so their keys are known.
 template <class T>
-void DownloadChain::leaveOutBadKeys(Records<T> &answer)
+void DownloadChain::leaveOutBadKeys(Records<T> &answer, bool hasCutTexts)
 {
-    // A server that sends nothing but odd records must not make the alert's text grow without bound.
-    constexpr qsizetype namedPerKind = 50;
-    qsizetype leftOut = 0;
     auto &leftOutKeys = m_run->leftOutKeys;
-    const bool hasCutTexts = amf::textsCut() != m_run->textsCut;
     const auto leftOutParent = [&](const T &entry) -> std::optional<Keys::Flaw> {
         if constexpr (Keys::Keyed<T>) {
             constexpr auto fields = Keys::fieldsOf(std::type_identity<T>());
@@ -205,35 +214,63 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer)
             flaw = ownKeyOf(*entry);
         if (!flaw)
             return false;
-        if (++leftOut <= namedPerKind) {
-            const auto key = [](std::string_view field, double value) {
-                return QLatin1StringView(field) + u' ' + keyText(value);
-            };
-            QString line = m_run->step->faultPrefix.toString() + u": "_s + key(flaw->ownField, flaw->own);
-            if (cutField)
-                line += u", "_s + QLatin1StringView(*cutField) + u" länger als "_s
-                    + QString::number(amf::largestText >> 20) + u" MiB"_s;
-            else if (flaw->isInReference())
-                line += u", "_s + key(flaw->field, flaw->value);
-            m_run->leftOut << line;
-        }
+        QString line = NamedRecords::byKey(m_run->step->faultPrefix, QLatin1StringView(flaw->ownField),
+                                           keyText(flaw->own));
+        if (cutField)
+            line += u", "_s + QLatin1StringView(*cutField) + u" länger als "_s
+                + QString::number(amf::largestText >> 20) + u" MiB"_s;
+        else if (flaw->isInReference())
+            line += u", "_s + QLatin1StringView(flaw->field) + u' ' + keyText(flaw->value);
+        m_run->leftOut.addLine(line);
         if (Keys::isServerKey(flaw->own))
             leftOutKeys[flaw->ownField].insert(Keys::plain(flaw->own));
         return true;
     });
-    if (leftOut > namedPerKind) {
-        m_run->leftOut << m_run->step->faultPrefix.toString() + u": … und "_s
-                + QString::number(leftOut - namedPerKind) + u" weitere"_s;
+}
+
+// Each answer lies within its limits, yet new records, or longer texts in old ones, would add up answer by
+// answer. A record that would take its list past the bound is not stored, nor a change to one; a new one's
+// dependants are left out with it, as they would belong to none.
+template <class T>
+void DownloadChain::leaveOutBeyondListTexts(Records<T> &answer)
+{
+    constexpr bool replacesList = MergeRules::replacesList<T>;
+    const RecordList<T> &list = storedList<T>(m_model);
+    qint64 texts = 0;
+    if constexpr (!replacesList) {
+        for (const auto &record : list.source())
+            texts += qint64(amf::textMemoryOf(*record));
     }
+    constexpr auto most = qint64(DataFiles::largestListTexts);
+    std::erase_if(answer, [&](const std::shared_ptr<T> &entry) {
+        if (WendrixUtils::arrayDeletedFilter(*entry))
+            return false;
+        std::shared_ptr<T> match;
+        if constexpr (!replacesList && requires { T::key; })
+            match = list.find((*entry).*T::key);
+        const qint64 change =
+            qint64(amf::textMemoryOf(*entry)) - (match ? qint64(amf::textMemoryOf(*match)) : 0);
+        if (texts + change <= most) {
+            texts += change;
+            return false;
+        }
+        const Keys::Flaw own = ownKeyOf(*entry);
+        m_run->leftOut.addLine(
+            NamedRecords::byKey(m_run->step->faultPrefix, QLatin1StringView(own.ownField), keyText(own.own))
+            + u", mit dem Datensatz stünden mehr als "_s + QString::number(DataFiles::largestListTexts >> 20)
+            + u" MiB an Texten in der Liste"_s);
+        if (!match && Keys::isServerKey(own.own))
+            m_run->leftOutKeys[own.ownField].insert(Keys::plain(own.own));
+        return true;
+    });
 }
 
 void DownloadChain::reportLeftOut()
 {
-    LeftOut::report(
-        m_model.alert,
-        u"Einige Datensätze vom Server tragen einen ungültigen Schlüssel oder einen zu langen Text "
-        "und wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
-        m_run->leftOut);
+    LeftOut::report(m_model.alert,
+                    u"Einige Datensätze vom Server tragen einen ungültigen Schlüssel oder zu lange Texte "
+                    "und wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
+                    m_run->leftOut);
 }
 
 template <class T>
@@ -255,7 +292,7 @@ QString DownloadChain::trusted(Instant since) const
 
 FaultHandler DownloadChain::stopOnFault()
 {
-    return ofThisRun([this](const RemoteFault &fault) {
+    return m_run->token.ofThisRun([this](const RemoteFault &fault) {
         FaultMessages::showFaultMessage(m_run->step->faultPrefix.toString(), fault);
         end();
     });
@@ -281,11 +318,11 @@ void DownloadChain::finishStep()
 
 void DownloadChain::loadImages()
 {
-    m_photoDownload.loadImages(std::exchange(m_imagesToLoad, {}),
-                               ofThisRun([this](PhotoDownload::Outcome outcome) {
+    m_photoDownload.loadImages(m_run->token, std::exchange(m_imagesToLoad, {}),
+                               [this](PhotoDownload::Outcome outcome) {
                                    m_run->hasAllPhotos = outcome == PhotoDownload::Outcome::Complete;
                                    removeLocalData();
-                               }));
+                               });
 }
 
 void DownloadChain::removeLocalData()
@@ -293,12 +330,13 @@ void DownloadChain::removeLocalData()
     const int months = m_model.office->exportPeriod;
     if (months <= 0)
         return finish();
-    WendrixUtils::showSplashScreen(
-        u"Lokale Daten (> %1 Monate) werden gelöscht."_s.arg(months), this, ofThisRun([this, months] {
-            if (const Instant today = purgeDay(); today.isValid())
-                Purge::removeEnteredBefore(m_model, Purge::cutOff(today.localDate(), months));
-            finish();
-        }));
+    WendrixUtils::showSplashScreen(u"Lokale Daten (> %1 Monate) werden gelöscht."_s.arg(months), this,
+                                   m_run->token.ofThisRun([this, months] {
+                                       if (const Instant today = purgeDay(); today.isValid())
+                                           Purge::removeEnteredBefore(
+                                               m_model, Purge::cutOff(today.localDate(), months));
+                                       finish();
+                                   }));
 }
 
 // The entry dates are the server's, and so is the day that they are measured against: a device clock that
@@ -354,6 +392,7 @@ void DownloadChain::abandon()
 {
     if (!m_run)
         return;
+    Q_ASSERT(!m_run->token.isCurrent());
     m_client.cancel(m_run->openCall);
     m_photoDownload.abandon();
     m_imagesToLoad.clear();

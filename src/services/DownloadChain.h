@@ -6,8 +6,10 @@
 
 #include "model/BusyState.h"
 #include "model/LocalStore.h"
+#include "model/NamedRecords.h"
 #include "services/PhotoDownload.h"
 #include "services/RemoteFault.h"
+#include "services/RunToken.h"
 
 class RemotingClient;
 
@@ -18,9 +20,10 @@ class DownloadChain : public QObject
 public:
     DownloadChain(Model &model, RemotingClient &client);
 
-    /// Does nothing while a run is under way. `atEnd` runs when the run ends, however it ends, after its
-    /// own alerts.
-    void getRemoteData(bool withPhotos, std::function<void()> atEnd = {});
+    /// Part of the synchronisation `run`: does nothing while a run is under way or once `run` has been given
+    /// up, and no callback of it is heard from then on. `atEnd` runs when the run ends, after its own alerts,
+    /// unless it is given up.
+    void getRemoteData(const RunToken &run, bool withPhotos, std::function<void()> atEnd = {});
 
     bool isRunning() const { return m_run.has_value(); }
     bool isIdle() const { return m_photoDownload.isIdle(); }
@@ -32,8 +35,8 @@ public:
     /// themselves and end the run as they would have.
     void networkLost();
 
-    /// Gives the run up, if there is one, without a word: its request under way ends, nothing that it
-    /// still brings is taken, and its dates stay as they were.
+    /// Ends the run, if there is one, once its token has been given up: its request under way ends, and its
+    /// dates stay as they were.
     void abandon();
 
 private:
@@ -42,7 +45,7 @@ private:
 
     struct Run
     {
-        quint64 number;
+        RunToken token;
         BusyCall busy;
         LocalStore::FailureNotice failureNotice;
         const Step *step;
@@ -51,24 +54,21 @@ private:
         bool holdsOverlay = true;
         bool hasAllPhotos = false;
         quint64 openCall = 0;
-        QStringList leftOut;  ///< The records whose keys could not be taken, one line each.
-        quint64 textsCut = 0; ///< amf::textsCut() when the step began.
+        NamedRecords leftOut; ///< The records that could not be taken, by key.
         /// The keys of the records left out, by the name of their key field, for their dependants.
         std::unordered_map<std::string_view, std::unordered_set<double>> leftOutKeys;
     };
-
-    /// The callback, heard only while the run that asks for it lasts.
-    template <class Callback>
-    auto ofThisRun(Callback callback);
 
     void runStep();
     void fetchOffice();
     template <class T>
     void fetchList();
     template <class T>
-    void take(Records<T> answer);
+    void take(Records<T> answer, bool hasCutTexts);
     template <class T>
-    void leaveOutBadKeys(Records<T> &answer);
+    void leaveOutBadKeys(Records<T> &answer, bool hasCutTexts);
+    template <class T>
+    void leaveOutBeyondListTexts(Records<T> &answer);
     void reportLeftOut();
     /// The date from which a list is fetched: its stored one, unless that is not to be trusted.
     template <class T>
@@ -90,5 +90,4 @@ private:
     PhotoDownload m_photoDownload;
     Records<TreatmentImageVO> m_imagesToLoad;
     std::optional<Run> m_run;
-    quint64 m_runs = 0;
 };

@@ -2,6 +2,9 @@
 
 #include "model/Model.h"
 #include "utils/Filters.h"
+#include "vo/Keys.h"
+
+#include <QSet>
 
 using WendrixUtils::arrayDeletedFilter;
 
@@ -220,6 +223,25 @@ void merge(Model &model, Records<TreatmentImageVO> answer)
 {
     hideUnlessEmpty(model.treatmentImages);
     mergeByKey(removeOnServerDelete, model.treatmentImages, std::move(answer));
+}
+
+void passOverOwnPhotos(const Model &model, Records<TreatmentImageVO> &answer)
+{
+    QSet<QString> own;
+    bool anyDeleted = false;
+    for (const auto &photo : model.treatmentImages.source()) {
+        if (!photo->appUUID.isEmpty() && (Keys::isTemporaryKey(photo->imageId) || photo->deleted))
+            own.insert(photo->appUUID);
+        anyDeleted |= photo->deleted;
+    }
+    if (own.isEmpty() && !anyDeleted)
+        return;
+    std::erase_if(answer, [&](const auto &entry) {
+        if (!entry->appUUID.isEmpty() && own.contains(entry->appUUID))
+            return true;
+        const auto stored = model.treatmentImages.find(entry->imageId);
+        return stored && stored->deleted;
+    });
 }
 
 void merge(Model &model, Records<ScheduleVO> answer)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/HttpClient.h"
+#include "services/RunToken.h"
 #include "vo/TreatmentImageVO.h"
 
 #include <QImage>
@@ -20,17 +21,22 @@ public:
 
     explicit PhotoDownload(Model &model);
 
-    /// Always reaches the end of the list; a photo that fails is skipped.
-    void loadImages(const Records<TreatmentImageVO> &photos, std::function<void(Outcome)> done);
+    /// Always reaches the end of the list; a photo that fails is skipped. Nothing that comes for a `run`
+    /// that has been given up is stored, and `done` is then not called.
+    void loadImages(const RunToken &run, const Records<TreatmentImageVO> &photos,
+                    std::function<void(Outcome)> done);
 
     bool isIdle() const { return m_loader.isIdle(); }
 
-    /// Gives the download up: the request under way ends, nothing of it is stored, and `done` is not called.
+    /// Ends the request of a download whose run has been given up.
     void abandon();
 
     /// Whether the bytes are a photo: a page of an error or of a portal, a damaged file or a picture of
     /// another kind is none, and is neither stored nor sent.
     static bool decodesAsJpeg(const QByteArray &content);
+    /// Whether the bytes are a JPEG that ends within its picture data, before its end marker, as a cut or a
+    /// full disk leaves a file.
+    static bool isCutShort(const QByteArray &content);
     /// The picture of a photo, upright; a null one for bytes that are none.
     static QImage decodePhoto(const QByteArray &content);
 
@@ -44,5 +50,5 @@ private:
     std::function<void(Outcome)> m_done;
     Outcome m_outcome = Outcome::Complete;
     bool m_unreachable = false;
-    quint64 m_loads = 0; ///< Tells the answers of an abandoned download.
+    RunToken m_run;
 };

@@ -41,6 +41,9 @@ PhotoUpload::Checked PhotoUpload::check(const Model &model, const TreatmentImage
     }
     if (content->isEmpty())
         return {{}, u"%1: leere Datei"_s.arg(WendrixUtils::textInAlert(photo.fileName()))};
+    if (PhotoDownload::isCutShort(*content))
+        return {{},
+                u"%1: unvollständig, das Bild bricht ab"_s.arg(WendrixUtils::textInAlert(photo.fileName()))};
     if (!PhotoDownload::decodesAsJpeg(*content))
         return {{}, u"%1: kein JPEG-Bild"_s.arg(WendrixUtils::textInAlert(photo.fileName()))};
     return {std::move(content), {}};

@@ -16,7 +16,7 @@ public:
     using Done = std::function<void(Outcome, const QString &why)>;
 
     /// The photo's file as it is sent, or why it is not: what stands at the photo's name is no file of its
-    /// own, is empty or longer than a photo can be, or is no JPEG.
+    /// own, is empty or longer than a photo can be, or is no JPEG or one cut off before its end.
     struct Checked
     {
         std::optional<QByteArray> content;

@@ -4,8 +4,6 @@
 #include "model/Model.h"
 #include "services/FaultMessages.h"
 
-#include <QLocale>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -55,10 +53,10 @@ quint64 RemotingClient::post(const QByteArray &request, PacketHandler packetHand
 
 RemoteFault RemotingClient::tooLargeFault(qsizetype bytes, amf::Error::Kind beyond)
 {
-    const QString letters = QLocale(QLocale::German).toString(amf::largestTextMemory / 2) + u" Zeichen"_s;
-    const QString standsFor = beyond == amf::Error::Kind::BeyondTextMemory
-        ? u"mit ihren Verweisen steht sie für mehr als %1 an Texten, angenommen werden höchstens %1"_s.arg(
-            letters)
+    const QString most = HttpClient::sizeText(amf::largestReferredMemory);
+    const QString standsFor = beyond == amf::Error::Kind::BeyondReferredMemory
+        ? u"mit ihren Verweisen steht sie für mehr als %1 an Texten und Daten, angenommen werden höchstens %1"_s
+              .arg(most)
         : u"mit ihren Verweisen steht sie für mehr Daten, als angenommen werden"_s;
     return {.message = u"Die Antwort des Servers umfasst %1; %2. Sie wurde nicht angenommen."_s.arg(
                 HttpClient::sizeText(bytes), standsFor),

@@ -63,16 +63,38 @@ private:
     int m_calls = 0;
 };
 
+namespace detail {
+
+/// What a handler of T is given of a result: its value, or for amf::WithCuts also what the reader cut.
+template <class T>
+struct Answered
+{
+    using Read = T;
+    static T of(T value, bool) { return value; }
+};
+
+template <class T>
+struct Answered<amf::WithCuts<T>>
+{
+    using Read = T;
+    static amf::WithCuts<T> of(T value, bool hasCutTexts) { return {std::move(value), hasCutTexts}; }
+};
+
+} // namespace detail
+
 template <class T, class... Arguments>
 quint64 RemotingClient::call(const QString &operation, Handlers<T> handlers, const Arguments &...arguments)
 {
     const amf::Call call = nextCall(operation);
     const auto dispatch = [handlers, number = call.number](const QByteArray &packet) {
-        auto answer = amf::Envelope::readAnswer<T>(packet, number);
+        using Answered = detail::Answered<T>;
+        using Read = typename Answered::Read;
+        auto answer = amf::Envelope::readAnswer<Read>(packet, number);
         if (answer && answer->fault)
             dispatchFault(*answer->fault, handlers.faultHandler);
         else if (answer)
-            handlers.resultHandler(std::move(answer->result).value_or(T()));
+            handlers.resultHandler(
+                Answered::of(std::move(answer->result).value_or(Read()), answer.hasCutTexts()));
         else if (answer.isTooLarge())
             handlers.faultHandler(tooLargeFault(packet.size(), answer.errorKind()));
         else if (amf::Envelope::readAnswer<amf::Value>(packet, number))

@@ -50,9 +50,6 @@ public:
     /// A whole synchronisation, upload and download. Model::eventSynchronized() tells of its success.
     UploadRun &uploadRun() { return m_uploadRun; }
 
-    /// The download alone.
-    void getRemoteData(bool withPhotos) { m_chain.getRemoteData(withPhotos); }
-
     /// Gives up every request under way, as the loss of the network would, and the synchronisation with its
     /// photos too: for a server that holds a request without answering, whose time limit is far off.
     void giveUpRequests();

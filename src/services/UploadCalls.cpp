@@ -23,22 +23,25 @@ UploadCalls::UploadCalls(Model &model, RemotingClient &client)
 {
 }
 
-quint64 UploadCalls::getSynchronizeDate(std::function<void(Instant)> callback, Stopped stopped)
+quint64 UploadCalls::getSynchronizeDate(const RunToken &run, std::function<void(Instant)> callback,
+                                        Stopped stopped)
 {
-    return m_client.call<Instant>(u"getSynchronizeDate"_s,
-                                  {std::move(callback), faultHandler(std::move(stopped))});
+    return m_client.call<Instant>(
+        u"getSynchronizeDate"_s, {run.ofThisRun(std::move(callback)), faultHandler(run, std::move(stopped))});
 }
 
-quint64 UploadCalls::synchronize(const SingleRecord &record, Callback callback, Stopped stopped)
+quint64 UploadCalls::synchronize(const RunToken &run, const SingleRecord &record, Callback callback,
+                                 Stopped stopped)
 {
-    const RemotingClient::Handlers<amf::Value> handlers{std::move(callback),
-                                                        faultHandler(std::move(stopped))};
+    const RemotingClient::Handlers<amf::Value> handlers{run.ofThisRun(std::move(callback)),
+                                                        faultHandler(run, std::move(stopped))};
     m_model.busy.setInfoText(statusTexts[record.index()].toString());
     return std::visit(
         [&](const auto &typed) { return m_client.callForOffice(u"synchronize"_s, handlers, typed); }, record);
 }
 
-quint64 UploadCalls::synchronizeTreatmentAndPositions(const TreatmentAndPositionsVO &bundle,
+quint64 UploadCalls::synchronizeTreatmentAndPositions(const RunToken &run,
+                                                      const TreatmentAndPositionsVO &bundle,
                                                       Callback callback, Stopped stopped)
 {
     if (needsAabRange(*bundle.treatment) && !closeWithAabRange(*bundle.treatment)) {
@@ -46,9 +49,9 @@ quint64 UploadCalls::synchronizeTreatmentAndPositions(const TreatmentAndPosition
         return 0;
     }
     m_model.busy.setInfoText(u"Behandlung wird synchronisiert"_s);
-    return m_client.callForOffice<amf::Value>(u"synchronizeTreatmentAndPositions"_s,
-                                              {std::move(callback), faultHandler(std::move(stopped))},
-                                              bundle);
+    return m_client.callForOffice<amf::Value>(
+        u"synchronizeTreatmentAndPositions"_s,
+        {run.ofThisRun(std::move(callback)), faultHandler(run, std::move(stopped))}, bundle);
 }
 
 void UploadCalls::cancel(quint64 call)
@@ -56,12 +59,14 @@ void UploadCalls::cancel(quint64 call)
     m_client.cancel(call);
 }
 
-FaultHandler UploadCalls::faultHandler(Stopped stopped)
+// The run is checked before the fault is told: one that has been given up stays silent.
+FaultHandler UploadCalls::faultHandler(const RunToken &run, Stopped stopped)
 {
-    return [stopped = std::move(stopped), busy = m_model.busy.begin()](const RemoteFault &fault) {
-        FaultMessages::showErrorMessage(u"lokalen Daten"_s, fault);
-        stopped();
-    };
+    return run.ofThisRun(
+        [stopped = std::move(stopped), busy = m_model.busy.begin()](const RemoteFault &fault) {
+            FaultMessages::showErrorMessage(u"lokalen Daten"_s, fault);
+            stopped();
+        });
 }
 
 bool UploadCalls::needsAabRange(const TreatmentVO &treatment) const

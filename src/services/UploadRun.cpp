@@ -34,29 +34,21 @@ UploadRun::UploadRun(Model &model, UploadCalls &calls, DownloadChain &chain)
 {
 }
 
-template <class Callback>
-auto UploadRun::ofThisRun(Callback callback)
-{
-    return [this, run = m_runs, callback = std::move(callback)](auto &&...arguments) {
-        if (run == m_runs)
-            callback(std::forward<decltype(arguments)>(arguments)...);
-    };
-}
-
 void UploadRun::synchronizeInitialData(bool withPhotos)
 {
     if (m_busy || m_chain.holdsOverlay())
         return;
     abandon();
+    m_run = m_runs.next();
     m_busy = m_model.busy.begin();
     m_failureNotice = m_model.store.tellFailureOnce();
     m_synchronizeImages = withPhotos;
     m_heldBack.clear();
-    m_heldBackWhy.clear();
     m_model.tempSynchronizeDate = {};
     WendrixUtils::getSynchronizeData();
+    m_model.sentPhotos.keepOnlyThoseOf(m_model.treatmentImages);
     m_openCall = m_calls.getSynchronizeDate(
-        ofThisRun([this](Instant serverTime) { takeServerTime(serverTime); }), ofThisRun([this] { stop(); }));
+        m_run, [this](Instant serverTime) { takeServerTime(serverTime); }, [this] { stop(); });
 }
 
 bool UploadRun::isRunning() const
@@ -67,7 +59,7 @@ bool UploadRun::isRunning() const
 // What an earlier run still has under way is given up, and what it brings later is not heard.
 void UploadRun::abandon()
 {
-    ++m_runs;
+    m_runs.giveUp();
     m_calls.cancel(std::exchange(m_openCall, 0));
     m_photoUpload.abort();
     m_chain.abandon();
@@ -123,7 +115,7 @@ void UploadRun::sendHead()
             return;
         queue.remove(*head);
     }
-    m_chain.getRemoteData(m_synchronizeImages, ofThisRun([this] { reportHeldBack(); }));
+    m_chain.getRemoteData(m_run, m_synchronizeImages, [this] { reportHeldBack(); });
     stop();
 }
 
@@ -137,7 +129,7 @@ bool UploadRun::passOver(const IWendrixItem &head)
     const auto *photo = dynamic_cast<const TreatmentImageVO *>(&head);
     if (!photo || photo->deleted)
         return false;
-    if (!WendrixUtils::photoFileExists(*photo)) {
+    if (!WendrixUtils::isAnythingAtPhotoName(*photo)) {
         if (const auto stored = m_model.treatmentImages.find(photo->imageId))
             stored->removeItem(IWendrixItem::Force::Yes);
         return true;
@@ -145,37 +137,19 @@ bool UploadRun::passOver(const IWendrixItem &head)
     if (!m_synchronizeImages || photo->treatmentId < NO_KEY)
         return true;
     if (const PhotoUpload::Checked checked = PhotoUpload::check(m_model, *photo); !checked.content) {
-        holdBack(*photo, checked.why);
+        m_heldBack.add(*photo, checked.why);
         return true;
     }
     return false;
 }
 
-void UploadRun::holdBack(const TreatmentImageVO &photo, const QString &why)
-{
-    m_heldBack << u"- "_s + WendrixUtils::describe(photo);
-    m_heldBackWhy << why;
-}
-
 void UploadRun::reportHeldBack()
 {
-    if (m_heldBack.isEmpty())
-        return;
-    // A device full of broken files must not make the text endless.
-    constexpr qsizetype namedAtMost = 50;
-    QStringList named = m_heldBack.mid(0, namedAtMost);
-    QStringList why = m_heldBackWhy.mid(0, namedAtMost);
-    if (m_heldBack.size() > namedAtMost) {
-        named << u"… und %1 weitere"_s.arg(m_heldBack.size() - namedAtMost);
-        why << u"…"_s;
-    }
-    m_model.alert.addShowFaultAlert(
-        u"Bilder nicht gesendet"_s,
+    m_heldBack.raise(
+        m_model.alert, u"Bilder nicht gesendet"_s,
         u"Diese Bilder konnten nicht gesendet werden, weil ihre Datei leer, beschädigt oder kein Bild ist. "
         "Sie warten weiter auf dem Gerät. Um ein Bild zu löschen, wählen Sie seine Behandlung, öffnen "
-        "\"Kamera\", tippen das Bild an und dann auf \"Löschen\" (Papierkorb). Nehmen Sie es bei Bedarf neu auf:\n"_s
-            + named.join(u'\n'),
-        why.join(u'\n'));
+        "\"Kamera\", tippen das Bild an und dann auf \"Löschen\" (Papierkorb). Nehmen Sie es bei Bedarf neu auf:"_s);
 }
 
 void UploadRun::deselect(const IWendrixItem &head)
@@ -194,12 +168,14 @@ bool UploadRun::sendIfA(const std::shared_ptr<IWendrixItem> &head)
     const auto record = std::dynamic_pointer_cast<T>(head);
     if (!record)
         return false;
-    const auto answered = ofThisRun([this, record](const amf::Value &answer) { takeAnswer(record, answer); });
+    const auto answered = [this, record](const amf::Value &answer) { takeAnswer(record, answer); };
+    // From here on the practice may hold the photo, whatever becomes of the answer.
+    if constexpr (std::is_same_v<T, TreatmentImageVO>)
+        m_model.sentPhotos.note(*record);
     if constexpr (std::is_same_v<T, TreatmentAndPositionsVO>)
-        m_openCall =
-            m_calls.synchronizeTreatmentAndPositions(*record, answered, ofThisRun([this] { stop(); }));
+        m_openCall = m_calls.synchronizeTreatmentAndPositions(m_run, *record, answered, [this] { stop(); });
     else
-        m_openCall = m_calls.synchronize(record, answered, ofThisRun([this] { stop(); }));
+        m_openCall = m_calls.synchronize(m_run, record, answered, [this] { stop(); });
     return true;
 }
 
@@ -217,7 +193,7 @@ void UploadRun::takeAnswer(const std::shared_ptr<T> &record, const amf::Value &a
 // The photo takes its key only once the file is there, so that after a failure both are sent again.
 void UploadRun::uploadFile(const std::shared_ptr<TreatmentImageVO> &photo, const amf::Value &key)
 {
-    if (!WendrixUtils::photoFileExists(*photo)) {
+    if (!WendrixUtils::isAnythingAtPhotoName(*photo)) {
         UploadAnswers::apply(m_model, *photo, key);
         photo->removeItem();
         stopWith(
@@ -228,7 +204,7 @@ void UploadRun::uploadFile(const std::shared_ptr<TreatmentImageVO> &photo, const
     }
 
     m_photoUpload.post(*photo,
-                       ofThisRun([this, photo, key](PhotoUpload::Outcome outcome, const QString &why) {
+                       m_run.ofThisRun([this, photo, key](PhotoUpload::Outcome outcome, const QString &why) {
                            if (outcome == PhotoUpload::Outcome::Stored) {
                                finishHead(*photo, UploadAnswers::apply(m_model, *photo, key));
                            } else if (outcome == PhotoUpload::Outcome::Insecure) {
@@ -238,7 +214,7 @@ void UploadRun::uploadFile(const std::shared_ptr<TreatmentImageVO> &photo, const
                            } else if (outcome == PhotoUpload::Outcome::NoPhoto) {
                                // Its file has changed since it was checked. The photo keeps its temporary
                                // key, so that the record goes again with the file.
-                               holdBack(*photo, why);
+                               m_heldBack.add(*photo, why);
                                removeFromQueue(*photo);
                                sendHead();
                            } else if (outcome == PhotoUpload::Outcome::Failed) {

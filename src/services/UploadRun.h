@@ -2,7 +2,9 @@
 
 #include "model/BusyState.h"
 #include "model/LocalStore.h"
+#include "model/NamedRecords.h"
 #include "services/PhotoUpload.h"
+#include "services/RunToken.h"
 #include "services/UploadCalls.h"
 
 class DownloadChain;
@@ -34,11 +36,7 @@ public:
     bool isIdle() const { return m_photoUpload.isIdle(); }
 
 private:
-    /// The callback, heard only while the run that asks for it lasts.
-    template <class Callback>
-    auto ofThisRun(Callback callback);
     void abandon();
-    void holdBack(const TreatmentImageVO &photo, const QString &why);
     void reportHeldBack();
     void removeFromQueue(const IWendrixItem &head);
 
@@ -65,8 +63,8 @@ private:
     std::optional<BusyCall> m_busy; ///< Held while the upload lasts.
     LocalStore::FailureNotice m_failureNotice;
     bool m_synchronizeImages = false;
-    quint64 m_runs = 0;
+    RunToken::Maker m_runs;
+    RunToken m_run; ///< Of the latest start.
     quint64 m_openCall = 0;
-    QStringList m_heldBack;    ///< One line for each photo.
-    QStringList m_heldBackWhy; ///< Why, naming the file.
+    NamedRecords m_heldBack; ///< With why, naming the file.
 };

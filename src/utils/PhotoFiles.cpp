@@ -43,29 +43,29 @@ std::optional<QUrl> photoDownloadUrl(const TreatmentImageVO &photo)
                 + QString::fromLatin1(QUrl::toPercentEncoding(photo.fileName())));
 }
 
-bool photoFileExists(const TreatmentImageVO &photo)
+bool isAnythingAtPhotoName(const TreatmentImageVO &photo)
 {
     const auto path = photoPath(photo);
     return path && files().exists(*path);
 }
 
-bool holdsPhotoFile(const TreatmentImageVO &photo)
+bool isPhotoFileElseSetAside(const TreatmentImageVO &photo)
 {
     const auto path = photoPath(photo);
     if (!path)
         return false;
     // An empty file, as a camera that ended mid-write leaves it, is no photo either.
-    if (files().isFile(*path, 0)) {
+    if (files().isEmptyFile(*path)) {
         (void)files().setAside(*path);
         return false;
     }
-    return files().holdsFile(*path, largestPhotoFile);
+    return files().isFileElseSetAside(*path, largestPhotoFile);
 }
 
-bool isPhotoFile(const TreatmentImageVO &photo)
+bool isShowablePhotoFile(const TreatmentImageVO &photo)
 {
     const auto path = photoPath(photo);
-    return path && files().isFile(*path, largestPhotoFile);
+    return path && files().isFileOfAtMost(*path, largestPhotoFile);
 }
 
 bool deletePhotoFile(const TreatmentImageVO &photo)

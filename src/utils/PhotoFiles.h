@@ -21,15 +21,15 @@ std::optional<QString> photoPath(const TreatmentImageVO &photo);
 std::optional<QUrl> photoDownloadUrl(const TreatmentImageVO &photo);
 
 /// Whether anything stands at the photo's name, be it a photo or not; whoever reads it checks what it is.
-bool photoFileExists(const TreatmentImageVO &photo);
+bool isAnythingAtPhotoName(const TreatmentImageVO &photo);
 
 /// Whether a photo file of its own stands at the photo's name, for a photo that the server holds. Whatever
-/// else stands there, an empty file included, is set aside (FileStorage::holdsFile()), so that the photo can
-/// be fetched anew.
-bool holdsPhotoFile(const TreatmentImageVO &photo);
+/// else stands there, an empty file included, is set aside (FileStorage::isFileElseSetAside()), so that the
+/// photo can be fetched anew.
+bool isPhotoFileElseSetAside(const TreatmentImageVO &photo);
 
 /// Whether the photo's file can be shown: a file of its own, no longer than a photo can be.
-bool isPhotoFile(const TreatmentImageVO &photo);
+bool isShowablePhotoFile(const TreatmentImageVO &photo);
 
 /// True when nothing is left at the photo's name. A link goes itself, never what it leads to; whatever
 /// is no file and cannot be removed as one, such as a folder, is set aside.

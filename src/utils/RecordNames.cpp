@@ -60,10 +60,14 @@ QString describe(const TreatmentVO &treatment)
     return u"Behandlung "_s + treatmentPart(treatment);
 }
 
+QString nameOf(const TreatmentPositionVO &position)
+{
+    return textInAlert(position.name.isEmpty() ? position.description : position.name);
+}
+
 QString describe(const TreatmentPositionVO &position)
 {
-    const QString name = position.name.isEmpty() ? position.description : position.name;
-    return u"Position "_s + quoted(name) + u", Menge "_s + formatDecimalNumber(position.quantity)
+    return u"Position \""_s + nameOf(position) + u"\", Menge "_s + formatDecimalNumber(position.quantity)
         + treatmentOf(position.treatmentId);
 }
 

@@ -20,6 +20,10 @@ inline constexpr qsizetype longestTextInAlert = 200;
 /// halves is never split.
 QString textInAlert(const QString &text);
 
+/// A position's name as an alert or a question gives it: its name, or its description where it has none, cut
+/// by textInAlert().
+QString nameOf(const TreatmentPositionVO &position);
+
 // A record as an alert names it, so that the user can find it: "Bild "Wunde am Huf" der Behandlung
 // "Klauenpflege" vom 12.03.2025 (Bella), Datei <uuid>.jpg". Each text of the record is cut by textInAlert().
 QString describe(const CustomerVO &customer);

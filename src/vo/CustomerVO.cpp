@@ -1,6 +1,5 @@
 #include "vo/CustomerVO.h"
 
-#include "amf/Reader.h"
 #include "model/Model.h"
 #include "vo/Cascade.h"
 
@@ -28,9 +27,7 @@ QString CustomerVO::getAdress() const
 {
     const QString head = joinPresent({name, street}, u" - "_s);
     const QString place = joinPresent({postCode, city}, u" "_s);
-    // Each of the parts may hold as much as a field can, and the address is stored with every patient.
-    return amf::withinLargestText(head.isEmpty() || place.isEmpty() ? head + place
-                                                                    : u"%1 (%2)"_s.arg(head, place));
+    return head.isEmpty() || place.isEmpty() ? head + place : u"%1 (%2)"_s.arg(head, place);
 }
 
 void CustomerVO::setProperties(const CustomerVO &other)
@@ -44,6 +41,13 @@ void CustomerVO::updatePkId(double newKey)
 {
     if (!Cascade::takesKey(Model::getInstance()->customers, *this, newKey))
         return;
+    repointDependants(newKey);
+    setPkId(newKey);
+    Model::getInstance()->saveLocalCustomers();
+}
+
+void CustomerVO::repointDependants(double newKey) const
+{
     Model *model = Model::getInstance();
     if (Cascade::repointAll(model->patients, &PatientVO::customerId, customerId, newKey))
         model->saveLocalPatients();
@@ -51,8 +55,6 @@ void CustomerVO::updatePkId(double newKey)
         model->saveLocalTreatments();
     if (Cascade::repointAll(model->cash, &CashVO::customerId, customerId, newKey))
         model->saveLocalCash();
-    setPkId(newKey);
-    model->saveLocalCustomers();
 }
 
 void CustomerVO::removeItem(Force force)

@@ -24,11 +24,16 @@ void PatientVO::updatePkId(double newKey)
 {
     if (!Cascade::takesKey(Model::getInstance()->patients, *this, newKey))
         return;
+    repointDependants(newKey);
+    setPkId(newKey);
+    Model::getInstance()->saveLocalPatients();
+}
+
+void PatientVO::repointDependants(double newKey) const
+{
     Model *model = Model::getInstance();
     if (Cascade::repointAll(model->treatments, &TreatmentVO::patientId, patientId, newKey))
         model->saveLocalTreatments();
-    setPkId(newKey);
-    model->saveLocalPatients();
 }
 
 void PatientVO::removeItem(Force force)

@@ -25,14 +25,19 @@ void TreatmentVO::updatePkId(double newKey)
 {
     if (!Cascade::takesKey(Model::getInstance()->treatments, *this, newKey))
         return;
+    repointDependants(newKey);
+    setPkId(newKey);
+    Model::getInstance()->saveLocalTreatments();
+}
+
+void TreatmentVO::repointDependants(double newKey) const
+{
     Model *model = Model::getInstance();
     if (Cascade::repointAll(model->treatmentPositions, &TreatmentPositionVO::treatmentId, treatmentId,
                             newKey))
         model->saveLocalTreatmentPositions();
     if (Cascade::repointAll(model->treatmentImages, &TreatmentImageVO::treatmentId, treatmentId, newKey))
         model->saveLocalTreatmentImages();
-    setPkId(newKey);
-    model->saveLocalTreatments();
 }
 
 void TreatmentVO::removeItem(Force force)

@@ -2,6 +2,7 @@
 #include "amf/Output.h"
 #include "amf/Zlib.h"
 #include "platform/Instant.h"
+#include "support/MemoryLimit.h"
 
 #include <QTest>
 
@@ -110,6 +111,8 @@ private slots:
     void refusesEveryTruncation();
     void chargesATextWhereverItStands_data();
     void chargesATextWhereverItStands();
+    void chargesEveryValueReadAgainAtAReference_data();
+    void chargesEveryValueReadAgainAtAReference();
     void inflatesWithinALimit();
     void joinedTextIsCutToTheCap_data();
     void joinedTextIsCutToTheCap();
@@ -323,7 +326,7 @@ void TestCodec::chargesATextWhereverItStands_data()
     QTest::addColumn<int>("kept"); // -1: refused as too large.
 
     const QString longest(amf::largestText, 'a');
-    constexpr int fit = int(amf::largestTextMemory / (2 * amf::largestText));
+    constexpr int fit = int(amf::largestReferredMemory / (2 * amf::largestText));
     using References = amf::Texts;
     const auto beginList = [](amf::Output &output, int count) {
         output.byte(0x09);
@@ -376,7 +379,9 @@ void TestCodec::chargesATextWhereverItStands_data()
     row("2,000 times", referredTexts(2000, longest), false, -1);
     row("by records as often as the limit takes", referringRecords(fit), true, fit + 1);
     row("by one record more", referringRecords(fit + 1), true, -1);
-    row("in a record referred to as often as the limit takes", referredRecord(fit), true, fit + 1);
+    // Each reading of the record costs the record as well.
+    row("in a record referred to nearly as often as the limit takes", referredRecord(fit - 1), true, fit);
+    row("in a record referred to as often as the text alone would take", referredRecord(fit), true, -1);
     row("in a record referred to 2,000 times", referredRecord(2000), true, -1);
     // Not built, so not held: its records are left out, however many.
     row("a text beyond the cap referred to 2,000 times", referredTexts(2000, longest + 'a'), false, 2001);
@@ -408,7 +413,7 @@ void TestCodec::chargesATextWhereverItStands()
         if (kept < 0) {
             QVERIFY(!decoded);
             QVERIFY2(decoded.error().contains("stand for more"), qPrintable(decoded.error()));
-            QCOMPARE(decoded.errorKind(), amf::Error::Kind::BeyondTextMemory);
+            QCOMPARE(decoded.errorKind(), amf::Error::Kind::BeyondReferredMemory);
         } else {
             QVERIFY2(decoded, qPrintable(decoded.error()));
             QCOMPARE(size, kept);
@@ -423,6 +428,67 @@ void TestCodec::chargesATextWhereverItStands()
         const auto value = amf::decode<Value>(bytes);
         check(value, value ? value->to<Array>().size() : 0);
     }
+}
+
+void TestCodec::chargesEveryValueReadAgainAtAReference_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("taken");
+
+    // About 14 MiB: a byte array read once, so that the input alone grants much memory, then a value of
+    // 1 MiB and references to it, each of which is read again.
+    constexpr qsizetype mebibyte = 1 << 20;
+    const auto referred = [](const QByteArray &value, int references) {
+        amf::Output output;
+        output.byte(0x09);
+        output.u29(quint32(references + 2) << 1 | 1);
+        output.byte(0x01);
+        output.byte(0x0c);
+        output.u29(quint32(13 * mebibyte) << 1 | 1);
+        output.bytes(QByteArray(13 * mebibyte, 'p'));
+        output.bytes(value);
+        for (int i = 0; i < references; ++i) {
+            output.byte(quint8(value.front()));
+            output.u29(2 << 1); // The object table's entry 2.
+        }
+        return output.take();
+    };
+    const auto inlineValue = [](quint8 marker, const QByteArray &content) {
+        amf::Output output;
+        const bool isVector = marker == 0x0d; // Of ints, and counted in them.
+        output.byte(marker);
+        output.u29(quint32(isVector ? content.size() / 4 : content.size()) << 1 | 1);
+        if (isVector)
+            output.byte(0x00); // Not of a fixed length.
+        output.bytes(content);
+        return output.take();
+    };
+    const QByteArray xml = "<a>" + QByteArray(mebibyte - 7, 'x') + "</a>";
+    const QByteArray bytes(mebibyte, 'b');
+    QTest::newRow("XML document 30 times") << referred(inlineValue(0x07, xml), 30) << true;
+    QTest::newRow("XML document 600 times") << referred(inlineValue(0x07, xml), 600) << false;
+    QTest::newRow("XML 600 times") << referred(inlineValue(0x0b, xml), 600) << false;
+    QTest::newRow("byte array 60 times") << referred(inlineValue(0x0c, bytes), 60) << true;
+    QTest::newRow("byte array 1,200 times") << referred(inlineValue(0x0c, bytes), 1200) << false;
+    // 100,000 numbers in 400 KB, which stand for their elements wherever the list is read again.
+    const QByteArray numbers = inlineValue(0x0d, QByteArray(4 * 100'000, '\0'));
+    QTest::newRow("number vector 1,200 times") << referred(numbers, 1200) << false;
+}
+
+/// Whatever the reader builds where it reads a value again at a reference is charged against the one bound
+/// of what references stand for, whatever the kind of value: a small input stands for no more memory than
+/// the longest answer.
+void TestCodec::chargesEveryValueReadAgainAtAReference()
+{
+    if (!MemoryLimit::inChild())
+        return MemoryLimit::runInChild();
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, taken);
+    const auto decoded = amf::decode<Value>(bytes);
+    QVERIFY2(bool(decoded) == taken, qPrintable(decoded.error()));
+    if (!taken)
+        QVERIFY2(decoded.errorKind() == amf::Error::Kind::BeyondReferredMemory, qPrintable(decoded.error()));
+    MemoryLimit::checkPeak();
 }
 
 void TestCodec::inflatesWithinALimit()
@@ -457,7 +523,7 @@ void TestCodec::joinedTextIsCutToTheCap()
 {
     QFETCH(QString, text);
     QFETCH(qsizetype, kept);
-    const QString cut = amf::withinLargestText(text);
+    const QString cut = amf::withinBytes(text, amf::largestText);
     QCOMPARE(cut.size(), kept);
     QVERIFY(text.startsWith(cut));
     const auto read = amf::decode<QString>(amf::encode(cut));
@@ -476,14 +542,14 @@ void TestCodec::joinedTextIsCutToTheCap()
 void TestCodec::writesWhatItReadsBackAgainAsItWas()
 {
     const QString longest(amf::largestText, u'€'); // Three times the cap in UTF-8.
-    const int often = int(amf::largestTextMemory / (2 * amf::largestText)) + 10;
+    const int often = int(amf::largestReferredMemory / (2 * amf::largestText)) + 10;
     const QByteArray written = amf::encode(std::vector<QString>(often, longest));
     const auto read = amf::decode<std::vector<QString>>(written);
     QVERIFY2(read, qPrintable(read.error()));
     QCOMPARE(read->size(), std::size_t(often));
-    QCOMPARE(read->back(), amf::withinLargestText(longest));
+    QCOMPARE(read->back(), amf::withinBytes(longest, amf::largestText));
     QVERIFY(amf::encode(*read) == written);
 }
 
-QTEST_APPLESS_MAIN(TestCodec)
+QTEST_GUILESS_MAIN(TestCodec)
 #include "tst_Codec.moc"

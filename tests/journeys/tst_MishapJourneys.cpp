@@ -92,7 +92,10 @@ QString visitOnServer(const Practice &practice)
                 [&](const auto &position) { parts << QString::number(position.basePrice); });
         forEach(practice.treatmentImages, &TreatmentImageVO::treatmentId, treatment.treatmentId,
                 [&](const auto &photo) {
-                    parts << (practice.photoFiles.contains(photo.fileName()) ? "photo" : "no file");
+                    if (photo.deleted)
+                        parts << "photo deleted";
+                    else
+                        parts << (practice.photoFiles.contains(photo.fileName()) ? "photo" : "no file");
                 });
     });
     forEach(practice.cash, &CashVO::customerId, customer.customerId,
@@ -177,6 +180,18 @@ bool plantAtPhotosName(AppDriver &app, const QString &planted, const QTemporaryD
         return QDir().mkpath(path + "/DCIM");
     if (planted == "huge")
         return app.files().write(file, smallPhoto()) && QFile(path).resize(qint64(1) << 30);
+    if (planted == "cut") {
+        // What a cut leaves of a photo: its headers and the first part of its picture data.
+        QImage picture(120, 80, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 2, y * 3, (x * y) & 0xFF));
+        }
+        QByteArray content;
+        QBuffer buffer(&content);
+        return picture.save(&buffer, "JPEG", 100)
+            && app.files().write(file, content.left(content.size() / 2));
+    }
     return app.files().write(file, planted == "empty" ? "" : "\xFF\xD8\xFF\xE0 Kontoauszug");
 }
 
@@ -580,6 +595,8 @@ private slots:
                                                                            << "klaue.jpg: leere Datei";
         QTest::newRow("no JPEG") << "text"
                                  << "klaue.jpg: kein JPEG-Bild";
+        QTest::newRow("JPEG cut off in its picture data") << "cut"
+                                                          << "klaue.jpg: unvollständig, das Bild bricht ab";
         QTest::newRow("1 GiB") << "huge" << unreadable;
         QTest::newRow("link to a photo outside") << "link" << unreadable;
         QTest::newRow("dangling link") << "dangling link" << unreadable;
@@ -652,6 +669,7 @@ private slots:
         QTest::addColumn<bool>("deletable");
         QTest::newRow("empty file") << "empty" << true;
         QTest::newRow("no JPEG") << "text" << true;
+        QTest::newRow("JPEG cut off") << "cut" << true;
         QTest::newRow("link to a photo outside") << "link" << true;
         QTest::newRow("folder") << "folder" << true;
         QTest::newRow("photo that the server holds") << "" << false;
@@ -732,6 +750,49 @@ private slots:
         QVERIFY(!photos().contains("klaue"));
         QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
         QCOMPARE(visitOnServer(app.server().practice()), "Hof Berg: Bella, Klauenpflege, 12.34, paid 14.68");
+    }
+
+    /// The network goes while a photo's file is on its way, and the practice holds the record without the
+    /// file. The user deletes the photo in its viewer: it leaves the practice too, and no later download
+    /// brings it back, as a photo or as a record without its file.
+    void photoWhoseFileWasCutOffLeavesThePracticeWithItsDeletion()
+    {
+        AppDriver app;
+        recordVisit(app);
+        Practice &practice = app.server().practice();
+        app.server().script().once(PracticeServer::photoUpload, Reaction::close());
+        app.synchronize();
+        app.answer("Synchronisationsfehler");
+        QCOMPARE(visitOnServer(practice), "Hof Berg: Bella, Klauenpflege, 12.34, no file, paid 14.68");
+
+        const auto restart = [&] {
+            app.restart();
+            if (app.alertTitle() == "Synchronisation")
+                app.answer("Synchronisation");
+        };
+        restart();
+        app.navigate("btnCustomer");
+        app.tapRow("liCustomers", "Hof Berg");
+        app.navigate("btnTreatment");
+        app.navigate("cameraButton");
+        app.tapRow("liImages", "Klaue hinten links");
+        app.tap("thumbnailDialog/btnDelete");
+        app.answer("Bild löschen?", "btnConfirmRed");
+        QVERIFY(!app.isShown("thumbnailDialog"));
+
+        const auto photosOnDevice = [&] {
+            return std::ranges::count(app.model().treatmentImages.source(), "klaue", &TreatmentImageVO::uuid);
+        };
+        for (int run = 0; run < 2; ++run) {
+            restart();
+            QVERIFY2(synchronizes(app), qPrintable(app.alertTitle() + ": " + app.alertText()));
+            QCOMPARE(visitOnServer(practice),
+                     "Hof Berg: Bella, Klauenpflege, 12.34, photo deleted, paid 14.68");
+            QCOMPARE(photosOnDevice(), 0);
+            QVERIFY(!app.files().exists("Wendrix/klaue.jpg"));
+        }
+        restart();
+        QCOMPARE(photosOnDevice(), 0);
     }
 
     void oddThingAtAHeldPhotosNameIsSetAside_data()

@@ -110,7 +110,8 @@ private slots:
         CoreFixture core;
         const Instant now = core.device.clock.now();
         core.model->medic = addMedic(*core.model, 1);
-        addAppointment(core, 1, 1, now + 10min);
+        // A tap on the notice shows it in an alert, which keeps a long name readable.
+        addAppointment(core, 1, 1, now + 10min)->set(&ScheduleVO::name, QString(300, 'H'));
         addAppointment(core, -1700000000123, 1, now + 24h, true);
         addAppointment(core, 3, 1, now + 1h, true);
         addAppointment(core, 4, 1, now - 1s);
@@ -126,6 +127,7 @@ private slots:
         QCOMPARE(scheduled.keys(), QList<qint32>({1, wrappedKey}));
         QCOMPARE(scheduled[1].delay, 10min);
         QCOMPARE(scheduled[wrappedKey].delay, 14h);
+        QVERIFY2(scheduled[1].body.startsWith(QString(200, 'H') + "…\n"), qPrintable(scheduled[1].body));
 
         core.device.notifications.deliver(wrappedKey);
         QCOMPARE(core.alertTitle(), "Wendrix Terminerinnerung");

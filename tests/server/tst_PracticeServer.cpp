@@ -281,6 +281,18 @@ void TestPracticeServer::givesARepeatedUploadTheSameKey()
     QCOMPARE(rig.upload(booking), 1);
     QCOMPARE(rig.upload(booking), 1);
     QCOMPARE(rig.practice.cash.size(), 1u);
+
+    // A photo deleted on the device before its file arrived: the deletion finds it as a repeat does.
+    const auto photo = madeOnDevice<TreatmentImageVO>(-1700000000003);
+    photo->treatmentId = rig.practice.treatments.front()->treatmentId;
+    photo->uuid = u"neu"_s;
+    const double photoKey = rig.upload(photo);
+    QVERIFY(photoKey >= 0);
+    rig.practice.photoFiles.insert(photo->fileName(), "JPEG");
+    photo->deleted = true;
+    QCOMPARE(rig.upload(photo), photoKey);
+    QCOMPARE(rig.practice.treatmentImages.size(), demo().treatmentImages.size() + 1);
+    QVERIFY(rig.practice.treatmentImages.back()->deleted && !rig.practice.photoFiles.contains(u"neu.jpg"_s));
 }
 
 void TestPracticeServer::answersForEveryRecordOfABundle()

@@ -1,3 +1,4 @@
+#include "model/NamedRecords.h"
 #include "services/RemotingClient.h"
 #include "support/MemoryLimit.h"
 #include "support/OddNumbers.h"
@@ -401,6 +402,7 @@ private slots:
     {
         QTest::addColumn<int>("entries");
         QTest::newRow("40") << 40;
+        QTest::newRow("60") << 60;
         QTest::newRow("2,000") << 2000;
     }
 
@@ -421,17 +423,20 @@ private slots:
 
         const Alert::Entry *alert = app.model->alert.current();
         QVERIFY(alert);
-        if (entries == 40) {
+        if (entries < 2000) {
             QCOMPARE(alert->title, "Synchronisation");
-            QCOMPARE_LE(alert->text.toUtf8().size(), amf::largestText);
-            const QStringList lines = alert->text.split('\n');
-            QCOMPARE(lines.size(), 2 + entries);
-            QCOMPARE(lines[3], "- Kunden");
-            const qsizetype share = amf::largestText / entries;
-            for (const QString &line : lines.sliced(2)) {
-                QVERIFY(line.startsWith("- K"));
-                QVERIFY(line == "- Kunden" || (line.endsWith(u'…') && line.size() > share - 10));
-            }
+            QStringList lines = alert->text.split('\n');
+            QCOMPARE(lines.takeFirst(),
+                     "Auf dem Server stehen neue Daten zur Synchronisation bereit, bitte "
+                     "führen Sie eine Datensynchronisation durch:");
+            QCOMPARE(lines.takeFirst(), "");
+            const qsizetype named = std::min<qsizetype>(entries, NamedRecords::namedAtMost);
+            QCOMPARE(lines.size(), named + (entries > named ? 1 : 0));
+            const QString cut = "- " + QString(WendrixUtils::longestTextInAlert, u'K') + u'…';
+            for (qsizetype n = 0; n < named; ++n)
+                QCOMPARE(lines[n], n == 1 ? "- Kunden" : cut);
+            if (entries > named)
+                QCOMPARE(lines.back(), QString("… und %1 weitere").arg(entries - named));
         } else {
             QCOMPARE(alert->title, "Verbindungsfehler");
             QVERIFY2(alert->details.contains("mit ihren Verweisen steht sie für mehr als"),

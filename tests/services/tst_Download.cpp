@@ -1,4 +1,6 @@
+#include "amf/CutTexts.h"
 #include "amf/Zlib.h"
+#include "services/PhotoDownload.h"
 #include "support/MemoryLimit.h"
 #include "support/OddNumbers.h"
 #include "support/SyncFixture.h"
@@ -9,6 +11,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -43,6 +46,23 @@ struct PhotoPractice : SyncFixture
     bool isAtRest() const { return !model->busy.isBusy() && !device.device.keptAwake; }
 };
 
+/// A picture with detail enough for long picture data, as JPEG.
+QByteArray encoded(bool progressive, bool optimized)
+{
+    QImage picture(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 3 % 256, y * 5 % 256, (x * y) % 256));
+    }
+    QByteArray content;
+    QBuffer buffer(&content);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(progressive);
+    writer.setOptimizedWrite(optimized);
+    return writer.write(picture) ? content : QByteArray();
+}
+
 } // namespace
 
 class TestDownload : public QObject
@@ -50,6 +70,44 @@ class TestDownload : public QObject
     Q_OBJECT
 
 private slots:
+    void photoRunsOnToItsEndMarker_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("cutShort");
+        const QByteArray baseline = encoded(false, false);
+        const QByteArray progressive = encoded(true, false);
+        QVERIFY(!baseline.isEmpty() && !progressive.isEmpty());
+        // A camera's thumbnail inside its own segment, with an end marker of its own.
+        const QByteArray thumbnail = SyncFixture::jpeg();
+        QByteArray exif = "\xFF\xE1" + QByteArray(2, 0) + QByteArray("Exif\0\0", 6) + thumbnail;
+        exif[2] = char((exif.size() - 2) >> 8);
+        exif[3] = char(exif.size() - 2);
+
+        QTest::newRow("baseline") << baseline << true << false;
+        QTest::newRow("progressive, in several scans") << progressive << true << false;
+        QTest::newRow("optimised") << encoded(false, true) << true << false;
+        QTest::newRow("with bytes after its end") << baseline + QByteArray(64, 0) << true << false;
+        QTest::newRow("with a thumbnail") << baseline.left(2) + exif + baseline.mid(2) << true << false;
+        QTest::newRow("with fill bytes before a marker")
+            << baseline.left(2) + "\xFF\xFF" + baseline.mid(2) << true << false;
+        QTest::newRow("cut in its picture data") << baseline.left(baseline.size() / 2) << false << true;
+        QTest::newRow("cut in its last scan") << progressive.left(progressive.size() - 40) << false << true;
+        QTest::newRow("without its end marker") << baseline.chopped(2) << false << true;
+        QTest::newRow("cut in its headers") << baseline.left(40) << false << false;
+        QTest::newRow("cut after the thumbnail")
+            << baseline.left(2) + exif + baseline.mid(2, 300) << false << false;
+    }
+
+    /// Qt's decoder takes a JPEG that stops short, fills in what is missing in grey and only warns: such a
+    /// file is no photo, and one that is cut in its picture data says so.
+    void photoRunsOnToItsEndMarker()
+    {
+        QFETCH(QByteArray, content);
+        QTEST(PhotoDownload::decodesAsJpeg(content), "whole");
+        QTEST(PhotoDownload::isCutShort(content), "cutShort");
+    }
+
     void firstDownloadBringsTheWholePractice()
     {
         SyncFixture app(SyncFixture::Data::Demo);
@@ -266,8 +324,9 @@ private slots:
         QTest::addColumn<int>("customers");
         QTest::addColumn<bool>("everyText"); // Name, search name, street and city, or the name alone.
         QTest::addColumn<bool>("taken");
-        const int fit = int(amf::largestTextMemory / (2 * amf::largestText));
+        const int fit = int(amf::largestReferredMemory / (2 * amf::largestText));
         QTest::newRow("50") << 50 << false << true;
+        // The list's texts take no more than the reader's references: the last customer is left out.
         QTest::newRow("as many as the reader takes") << fit + 1 << false << true;
         QTest::newRow("in every text, as many as it takes") << fit / 4 << true << true;
         QTest::newRow("one more") << fit + 2 << false << false;
@@ -282,7 +341,7 @@ private slots:
         QFETCH(int, customers);
         QFETCH(bool, everyText);
         QFETCH(bool, taken);
-        const int fit = int(amf::largestTextMemory / (2 * amf::largestText));
+        const int fit = int(amf::largestReferredMemory / (2 * amf::largestText));
         SyncFixture app;
         app.logIn();
         QVERIFY(app.synchronize());
@@ -299,20 +358,33 @@ private slots:
         for (int key = 1; key <= fit + 6; ++key)
             app.addOnServer(app.practice.patients, key, [](PatientVO &patient) { patient.customerId = 1; });
 
+        const int kept = std::min(customers, int(DataFiles::largestListTexts / (2 * amf::largestText)));
         QCOMPARE(app.synchronize(), taken);
         if (taken) {
-            QCOMPARE(app.takeAlerts(), QStringList());
-            QCOMPARE(app.model->customers.source().size(), std::size_t(customers));
+            QStringList leftOut;
+            if (kept < customers)
+                leftOut
+                    << "Daten nicht übernommen: Einige Datensätze vom Server tragen einen ungültigen "
+                       "Schlüssel oder zu lange Texte und wurden nicht übernommen. Bitte wenden Sie sich an "
+                       "Ihre Praxis.";
+            QCOMPARE(app.model->alert.current() ? app.model->alert.current()->details : QString(),
+                     kept < customers ? QString("Beim Synchronisieren von Kunden: customerId %1, mit dem "
+                                                "Datensatz stünden mehr als 128 MiB an Texten in der Liste")
+                                            .arg(customers)
+                                      : QString());
+            QCOMPARE(app.takeAlerts(), leftOut);
+            QCOMPARE(app.model->customers.source().size(), std::size_t(kept));
             WendrixUtils::setCustomerAddress(*app.model->customers.find(1));
             for (const auto &patient : app.model->patients.source())
                 QCOMPARE(patient->customerAddress, QString(1 << 10, u'K'));
             app.model->customers.setFilter(WendrixUtils::filterCustomers("kkk"));
             app.model->customers.refresh();
-            QCOMPARE(app.model->customers.view().size(), std::size_t(customers));
+            QCOMPARE(app.model->customers.view().size(), std::size_t(kept));
         } else {
             const Alert::Entry *alert = app.model->alert.current();
             QVERIFY(alert && alert->type == Alert::ALERT_SHOW_FAULT);
-            QVERIFY2(alert->details.contains("mit ihren Verweisen steht sie für mehr als 67.108.864 Zeichen"),
+            QVERIFY2(alert->details.contains(
+                         "mit ihren Verweisen steht sie für mehr als 128 MiB (134.217.728 Bytes)"),
                      qPrintable(alert->details));
             QCOMPARE(app.takeAlerts(),
                      QStringList{"Verbindungsfehler: Beim Synchronisieren von Kunden ist ein Fehler "
@@ -321,9 +393,78 @@ private slots:
         }
         app.settle();
         app.restart();
-        QCOMPARE(app.model->customers.source().size(), std::size_t(taken ? customers : 0));
+        QCOMPARE(app.model->customers.source().size(), std::size_t(taken ? kept : 0));
         QCOMPARE(app.model->patients.source().size(), std::size_t(taken ? fit + 6 : 0));
         QCOMPARE(app.model->alert.current(), nullptr);
+        MemoryLimit::checkPeak();
+    }
+
+    // Downloads in a row, each of 64 new customers who share a new name of a million letters: each answer
+    // lies within its limits, but together they would make a customers file that the next start cannot read
+    // and hold more memory than a phone grants. Meanwhile the practice and the device make patients of a
+    // farm.
+    void listsStayWithinTheirTextsOverManyDownloads()
+    {
+        if (!MemoryLimit::inChild())
+            return MemoryLimit::runInChild();
+        SyncFixture app;
+        app.logIn();
+        constexpr double farm = 100'000;
+        app.addOnServer(app.practice.customers, farm,
+                        [](CustomerVO &customer) { customer.name = "Hof Berg"; });
+        QVERIFY(app.synchronize());
+        constexpr int perDownload = 64;
+        const auto newPatient = [&](double key) {
+            if (key > 0)
+                return app.addOnServer(app.practice.patients, key,
+                                       [&](PatientVO &made) { made.customerId = farm; });
+            const auto patient =
+                app.makeOnDevice(app.model->patients, [&](PatientVO &made) { made.customerId = farm; });
+            app.model->saveLocalPatients();
+            return patient;
+        };
+        QStringList leftOut;
+        for (int download = 0; download < 10; ++download) {
+            const QString name(amf::largestText, QChar(u'A' + download));
+            for (int i = 1; i <= perDownload; ++i) {
+                app.addOnServer(app.practice.customers, download * perDownload + i,
+                                [&](CustomerVO &customer) { customer.name = name; });
+            }
+            newPatient(1000 - download); // Below the keys that the server gives those of the device.
+            newPatient(NO_KEY);
+            app.device.clock.advance(1h);
+            QVERIFY(app.synchronize());
+            leftOut += app.takeAlerts();
+        }
+        // The first download fills the list nearly; every later customer is named as left out.
+        const auto &customers = app.model->customers.source();
+        const std::size_t kept = customers.size();
+        QCOMPARE_GT(kept, std::size_t(perDownload - 4));
+        std::size_t texts = 0;
+        for (const auto &customer : customers) {
+            QVERIFY(customer->customerId <= perDownload || customer->customerId == farm);
+            texts += amf::textMemoryOf(*customer);
+        }
+        QCOMPARE_LE(texts, DataFiles::largestListTexts);
+        QCOMPARE_GE(leftOut.size(), 9);
+        for (const QString &alert : leftOut)
+            QVERIFY2(alert.startsWith("Daten nicht übernommen"), qPrintable(alert.left(300)));
+        QCOMPARE(app.model->patients.source().size(), std::size_t(20));
+        newPatient(NO_KEY);
+
+        app.settle();
+        QCOMPARE_LT(app.device.files.files.value("Wendrix/customers.ewk").size(), 2 * amf::largestText);
+        app.restart();
+        QCOMPARE(app.model->customers.source().size(), kept);
+        QCOMPARE(app.model->patients.source().size(), std::size_t(21));
+        QCOMPARE(app.takeAlerts(), QStringList());
+        for (const QString &file : app.device.files.files.keys())
+            QVERIFY2(!file.contains("damaged"), qPrintable(file));
+        QCOMPARE(app.pendingEntries(), 1);
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(app.practice.patients.size(), std::size_t(21));
+        QCOMPARE(app.pendingEntries(), 0);
         MemoryLimit::checkPeak();
     }
 

@@ -375,12 +375,65 @@ TwoUnderOneKey twoUnderOneKey(RecordList<T> Model::*list, Records<T> Practice::*
             [=](const Model &model) { return (model.*list).source().size(); }, std::is_same_v<T, CashVO>};
 }
 
+/// A kind's data file given records with the keys and identities of a row, all waiting for the upload.
+struct SharedIdentity
+{
+    /// `keys`: a server key as it stands; -1, -2 … the temporary key given and those below it.
+    std::function<void(Planted &, double temporary, const QList<int> &keys, const QStringList &identities)>
+        plant;
+    std::function<QStringList(const Practice &)> onServer; ///< The labels, sorted.
+    std::function<std::size_t(const Model &)> onDevice;
+};
+
+template <class T>
+SharedIdentity sharedIdentity(RecordList<T> Model::*list, Records<T> Practice::*onServer, const QString &file,
+                              std::function<void(T &, int)> fill,
+                              std::function<void(Planted &, double temporary)> alsoPlant = {})
+{
+    const auto plant = [=](Planted &app, double temporary, const QList<int> &keys,
+                           const QStringList &identities) {
+        Records<T> records = ((*app.model).*list).source();
+        for (qsizetype which = 0; which < keys.size(); ++which) {
+            const double key = keys[which] < 0 ? temporary + 1 + keys[which] : keys[which];
+            std::erase_if(records, [&](const auto &record) { return record->pkId() == key; });
+            // The server's record under the identity that the device's copy carries.
+            for (const auto &stored : app.practice.*onServer) {
+                if (stored->pkId() == key)
+                    stored->appUUID = identities[which];
+            }
+        }
+        for (qsizetype which = 0; which < keys.size(); ++which) {
+            const auto record = std::make_shared<T>();
+            if (keys[which] < 0)
+                record->setTemporaryPrimayKey(temporary + 1 + keys[which]);
+            else
+                record->setPkId(keys[which]);
+            record->appUUID = identities[which];
+            record->changed = true;
+            fill(*record, int(which));
+            records.push_back(record);
+        }
+        QVERIFY(app.disk.write("Wendrix/" + file + ".ewk", amf::encode(records)));
+        if (alsoPlant)
+            alsoPlant(app, temporary);
+    };
+    const auto labels = [=](const Practice &practice) {
+        QStringList labels;
+        for (const auto &record : practice.*onServer)
+            labels << record->label();
+        labels.sort();
+        return labels;
+    };
+    return {plant, labels, [=](const Model &model) { return (model.*list).source().size(); }};
+}
+
 Q_DECLARE_METATYPE(Put)
 using MakeAnswer = std::function<amf::Value(NewFarm &)>;
 Q_DECLARE_METATYPE(MakeAnswer)
 Q_DECLARE_METATYPE(OddIntKey)
 Q_DECLARE_METATYPE(Twice)
 Q_DECLARE_METATYPE(TwoUnderOneKey)
+Q_DECLARE_METATYPE(SharedIdentity)
 
 class TestKeys : public QObject
 {
@@ -474,7 +527,7 @@ private slots:
                 for (int n = 0; n <= 60; ++n)
                     app.addOnServer(app.practice.customers, n + 0.5, [](auto &) {});
             },
-            named.join('\n') + "\nBeim Synchronisieren von Kunden: … und 11 weitere");
+            named.join('\n') + "\n… und 11 weitere");
         row(
             "patient of customer 1e300",
             [](SyncFixture &app) {
@@ -978,6 +1031,135 @@ private slots:
         QCOMPARE(kind.onDevice(*app.model), kind.givenAwayOnUpload ? 0 : kept);
         QCOMPARE(kind.onServer(app.practice), kept);
         QCOMPARE(app.pendingEntries(), 0);
+    }
+
+    /// Records of a kind that share one identity under different keys would be one record to the server,
+    /// which takes the second for a repeat of the first: it is told apart at the start. One that the
+    /// practice cannot have yet takes an identity of its own, and all of them reach it; one under a temporary
+    /// key beside the server's record of that identity may be that record itself and is named. The practice's
+    /// records stay as they are, and every run succeeds.
+    void recordsThatShareAnIdentityAreToldApart_data()
+    {
+        QTest::addColumn<SharedIdentity>("kind");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QStringList>("identities");
+        QTest::addColumn<QStringList>("onServer");
+        QTest::addColumn<QString>("named");
+
+        const auto customer = [](CustomerVO &made, int which) {
+            made.name = made.searchName = QStringList{"Hof Berg", "Hof Tal", "Hof See"}[which];
+        };
+        const auto patient = [](PatientVO &made, int which) {
+            made.customerId = 1;
+            made.name = QStringList{"Berta", "Carla", "Dora"}[which];
+        };
+        const auto photo = [](TreatmentImageVO &made, int which) {
+            made.treatmentId = 1;
+            made.uuid = made.description = QStringList{"links", "rechts", "mitte"}[which];
+        };
+        const auto photoFiles = [](Planted &app, double) {
+            for (const QString name : {"links", "rechts", "mitte"})
+                QVERIFY(app.disk.write("Wendrix/" + name + ".jpg", SyncFixture::jpeg()));
+        };
+        using M = Model;
+        using P = Practice;
+        const auto customers =
+            sharedIdentity<CustomerVO>(&M::customers, &P::customers, "customers", customer);
+        const auto customersWithAPatient = sharedIdentity<CustomerVO>(
+            &M::customers, &P::customers, "customers", customer, [](Planted &app, double temporary) {
+                Records<PatientVO> patients = app.model->patients.source();
+                const auto patient = std::make_shared<PatientVO>();
+                patient->setTemporaryPrimayKey(temporary - 10);
+                patient->customerId = temporary;
+                patient->name = "Berta";
+                patient->changed = true;
+                patients.push_back(patient);
+                QVERIFY(app.disk.write("Wendrix/patients.ewk", amf::encode(patients)));
+            });
+        const auto patients = sharedIdentity<PatientVO>(&M::patients, &P::patients, "patients", patient);
+        const auto photos = sharedIdentity<TreatmentImageVO>(&M::treatmentImages, &P::treatmentImages,
+                                                             "images", photo, photoFiles);
+        const QStringList same{"U-1", "U-1"};
+        QTest::newRow("two new customers")
+            << customers << QList<int>{-1, -2} << same << QStringList{"", "Hof Berg", "Hof Tal"} << "";
+        QTest::newRow("two new photos")
+            << photos << QList<int>{-1, -2} << same << QStringList{"links", "rechts"} << "";
+        QTest::newRow("three new patients under one key, two of one identity")
+            << patients << QList<int>{-1, -1, -1} << QStringList{"U-1", "U-1", "U-2"}
+            << QStringList{"", "Berta", "Carla", "Dora"} << "";
+        QTest::newRow("new customers under two keys, one of them twice")
+            << customers << QList<int>{-1, -2, -2} << QStringList{"U-1", "U-1", "U-2"}
+            << QStringList{"", "Hof Berg", "Hof See", "Hof Tal"} << "";
+        QTest::newRow("new customer beside the server's")
+            << customers << QList<int>{1, -1} << same << QStringList{"Hof Berg"}
+            << "customers: customerId %1, Kunde \"Hof Tal\"";
+        // The server has taken the one for the other: what refers to the one goes to the server's.
+        QTest::newRow("new customer with a patient beside the server's")
+            << customersWithAPatient << QList<int>{1, -1} << same << QStringList{"Hof Berg"}
+            << "customers: customerId %1, Kunde \"Hof Tal\"";
+        QTest::newRow("new patient beside the server's")
+            << patients << QList<int>{-1, 1} << same << QStringList{"Carla"}
+            << "patients: patientId %1, Patient \"Berta\"";
+    }
+    void recordsThatShareAnIdentityAreToldApart()
+    {
+        QFETCH(SharedIdentity, kind);
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, identities);
+        QFETCH(QStringList, onServer);
+        QFETCH(QString, named);
+        Planted app;
+        if (QTest::currentTestFailed())
+            return;
+        const double temporary = WendrixUtils::temporaryPkId();
+        kind.plant(app, temporary, keys, identities);
+        if (QTest::currentTestFailed())
+            return;
+
+        app.restart();
+        const QString alert = named.isEmpty()
+            ? ""
+            : "Daten nicht übernommen: " + named.arg(WendrixUtils::getNumberString(temporary));
+        QCOMPARE(takeAlertDetails(app).join('|'), alert);
+        const std::size_t onDevice = kind.onDevice(*app.model);
+        for (int run = 0; run < 2; ++run) {
+            QVERIFY(app.synchronize());
+            QCOMPARE(app.takeAlerts(), QStringList());
+            QCOMPARE(kind.onServer(app.practice), onServer);
+            QCOMPARE(kind.onDevice(*app.model), onDevice);
+            QCOMPARE(app.pendingEntries(), 0);
+            app.restart();
+            QCOMPARE(app.takeAlerts(), QStringList());
+        }
+    }
+
+    /// However many records a damaged file holds twice, the alert that names them stays readable.
+    void manyRecordsUnderKeysOfOthersAreNamedWithinTheCap()
+    {
+        Planted app;
+        if (QTest::currentTestFailed())
+            return;
+        Records<CustomerVO> customers;
+        for (int key = 1; key <= 60; ++key) {
+            for (const QString name : {"Hof %1", "Gut %1"}) {
+                const auto customer = std::make_shared<CustomerVO>();
+                customer->setPkId(key);
+                customer->appUUID = WendrixUtils::createUID();
+                customer->changed = true;
+                customer->name = customer->searchName = name.arg(key);
+                customers.push_back(customer);
+            }
+        }
+        QVERIFY(app.disk.write("Wendrix/customers.ewk", amf::encode(customers)));
+
+        app.restart();
+        const QStringList alerts = takeAlertDetails(app);
+        QCOMPARE(alerts.size(), 1);
+        const QStringList lines = alerts.front().split('\n');
+        QCOMPARE(lines.size(), 51);
+        QCOMPARE(lines.front(), "Daten nicht übernommen: customers: customerId 1, Kunde \"Hof 1\"");
+        QCOMPARE(lines.back(), "… und 10 weitere");
+        QCOMPARE(app.model->customers.source().size(), 60);
     }
 
     void negativeZeroIsTheKeyZero()

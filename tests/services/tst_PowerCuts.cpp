@@ -80,7 +80,7 @@ struct Farm : SyncFixture
         QStringList stray;
         for (const auto &photo : model->treatmentImages.source()) {
             named << photo->fileName();
-            if (photo->description.startsWith("Wunde ") && !WendrixUtils::isPhotoFile(*photo))
+            if (photo->description.startsWith("Wunde ") && !WendrixUtils::isShowablePhotoFile(*photo))
                 stray << "no file for " + photo->fileName();
         }
         for (const QString &name : device.files.list("Wendrix")) {

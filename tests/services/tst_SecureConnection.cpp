@@ -112,11 +112,12 @@ private slots:
         auto photo = std::make_shared<TreatmentImageVO>();
         photo->uuid = u"klaue"_s;
         std::optional<PhotoDownload::Outcome> outcome;
-        download.loadImages({photo}, [&](PhotoDownload::Outcome result) { outcome = result; });
+        RunToken::Maker runs;
+        download.loadImages(runs.next(), {photo}, [&](PhotoDownload::Outcome result) { outcome = result; });
         SyncFixture::waitUntil([&] { return outcome.has_value(); });
 
         QCOMPARE(*outcome, PhotoDownload::Outcome::Incomplete);
-        QVERIFY(!WendrixUtils::photoFileExists(*photo));
+        QVERIFY(!WendrixUtils::isAnythingAtPhotoName(*photo));
         app.run();
         const Alert::Entry *alert = app.model->alert.current();
         QVERIFY(alert);

@@ -1,4 +1,8 @@
+#include "amf/Output.h"
+#include "services/RemotingClient.h"
 #include "services/UploadAnswers.h"
+#include "services/UploadCalls.h"
+#include "support/MemoryLimit.h"
 #include "support/SyncFixture.h"
 #include "utils/Items.h"
 #include "utils/PendingChanges.h"
@@ -107,6 +111,34 @@ struct FarmVisit : SyncFixture
 
     const QString photoPath = "Wendrix/klaue.jpg";
 };
+
+/// About 14 MB: a list that holds 13 MiB of bytes, one value of 1 MiB and so many references back to that,
+/// each of which the reader reads again. The list is the second object of the answer, and the value holds its
+/// third text.
+QByteArray referringBack(amf::Marker marker, int references)
+{
+    using amf::Marker;
+    constexpr qsizetype mebibyte = 1 << 20;
+    const QByteArray content = marker == Marker::ByteArray ? QByteArray(mebibyte, 'b')
+                                                           : "<a>" + QByteArray(mebibyte - 7, 'x') + "</a>";
+    const auto begin = [](amf::Output &output, Marker kind, qsizetype length) {
+        output.byte(quint8(kind));
+        output.u29(quint32(length) << 1 | amf::Flag::Inline);
+    };
+    amf::Output output;
+    begin(output, Marker::Array, references + 2);
+    output.byte(0x01); // No named members.
+    begin(output, Marker::ByteArray, 13 * mebibyte);
+    output.bytes(QByteArray(13 * mebibyte, 'p'));
+    begin(output, marker, content.size());
+    output.bytes(content);
+    const quint32 entry = marker == Marker::String ? 2 : 3;
+    for (int i = 0; i < references; ++i) {
+        output.byte(quint8(marker));
+        output.u29(entry << 1);
+    }
+    return output.take();
+}
 
 amf::Value keyEntry(const QString &type, double oldId, double newId)
 {
@@ -771,6 +803,75 @@ private slots:
         QCOMPARE(app.model->alert.current()->details, "Der Server hat die Verbindung ohne Antwort beendet.");
     }
 
+    void answerReferringBackToOneValueIsRefused_data()
+    {
+        using amf::Marker;
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("XML document 600 times") << referringBack(Marker::XmlDocument, 600);
+        QTest::newRow("XML 600 times") << referringBack(Marker::Xml, 600);
+        QTest::newRow("byte array 1,200 times") << referringBack(Marker::ByteArray, 1200);
+        QTest::newRow("text 600 times") << referringBack(Marker::String, 600);
+    }
+
+    // A small answer that stands for gigabytes, whatever kind of value it refers back to, is refused as too
+    // large, and the run can be repeated.
+    void answerReferringBackToOneValueIsRefused()
+    {
+        if (!MemoryLimit::inChild())
+            return MemoryLimit::runInChild();
+        QFETCH(QByteArray, answer);
+        FarmVisit app;
+        const int pending = app.pendingEntries();
+        app.server.script().atRequest(FarmVisit::Customer, Reaction::resultBytes(answer));
+        answer = {};
+        QVERIFY(!app.synchronize());
+        const Alert::Entry *alert = app.model->alert.current();
+        QVERIFY(alert && alert->type == Alert::ALERT_SHOW_FAULT);
+        QVERIFY2(alert->details.contains("mit ihren Verweisen steht sie für mehr als 128 MiB"),
+                 qPrintable(alert->details));
+        QCOMPARE(app.takeAlerts(),
+                 QStringList{"Verbindungsfehler: Beim Synchronisieren von lokalen Daten ist "
+                             "ein interner Fehler aufgetreten."});
+        QCOMPARE(app.pendingEntries(), pending);
+        QVERIFY(app.synchronize());
+        app.verifyUploadedOnce();
+        MemoryLimit::checkPeak();
+    }
+
+    void answerOfAGivenUpRunIsNotHeard_data()
+    {
+        QTest::addColumn<Reaction>("reaction");
+        QTest::addColumn<bool>("givenUp");
+        QTest::newRow("fault") << Reaction::fault("Server", "Tabelle gesperrt") << false;
+        QTest::newRow("fault of a given-up run") << Reaction::fault("Server", "Tabelle gesperrt") << true;
+        QTest::newRow("answer") << Reaction::normal() << false;
+        QTest::newRow("answer of a given-up run") << Reaction::normal() << true;
+    }
+
+    /// Whatever a call of a run brings once a newer start has given the run up is not heard: no alert, no
+    /// handler, and the busy overlay goes.
+    void answerOfAGivenUpRunIsNotHeard()
+    {
+        QFETCH(Reaction, reaction);
+        QFETCH(bool, givenUp);
+        SyncFixture app;
+        RemotingClient client(*app.model);
+        UploadCalls calls(*app.model, client);
+        RunToken::Maker runs;
+        app.server.script().once("getSynchronizeDate", reaction);
+        QStringList heard;
+        calls.getSynchronizeDate(
+            runs.next(), [&](Instant) { heard << "answer"; }, [&] { heard << "stopped"; });
+        if (givenUp)
+            runs.giveUp();
+        SyncFixture::waitUntil([&] { return client.isIdle(); });
+
+        const bool isFault = reaction.kind == Reaction::Kind::Fault;
+        QCOMPARE(heard, givenUp ? QStringList() : QStringList(isFault ? "stopped" : "answer"));
+        QCOMPARE(app.takeAlertTitles().size(), !givenUp && isFault ? 1 : 0);
+        QVERIFY(!app.model->busy.isBusy());
+    }
+
     void lossOfTheNetworkAbortsAPhotoUpload()
     {
         FarmVisit app;
@@ -807,6 +908,73 @@ private slots:
         QVERIFY(app.model->treatmentImages.source().empty());
         QCOMPARE(app.server.received("synchronize").size(), 1);
         QVERIFY(app.practice.treatmentImages.front()->deleted);
+    }
+
+    void photoCutOffOnItsWay_data()
+    {
+        QTest::addColumn<int>("cutAt");
+        QTest::addColumn<Reaction>("cut");
+        QTest::addColumn<QString>("then");
+        const std::tuple<const char *, int, Reaction> cuts[] = {
+            {"record lost on its way", FarmVisit::Photo, Reaction::close()},
+            {"record's answer lost", FarmVisit::Photo, Reaction::storeThenClose()},
+            {"file lost on its way", FarmVisit::PhotoFile, Reaction::close()},
+            {"file's answer lost", FarmVisit::PhotoFile, Reaction::storeThenClose()},
+        };
+        for (const auto &[name, cutAt, cut] : cuts) {
+            for (const char *then : {"kept", "deleted", "deleted, its answer lost"})
+                QTest::addRow("%s, %s", name, then) << cutAt << cut << QString(then);
+        }
+    }
+
+    /// The practice may hold a photo's record before the photo has its key: from the moment the record has
+    /// left until its file is there. Kept, it goes once with its file, and no download in between brings it
+    /// as a second photo; deleted, it leaves the practice too, and no download brings it back.
+    void photoCutOffOnItsWay()
+    {
+        QFETCH(int, cutAt);
+        QFETCH(Reaction, cut);
+        QFETCH(QString, then);
+        FarmVisit app;
+        app.server.script().atRequest(cutAt, cut);
+        QVERIFY(!app.synchronize());
+        QCOMPARE(app.takeAlerts().size(), 1);
+        app.restart();
+        const bool recordStored = cutAt != FarmVisit::Photo || cut.kind != Reaction::Kind::Close;
+        QCOMPARE(app.practice.treatmentImages.size(), recordStored ? 1u : 0u);
+        const double temporary = app.model->treatmentImages.source().front()->imageId;
+        const QString waiting = WendrixUtils::getNumberString(temporary) + "*";
+
+        if (then == "kept") {
+            // A disk that damages the file meanwhile holds the photo back, and the download runs.
+            app.device.files.files.insert(app.photoPath, "");
+            app.synchronize();
+            QCOMPARE(app.takeAlertTitles(), QStringList{"Bilder nicht gesendet"});
+            QCOMPARE(app.describe(app.model->treatmentImages.source()), waiting);
+            app.device.files.files.insert(app.photoPath, FarmVisit::jpeg());
+            QVERIFY(app.synchronize());
+            app.verifyUploadedOnce();
+            return;
+        }
+
+        // As the photo viewer deletes it.
+        app.model->treatmentImages.find(temporary)->removeItem();
+        app.run();
+        if (then == "deleted, its answer lost") {
+            app.server.script().once("synchronize", Reaction::storeThenClose());
+            QVERIFY(!app.synchronize(SyncFixture::Photos::No));
+            QCOMPARE(app.takeAlerts().size(), 1);
+        }
+        for (int run = 0; run < 2; ++run) {
+            app.restart();
+            QVERIFY(app.synchronize());
+            QCOMPARE(app.takeAlerts(), QStringList());
+            QCOMPARE(app.describe(app.model->treatmentImages.source()), "");
+            QVERIFY(!app.device.files.exists(app.photoPath));
+            QCOMPARE(app.describe(app.practice.treatmentImages), "1x");
+            QVERIFY(!app.practice.photoFiles.contains("klaue.jpg"));
+            QCOMPARE(app.pendingEntries(), 0);
+        }
     }
 
     void deletedPhotoWithoutItsFileReachesThePractice_data()

@@ -9,7 +9,7 @@ FileStorage::Entry FakeFileStorage::entryAt(const QString &path) const
 
 std::optional<QByteArray> FakeFileStorage::read(const QString &path, qint64 limit) const
 {
-    return isFile(path, limit) ? std::optional(files.value(path)) : std::nullopt;
+    return isFileOfAtMost(path, limit) ? std::optional(files.value(path)) : std::nullopt;
 }
 
 QStringList FakeFileStorage::list(const QString &folder) const

@@ -77,11 +77,11 @@ bool PowerCutStorage::write(const QString &path, const QByteArray &content)
     const bool stood = m_disk.exists(path);
     const bool written = m_disk.write(path, bytes);
     // Whatever stood at the name goes first; the new file may be kept or lost after that.
-    if (written || stood != m_disk.exists(path) || m_disk.isFile(path, whole))
+    if (written || stood != m_disk.exists(path) || m_disk.isFileOfAtMost(path, whole))
         log({Change::Remove, path, {}, {}});
     if (written)
         log({Change::Create, path, {}, bytes});
-    else if (m_disk.isFile(path, whole))
+    else if (m_disk.isFileOfAtMost(path, whole))
         log({Change::Create, path, {}, m_disk.read(path, whole)});
     end(step, operation);
     return written && !cuts;

@@ -358,7 +358,8 @@ void runFloodOnce(Bench &bench, const QString &kind)
         model.loadAllLocalData();
         RemotingClient client(model);
         DownloadChain chain(model, client);
-        chain.getRemoteData(false);
+        RunToken::Maker runs;
+        chain.getRemoteData(runs.next(), false);
         Bench::waitUntil([&] { return !chain.isRunning(); });
         held.measure([&] { model.writeOutstandingSaves(); });
         // The alert comes up after the busy overlay has gone.
@@ -372,8 +373,10 @@ void runFloodOnce(Bench &bench, const QString &kind)
         PhotoDownload download(model);
         auto photo = std::make_shared<TreatmentImageVO>();
         photo->uuid = u"flood"_s;
-        download.loadImages({photo}, [&](PhotoDownload::Outcome outcome) {
-            refused = outcome == PhotoDownload::Outcome::Incomplete && !WendrixUtils::photoFileExists(*photo);
+        RunToken::Maker runs;
+        download.loadImages(runs.next(), {photo}, [&](PhotoDownload::Outcome outcome) {
+            refused =
+                outcome == PhotoDownload::Outcome::Incomplete && !WendrixUtils::isAnythingAtPhotoName(*photo);
             done = true;
         });
         Bench::waitUntil([&] { return done; });

@@ -271,7 +271,7 @@ int Supervisor::unnamedPhotoFiles(FileStorage &files)
     // Read without a start, which would clear them away. A commit that a start would finish counts as done.
     const QString path = DataFiles::row(DataFile::TreatmentImages).path();
     const bool rollsForward = files.exists(QLatin1StringView(DataFiles::folder) + "/commit")
-        && files.isFile(path + ".new", FileStorage::largestDataFile);
+        && files.isFileOfAtMost(path + ".new", FileStorage::largestDataFile);
     const auto bytes = files.read(rollsForward ? path + ".new" : path);
     QSet<QString> named;
     if (const auto photos = amf::decode<Records<TreatmentImageVO>>(bytes.value_or(QByteArray()))) {

@@ -1,5 +1,7 @@
 #include "server/PracticeServer.h"
 
+#include "amf/Packet.h"
+
 #include <QSslServer>
 #include <QTcpSocket>
 
@@ -33,6 +35,24 @@ void pad(QByteArray &packet, qsizetype bytes)
         header += char((quint64(bytes) >> shift) & 0xFF);
     packet =
         packet.first(2) + QByteArray::fromHex("0001") + header + QByteArray(bytes, ' ') + packet.sliced(4);
+}
+
+/// A gateway's answer to the call whose result is the bytes of one AMF 3 value, with nothing of the message
+/// but its class and its body.
+QByteArray resultPacket(const amf::Call &call, QByteArrayView value)
+{
+    amf::Output message;
+    const auto text = [&](QByteArrayView utf8) {
+        message.u29(quint32(utf8.size()) << 1 | amf::Flag::Inline);
+        message.bytes(utf8);
+    };
+    message.byte(quint8(amf::Marker::Object));
+    message.u29(1 << 4 | amf::Flag::InlineTraits | amf::Flag::Inline);
+    text("flex.messaging.messages.AcknowledgeMessage");
+    text("body");
+    message.bytes(value);
+    return amf::Packet::write({'/' + QByteArray::number(call.number) + "/onResult", "null"},
+                              amf::Packet::Body::Bare, message.take());
 }
 
 } // namespace
@@ -206,6 +226,9 @@ QByteArray PracticeServer::bytesToSend(const Job &job, const Reaction &reaction)
     case Reaction::Kind::Result:
         return (job.call ? amfResponse(Envelope::writeResult(*job.call, reaction.resultToSend))
                          : HttpResponse{404})
+            .toBytes();
+    case Reaction::Kind::ResultBytes:
+        return (job.call ? amfResponse(resultPacket(*job.call, reaction.valueBytes)) : HttpResponse{404})
             .toBytes();
     case Reaction::Kind::Page: {
         HttpResponse page = reaction.pageToSend;

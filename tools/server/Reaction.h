@@ -15,6 +15,7 @@ struct Reaction
         Fault,
         Result,
         StoreThenResult,
+        ResultBytes,
         Page,
         Close,
         Silence
@@ -40,6 +41,14 @@ struct Reaction
     static Reaction result(const T &value)
     {
         return {.kind = Kind::Result, .resultToSend = *amf::convert<amf::Value>(value)};
+    }
+
+    /// A result whose AMF 3 value is these bytes as they stand, for what no writer of ours makes, such as
+    /// references to objects. The message around it is the first entry of the object table and holds the
+    /// first two texts, so the value's own count from 1 and from 2.
+    static Reaction resultBytes(const QByteArray &value)
+    {
+        return {.kind = Kind::ResultBytes, .valueBytes = value};
     }
 
     /// As result(), but the server carries out the request first, as a faulty one would that stores a record
@@ -89,6 +98,7 @@ struct Reaction
     Kind kind = Kind::Normal;
     amf::Fault faultToSend;
     amf::Value resultToSend;
+    QByteArray valueBytes;
     HttpResponse pageToSend;
     std::chrono::milliseconds delay{0};
     bool declaresLength = true;

@@ -51,6 +51,6 @@ void CameraView::openPhoto(int row)
 {
     const auto photo = photos->at(row);
     photos->setCurrent(nullptr);
-    if (WendrixUtils::photoFileExists(*photo))
+    if (WendrixUtils::isAnythingAtPhotoName(*photo))
         emit m_model.eventShowContentDialog(SystemEvent::ShowPhoto{*WendrixUtils::photoPath(*photo), photo});
 }

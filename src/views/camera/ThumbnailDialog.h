@@ -5,8 +5,8 @@
 
 #include <QImage>
 
-/// The photo viewer: shows one photo file large. A photo that the server has never had can be deleted here,
-/// so that one whose file cannot be sent does not wait on the device for good.
+/// The photo viewer: shows one photo file large. A photo that has no server key yet can be deleted here, so
+/// that one whose file cannot be sent does not wait on the device for good.
 class ThumbnailDialog : public DialogView
 {
     Q_OBJECT
@@ -23,8 +23,9 @@ public:
     QVariant picture() const { return m_picture; }
     Zoom *zoom() { return &m_zoom; }
 
-    /// Only a photo with a temporary key: it is on the device alone, and leaves it with its file. One that
-    /// the server holds is the practice's, and stays.
+    /// Only a photo with a temporary key. One whose record has never left the device leaves it with its
+    /// file; one whose record has, which the practice may hold without its file, goes there as a deletion.
+    /// One with the server's key is the practice's, and stays.
     static bool mayDelete(const TreatmentImageVO &photo);
     bool deletable() const { return m_photo && mayDelete(*m_photo); }
 

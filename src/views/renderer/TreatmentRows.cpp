@@ -74,7 +74,7 @@ QString descriptionLine(const TreatmentPositionVO &position)
 /// lead anywhere.
 QUrl photoUrl(const TreatmentImageVO &photo)
 {
-    if (!isPhotoFile(photo))
+    if (!isShowablePhotoFile(photo))
         return {};
     const QString file = Model::getInstance()->platform.files.absolutePath(*photoPath(photo));
     return QImageReader::imageFormat(file).isEmpty() ? QUrl() : QUrl::fromLocalFile(file);

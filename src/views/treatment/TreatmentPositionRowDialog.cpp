@@ -1,5 +1,6 @@
 #include "views/treatment/TreatmentPositionRowDialog.h"
 
+#include "utils/RecordNames.h"
 #include "views/treatment/AmountTransfer.h"
 
 using namespace Qt::StringLiterals;
@@ -22,7 +23,7 @@ QString TreatmentPositionRowDialog::question() const
     if (!m_currentPosition)
         return {};
     const TreatmentPositionVO &source = *m_currentPosition;
-    const QString text = source.name.isEmpty() ? source.description : source.name;
+    const QString text = WendrixUtils::nameOf(source);
     return u"Welche Position soll %1 netto von Position %2 übernehmen?"_s.arg(
         WendrixUtils::formatEuros(WendrixUtils::getValidNumber(source.basePrice)),
         QString::number(source.lineNo) + (text.isEmpty() ? QString() : u" (%1)"_s.arg(text)));

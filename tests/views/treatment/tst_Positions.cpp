@@ -612,6 +612,18 @@ private slots:
         QCOMPARE(practice.transfer.isShown(), !moves);
     }
 
+    /// The question names the line that gives the amount, and stays readable however long its name.
+    void transferNamesTheGivingLineReadably()
+    {
+        Transfer practice;
+        const auto material = practice.stored(10, "V", 10, QString(300, 'S'));
+        practice.stored(40, "L", 5);
+        practice.offer(material);
+        QCOMPARE(practice.transfer.question(),
+                 "Welche Position soll 10,00 € netto von Position 10 (" + QString(200, 'S')
+                     + "…) übernehmen?");
+    }
+
     void transferLosesAndDoublesNothing()
     {
         Transfer practice;
