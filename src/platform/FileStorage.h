@@ -7,6 +7,10 @@
 #include <optional>
 
 /// The app's private storage. Paths are relative to it and separated by "/".
+///
+/// What a loss of power leaves: the bytes of a file once write() has returned true, and a creation, rename
+/// or removal once its folder has been synced. Each other change may be lost or kept, whatever becomes of
+/// the changes before and after it, and a write in progress may stop at any byte.
 class FileStorage
 {
 public:
@@ -76,7 +80,8 @@ public:
     /// Makes the creations, renames and removals in a folder survive a loss of power.
     [[nodiscard]] virtual bool syncFolder(const QString &folder) = 0;
 
-    /// Gives the file this content completely or not at all.
+    /// Gives the file this content completely or not at all, also across a loss of power; once it has
+    /// returned true, the new content lasts.
     [[nodiscard]] bool replace(const QString &path, const QByteArray &content);
 
     /// Moves what stands at the path to the first free name "<path>.damaged-<n>", so that nothing is lost.
