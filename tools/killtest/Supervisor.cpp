@@ -123,12 +123,7 @@ void Supervisor::run(int kills, quint32 seed)
             ++m_endsInsideACommit;
         checkLeftOver();
     }
-    require(runWorker({}, std::nullopt).succeeded, "The last synchronisation has failed.");
-    DiskFileStorage files(m_dataDir.path());
-    require(unnamedPhotoFiles(files) == 0, "A photo file that no photo names is left after a start.");
-    FakeFileStorage copy = copyOfDisk();
-    checkDevice(copy, true);
-    checkServer();
+    checkLastSynchronisation();
     std::printf("%d kills, %d of them inside a write step; %lld saved visits, each on the server once; "
                 "%d photo files left unnamed by the kills, none after the next start.\n",
                 kills, m_endsInsideACommit, m_savedVisits.size(), m_unnamedPhotos);
@@ -189,12 +184,7 @@ void Supervisor::runPowerCuts(int cuts, quint32 seed)
         require(cutSteps.contains(step), "No cut has fallen into the step: " + step);
     }
 
-    require(runWorker({}, std::nullopt).succeeded, "The last synchronisation has failed.");
-    DiskFileStorage files(m_dataDir.path());
-    require(unnamedPhotoFiles(files) == 0, "A photo file that no photo names is left after a start.");
-    FakeFileStorage copy = copyOfDisk();
-    checkDevice(copy, true);
-    checkServer();
+    checkLastSynchronisation();
 
     std::printf("%d power cuts, %d at random steps and %d aimed at steps that none of those had fallen into; "
                 "%d of them inside a write step of the data files. Each of the %lld steps of the work was "
@@ -327,6 +317,16 @@ void Supervisor::checkDevice(FileStorage &files, bool wantsNothingPending)
 
     WendrixUtils::getSynchronizeData();
     require(!wantsNothingPending || model.synchronizeData.source().empty(), "Changes are still pending.");
+}
+
+void Supervisor::checkLastSynchronisation()
+{
+    require(runWorker({}, std::nullopt).succeeded, "The last synchronisation has failed.");
+    DiskFileStorage files(m_dataDir.path());
+    require(unnamedPhotoFiles(files) == 0, "A photo file that no photo names is left after a start.");
+    FakeFileStorage copy = copyOfDisk();
+    checkDevice(copy, true);
+    checkServer();
 }
 
 void Supervisor::checkServer()

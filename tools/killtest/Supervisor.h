@@ -33,6 +33,8 @@ private:
     void checkLeftOver();
     void checkDevice(FileStorage &files, bool wantsNothingPending);
     void checkServer();
+    /// Runs the last synchronisation and checks the device and the server after it.
+    void checkLastSynchronisation();
     FakeFileStorage copyOfDisk() const;
     /// Photo files and drafts in the data folder that no stored photo names.
     static int unnamedPhotoFiles(FileStorage &files);
