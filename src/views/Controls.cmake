@@ -7,6 +7,7 @@ wendrix_add_qml_module(wendrix_controls
         controls/ChoiceModel.cpp controls/ChoiceModel.h
         controls/FieldDate.cpp controls/FieldDate.h
         controls/FieldText.h
+        controls/PlainTextFields.h
         controls/InfoMode.h
         controls/InfoScope.cpp controls/InfoScope.h
         controls/InputBlocker.h

@@ -3,6 +3,7 @@
 #include "utils/DelayManager.h"
 #include "utils/Items.h"
 #include "utils/StoredRecords.h"
+#include "views/controls/PlainTextFields.h"
 
 #include <QRegularExpression>
 
@@ -14,11 +15,7 @@ namespace {
 constexpr int identifierLength = 8;
 
 /// The fields that are stored as typed, without the white space around them.
-constexpr struct
-{
-    FieldText *const CustomerEditDialog::*control;
-    QString CustomerVO::*value;
-} plainFields[] = {
+constexpr PlainTextField<CustomerEditDialog, CustomerVO> plainFields[] = {
     {&CustomerEditDialog::tiSalutation, &CustomerVO::salutation},
     {&CustomerEditDialog::tiName, &CustomerVO::name},
     {&CustomerEditDialog::tiSearchName, &CustomerVO::searchName},
@@ -81,8 +78,7 @@ void CustomerEditDialog::onHidden()
 
 void CustomerEditDialog::fillForm(const CustomerVO &customer)
 {
-    for (const auto &field : plainFields)
-        (this->*field.control)->setText(customer.*field.value);
+    fillPlainTextFields(*this, plainFields, customer);
     tiIdentifier->setText(customer.customerIdentifier);
     cmbCountries->setSelectedItem(customer.countryId >= 0 ? getCountryById(customer.countryId) : nullptr);
     m_entrepreneurAbroad = customer.entrepreneurAbroad;
@@ -157,8 +153,7 @@ bool CustomerEditDialog::require(bool given, const QString &request)
 
 void CustomerEditDialog::readForm(CustomerVO &customer) const
 {
-    for (const auto &field : plainFields)
-        customer.*field.value = (this->*field.control)->text().trimmed();
+    readPlainTextFields(*this, plainFields, customer);
     customer.customerIdentifier = tiIdentifier->text().toUpper();
     if (customer.customerId < 0 && customer.customerIdentifier.size() != identifierLength)
         customer.customerIdentifier =

@@ -3,6 +3,7 @@
 #include "utils/DelayManager.h"
 #include "utils/Items.h"
 #include "utils/StoredRecords.h"
+#include "views/controls/PlainTextFields.h"
 
 using namespace Qt::StringLiterals;
 using namespace WendrixUtils;
@@ -12,11 +13,7 @@ namespace {
 constexpr int identifierLength = 16;
 
 /// The fields that are stored as typed, without the white space around them.
-constexpr struct
-{
-    FieldText *const PatientEditDialog::*control;
-    QString PatientVO::*value;
-} plainFields[] = {
+constexpr PlainTextField<PatientEditDialog, PatientVO> plainFields[] = {
     {&PatientEditDialog::tiName, &PatientVO::name},
     {&PatientEditDialog::tiIdentifier, &PatientVO::identifier},
     {&PatientEditDialog::tiRace, &PatientVO::race},
@@ -78,8 +75,7 @@ void PatientEditDialog::onHidden()
 
 void PatientEditDialog::fillForm(const PatientVO &patient)
 {
-    for (const auto &field : plainFields)
-        (this->*field.control)->setText(patient.*field.value);
+    fillPlainTextFields(*this, plainFields, patient);
     tiScilSpeciesId->setText(patient.scilSpeciesId);
     cmbSpecies->setSelectedItem(findSpecies(cmbSpecies->records(), patient.species));
     // A species that the list lacks is kept, so it is shown too.
@@ -130,8 +126,7 @@ void PatientEditDialog::save()
 // The birth date that the form shows is the copy's, which a turn of the spinner sets.
 void PatientEditDialog::readForm(PatientVO &patient, const PatientVO &copy) const
 {
-    for (const auto &field : plainFields)
-        patient.*field.value = (this->*field.control)->text().trimmed();
+    readPlainTextFields(*this, plainFields, patient);
     if (const auto &species = cmbSpecies->selectedItem())
         patient.species = species->species;
     patient.birthDate =

@@ -2,6 +2,7 @@
 
 #include "model/Model.h"
 #include "utils/Items.h"
+#include "views/controls/PlainTextFields.h"
 
 using namespace Qt::StringLiterals;
 using namespace WendrixUtils;
@@ -10,13 +11,8 @@ namespace {
 
 constexpr int weightDecimals = 3;
 
-struct TextField
-{
-    FieldText *const TreatmentHeader::*field;
-    QString TreatmentVO::*value;
-};
-
-constexpr TextField textFields[] = {
+/// The fields that are stored as typed, without the white space around them.
+constexpr PlainTextField<TreatmentHeader, TreatmentVO> textFields[] = {
     {&TreatmentHeader::type, &TreatmentVO::treatmentType},
     {&TreatmentHeader::info, &TreatmentVO::info},
     {&TreatmentHeader::identity, &TreatmentVO::aabIdentity},
@@ -39,8 +35,7 @@ TreatmentHeader::TreatmentHeader()
 void TreatmentHeader::load(const TreatmentVO &treatment)
 {
     const Model &model = *Model::getInstance();
-    for (const auto &[field, value] : textFields)
-        (this->*field)->setText(treatment.*value);
+    fillPlainTextFields(*this, textFields, treatment);
     if (treatment.treatmentDate.isValid())
         date->setSelectedDate(treatment.treatmentDate);
     else
@@ -67,8 +62,7 @@ void TreatmentHeader::load(const TreatmentVO &treatment)
 void TreatmentHeader::writeTo(TreatmentVO &treatment) const
 {
     writeOrigin(treatment);
-    for (const auto &[field, value] : textFields)
-        treatment.*value = (this->*field)->text().trimmed();
+    readPlainTextFields(*this, textFields, treatment);
     treatment.treatmentDate = date->selectedDate();
     treatment.aabRepetition = m_repetition;
     treatment.aabMail = m_chargeReceipt;
