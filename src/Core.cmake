@@ -21,6 +21,7 @@ wendrix_add_library(wendrix_core
         model/Model.cpp model/Model.h
         model/NamedRecords.cpp model/NamedRecords.h
         model/Placeholders.cpp model/Placeholders.h
+        model/Referrers.cpp model/Referrers.h
         model/Reminders.cpp model/Reminders.h
         model/SentPhotos.cpp model/SentPhotos.h
         model/TemporaryKeys.h

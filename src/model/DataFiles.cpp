@@ -4,6 +4,7 @@
 #include "amf/CutTexts.h"
 #include "model/Model.h"
 #include "model/NamedRecords.h"
+#include "model/Referrers.h"
 #include "utils/Filters.h"
 #include "utils/Items.h"
 #include "vo/ClassNames.h"
@@ -25,12 +26,25 @@ void nameByKey(NamedRecords &named, DataFile file, const T &record)
                    WendrixUtils::getNumberString(record.pkId()), record);
 }
 
+/// What becomes of a record that a start leaves out: it is named where the practice may lack it, and a
+/// photo keeps its file, which cannot be taken again, until a photo names it.
+template <class T>
+void leaveOut(Model &model, DataFile file, const T &record, bool mayBeUnsent, NamedRecords &named)
+{
+    if constexpr (std::is_same_v<T, TreatmentImageVO>)
+        model.unsent.keepFileOf(record);
+    else
+        (void)model;
+    if (mayBeUnsent)
+        nameByKey(named, file, record);
+}
+
 /// Settles a record that its file held under the key of the one kept. A new one that nothing refers to takes
 /// a key of its own, and a fresh identifier if it had the other's, so that the server does not take it for
 /// a repeat of the other; one that waited for the upload is named otherwise.
 template <class T>
 void settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::shared_ptr<T> &twin,
-                const DataFiles::References &referred, NamedRecords &named)
+                const DataFiles::References &referred, DataFiles::LeftOutAtStart &leftOut)
 {
     const double key = twin->pkId();
     const auto kept = list.find(key);
@@ -44,9 +58,12 @@ void settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::sha
         list.add(twin);
         return;
     }
-    if (!isNew && !twin->isPending())
-        return;
-    nameByKey(named, file, *twin);
+    leaveOut(model, file, *twin, isNew || twin->isPending(), leftOut.sharing);
+    // What the device made under the key is the kept record's now.
+    if constexpr (constexpr auto kind = Referrers::kindOf<T>) {
+        if (kept && isNew)
+            Referrers::moveTo(model, *kind, key, key, leftOut.disagreeing);
+    }
 }
 
 /// Tells apart the records of the list that share one `appUUID` under different keys, by which the server
@@ -55,7 +72,8 @@ void settleTwin(Model &model, RecordList<T> &list, DataFile file, const std::sha
 /// a fresh identity; one under a temporary key beside the server's may be that record itself, sent before
 /// its answer was lost, and is left out and named.
 template <class T>
-void tellApart(RecordList<T> &list, DataFile file, NamedRecords &named, std::vector<DataFile> &changed)
+void tellApart(Model &model, RecordList<T> &list, DataFile file, DataFiles::LeftOutAtStart &leftOut,
+               std::vector<DataFile> &changed)
 {
     std::unordered_map<QString, const T *> holders;
     holders.reserve(list.source().size());
@@ -72,26 +90,26 @@ void tellApart(RecordList<T> &list, DataFile file, NamedRecords &named, std::vec
         return;
 
     Records<T> renamed;
-    Records<T> leftOut;
+    Records<T> left;
     for (const auto &record : list.source()) {
         if (record->appUUID.isEmpty() || !Keys::isTemporaryKey(record->pkId()))
             continue;
         const T *holder = holders.at(record->appUUID);
         if (holder == record.get())
             continue;
-        (Keys::isTemporaryKey(holder->pkId()) ? renamed : leftOut).push_back(record);
+        (Keys::isTemporaryKey(holder->pkId()) ? renamed : left).push_back(record);
     }
     for (const auto &record : renamed)
         record->set(&T::appUUID, WendrixUtils::createUID());
-    for (const auto &record : leftOut) {
-        if (record->isPending())
-            nameByKey(named, file, *record);
+    for (const auto &record : left) {
+        leaveOut(model, file, *record, record->isPending(), leftOut.sharing);
         // The server has taken it for the record of its identity, and so are the records that refer to it.
-        if constexpr (requires { record->repointDependants(0.0); })
-            record->repointDependants(holders.at(record->appUUID)->pkId());
+        if constexpr (constexpr auto kind = Referrers::kindOf<T>)
+            Referrers::moveTo(model, *kind, record->pkId(), holders.at(record->appUUID)->pkId(),
+                              leftOut.disagreeing);
         list.remove(*record);
     }
-    if (!renamed.empty() || !leftOut.empty())
+    if (!renamed.empty() || !left.empty())
         changed.push_back(file);
 }
 
@@ -130,11 +148,11 @@ bool decodeInto(Model &model, RecordList<T> &into, QByteArrayView bytes)
         for (auto &twin : twins) {
             if (amf::encode(twin) == amf::encode(into.find(twin->pkId())))
                 continue;
-            model.store.noteTwin(
-                file,
-                [&model, twin = std::move(twin)](const DataFiles::References &referred, NamedRecords &named) {
-                    settleTwin(model, model.*list, file, twin, referred, named);
-                });
+            model.store.noteTwin(file,
+                                 [&model, twin = std::move(twin)](const DataFiles::References &referred,
+                                                                  DataFiles::LeftOutAtStart &leftOut) {
+                                     settleTwin(model, model.*list, file, twin, referred, leftOut);
+                                 });
         }
     }
     return true;
@@ -283,16 +301,18 @@ const DataFileRow &DataFiles::row(DataFile file)
     return rows[std::size_t(file)];
 }
 
-std::vector<DataFile> DataFiles::settleSharedIdentities(Model &model, NamedRecords &named)
+std::vector<DataFile> DataFiles::settleSharedIdentities(Model &model, LeftOutAtStart &leftOut)
 {
     std::vector<DataFile> changed;
-    tellApart(model.customers, Customers, named, changed);
-    tellApart(model.patients, Patients, named, changed);
-    tellApart(model.treatments, Treatments, named, changed);
-    tellApart(model.treatmentPositions, TreatmentPositions, named, changed);
-    tellApart(model.treatmentImages, TreatmentImages, named, changed);
-    tellApart(model.schedules, Schedules, named, changed);
-    tellApart(model.cash, Cash, named, changed);
+    // Customers first: what refers to a patient or treatment left out then moves to the customer that it
+    // will stay with.
+    tellApart(model, model.customers, Customers, leftOut, changed);
+    tellApart(model, model.patients, Patients, leftOut, changed);
+    tellApart(model, model.treatments, Treatments, leftOut, changed);
+    tellApart(model, model.treatmentPositions, TreatmentPositions, leftOut, changed);
+    tellApart(model, model.treatmentImages, TreatmentImages, leftOut, changed);
+    tellApart(model, model.schedules, Schedules, leftOut, changed);
+    tellApart(model, model.cash, Cash, leftOut, changed);
     return changed;
 }
 

@@ -80,9 +80,17 @@ const DataFileRow &row(DataFile file);
 using References = std::unordered_set<double>;
 References temporaryReferences(const Model &model);
 
+/// What a start leaves out, named for two alerts.
+struct LeftOutAtStart
+{
+    NamedRecords &sharing;     ///< Records that share a key or an identity with another.
+    NamedRecords &disagreeing; ///< Records that cannot agree with what they have come to refer to.
+};
+
 /// Tells apart the records of a kind that share one `appUUID` under different keys, as the server would take
-/// them for one and keep only the last that it was sent, and names those it leaves out. Called once every
-/// file is loaded; returns the files whose lists it changed.
-std::vector<DataFile> settleSharedIdentities(Model &model, NamedRecords &named);
+/// them for one and keep only the last that it was sent, and names those it leaves out. What referred to
+/// one of them refers to the practice's record that stands in its place (Referrers::moveTo()). Called once
+/// every file is loaded; returns the files whose lists it changed.
+std::vector<DataFile> settleSharedIdentities(Model &model, LeftOutAtStart &leftOut);
 
 } // namespace DataFiles

@@ -57,7 +57,7 @@ void LocalStore::loadAll()
         load(row.file);
     m_loaded = true;
     settleTwins();
-    WendrixUtils::clearUnnamedPhotoFiles(m_model, m_damaged.any() || m_photoLeftOut);
+    WendrixUtils::clearUnnamedPhotoFiles(m_model, m_damaged.any());
     if (m_damaged.any())
         recoverFromDamage();
     if (m_damaged.none())
@@ -77,24 +77,28 @@ void LocalStore::noteTwin(DataFile file, Twin settle)
 void LocalStore::settleTwins()
 {
     NamedRecords named;
+    NamedRecords disagreeing;
+    DataFiles::LeftOutAtStart leftOut{named, disagreeing};
     if (!m_twins.empty()) {
         const auto twins = std::exchange(m_twins, {});
         const DataFiles::References referred = DataFiles::temporaryReferences(m_model);
         for (const auto &[file, settle] : twins) {
-            const qsizetype before = named.size();
-            settle(referred, named);
-            m_photoLeftOut |= file == DataFile::TreatmentImages && named.size() > before;
+            settle(referred, leftOut);
             // The file is written anew as it has been loaded.
             requestSave(file, Resort::No);
         }
     }
-    for (const DataFile file : DataFiles::settleSharedIdentities(m_model, named))
+    for (const DataFile file : DataFiles::settleSharedIdentities(m_model, leftOut))
         requestSave(file, Resort::No);
     LeftOut::report(
         m_model.alert,
         u"Einige Datensätze auf dem Gerät tragen denselben Schlüssel oder dieselbe Kennung wie ein anderer "
         "Datensatz und wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
         named);
+    LeftOut::report(m_model.alert,
+                    u"Diese Zahlungen galten Positionen, die die Praxis inzwischen verschiedenen Kunden "
+                    "zuordnet, und wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
+                    disagreeing);
 }
 
 void LocalStore::requestSave(DataFile file, Resort resort)

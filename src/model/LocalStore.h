@@ -35,9 +35,10 @@ public:
     [[nodiscard]] FailureNotice tellFailureOnce();
 
     /// Settles a record that a data file held under the key of another of its records, once every file is
-    /// loaded, as what refers to the key lies in other files. Names it in `named` where it is left out; not
-    /// where it stays with a key of its own, or was only an older copy.
-    using Twin = std::function<void(const DataFiles::References &referred, NamedRecords &named)>;
+    /// loaded, as what refers to the key lies in other files. Names it in `leftOut` where it is left out;
+    /// not where it stays with a key of its own, or was only an older copy.
+    using Twin =
+        std::function<void(const DataFiles::References &referred, DataFiles::LeftOutAtStart &leftOut)>;
     void noteTwin(DataFile file, Twin settle);
 
 private:
@@ -58,7 +59,6 @@ private:
     Files m_afterWriteDue;
     Files m_damaged; ///< Unreadable and still under their own name.
     std::vector<std::pair<DataFile, Twin>> m_twins;
-    bool m_photoLeftOut = false; ///< A photo was left out, whose file no other may name.
     quint64 m_writeSteps = 0;
     std::weak_ptr<bool> m_failureNotice; ///< Whether the failure has been told, while a handle lives.
 };

@@ -89,6 +89,12 @@ QStringList UnsentRecords::keptPhotoFiles() const
     return m_store.value(keptPhotosKey).toStringList();
 }
 
+void UnsentRecords::keepFileOf(const TreatmentImageVO &photo)
+{
+    if (WendrixUtils::isAnythingAtPhotoName(photo))
+        keepPhotoFiles(keptPhotoFiles() << photo.fileName());
+}
+
 void UnsentRecords::keepPhotoFiles(QStringList names)
 {
     names.sort();

@@ -66,8 +66,13 @@ public:
     void reportLeftOver(Alert &alert);
 
     /// The names of the photo files in the data folder that are kept on purpose, though no photo may name
-    /// them: those kept when their photos went, and those that a set-aside data file may name.
+    /// them: those kept when their photos went, those of photos that a start left out, and those that a
+    /// set-aside data file may name.
     QStringList keptPhotoFiles() const;
+    /// Keeps the file of a photo that a start leaves out, at once, before the data files lack the photo.
+    /// The file stays until a photo names it, as the practice's photo of the same file does, and goes with
+    /// that photo.
+    void keepFileOf(const TreatmentImageVO &photo);
     /// Keeps these names, and no others, in the key-value store.
     void keepPhotoFiles(QStringList names);
 

@@ -43,9 +43,9 @@ void deleteAllPhotoFiles();
 
 /// Called at the start, once every data file has been read. Removes the drafts of photo files, which an end
 /// of the app amid a write leaves, and the photo files that no photo names, which an end between a file
-/// and its record leaves, but never one that was kept on purpose (UnsentRecords::keptPhotoFiles()). Where a
-/// data file has been set aside, or a photo was left out, that file or photo may name any of them: then
-/// none is removed, and those that no photo names are kept on purpose from now on.
+/// and its record leaves, but never one that was kept on purpose (UnsentRecords::keptPhotoFiles()), as the
+/// file of a photo that the start left out is. Where a data file has been set aside, that file may name any
+/// of them: then none is removed, and those that no photo names are kept on purpose from now on.
 void clearUnnamedPhotoFiles(Model &model, bool mayBeNamedAside);
 
 } // namespace WendrixUtils

@@ -5,7 +5,8 @@
 #include "vo/WendrixItem.h"
 
 /// The steps that the record kinds' updatePkId(), removeItem() and restoreItem() have in common. Those over
-/// dependants return whether they touched one, that is, whether its list needs saving.
+/// dependants return whether they touched one, that is, whether its list needs saving. What refers to a
+/// record that takes a new key follows it through Referrers::repoint().
 namespace Cascade {
 
 using Force = IWendrixItem::Force;
@@ -43,15 +44,6 @@ void restore(T &item)
 {
     item.setChanged(true);
     item.setDeleted(false);
-}
-
-template <class T>
-bool repointAll(RecordList<T> &list, double T::*reference, double oldKey, double newKey)
-{
-    const auto dependants = list.where(reference, oldKey);
-    for (const auto &dependant : dependants)
-        dependant->set(reference, newKey);
-    return !dependants.empty();
 }
 
 template <class T>

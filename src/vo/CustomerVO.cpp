@@ -1,6 +1,7 @@
 #include "vo/CustomerVO.h"
 
 #include "model/Model.h"
+#include "model/Referrers.h"
 #include "vo/Cascade.h"
 
 using namespace Qt::StringLiterals;
@@ -41,20 +42,9 @@ void CustomerVO::updatePkId(double newKey)
 {
     if (!Cascade::takesKey(Model::getInstance()->customers, *this, newKey))
         return;
-    repointDependants(newKey);
+    Referrers::repoint(*Model::getInstance(), Referrers::Kind::Customer, pkId(), newKey);
     setPkId(newKey);
     Model::getInstance()->saveLocalCustomers();
-}
-
-void CustomerVO::repointDependants(double newKey) const
-{
-    Model *model = Model::getInstance();
-    if (Cascade::repointAll(model->patients, &PatientVO::customerId, customerId, newKey))
-        model->saveLocalPatients();
-    if (Cascade::repointAll(model->treatments, &TreatmentVO::customerId, customerId, newKey))
-        model->saveLocalTreatments();
-    if (Cascade::repointAll(model->cash, &CashVO::customerId, customerId, newKey))
-        model->saveLocalCash();
 }
 
 void CustomerVO::removeItem(Force force)

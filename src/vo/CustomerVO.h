@@ -47,8 +47,6 @@ public:
     void setProperties(const CustomerVO &other);
 
     void updatePkId(double newKey) override;
-    /// Points the records that refer to this one at the key, and saves each list that it changed.
-    void repointDependants(double newKey) const;
     void removeItem(Force force = Force::No) override;
     void removeChildren(double parentKey, Force force = Force::No) override;
     void restoreItem(Save save = Save::Yes) override;

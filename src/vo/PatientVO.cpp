@@ -1,6 +1,7 @@
 #include "vo/PatientVO.h"
 
 #include "model/Model.h"
+#include "model/Referrers.h"
 #include "vo/Cascade.h"
 
 namespace {
@@ -24,16 +25,9 @@ void PatientVO::updatePkId(double newKey)
 {
     if (!Cascade::takesKey(Model::getInstance()->patients, *this, newKey))
         return;
-    repointDependants(newKey);
+    Referrers::repoint(*Model::getInstance(), Referrers::Kind::Patient, pkId(), newKey);
     setPkId(newKey);
     Model::getInstance()->saveLocalPatients();
-}
-
-void PatientVO::repointDependants(double newKey) const
-{
-    Model *model = Model::getInstance();
-    if (Cascade::repointAll(model->treatments, &TreatmentVO::patientId, patientId, newKey))
-        model->saveLocalTreatments();
 }
 
 void PatientVO::removeItem(Force force)

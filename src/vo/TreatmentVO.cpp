@@ -1,6 +1,7 @@
 #include "vo/TreatmentVO.h"
 
 #include "model/Model.h"
+#include "model/Referrers.h"
 #include "utils/TreatmentLines.h"
 #include "vo/Cascade.h"
 
@@ -25,19 +26,9 @@ void TreatmentVO::updatePkId(double newKey)
 {
     if (!Cascade::takesKey(Model::getInstance()->treatments, *this, newKey))
         return;
-    repointDependants(newKey);
+    Referrers::repoint(*Model::getInstance(), Referrers::Kind::Treatment, pkId(), newKey);
     setPkId(newKey);
     Model::getInstance()->saveLocalTreatments();
-}
-
-void TreatmentVO::repointDependants(double newKey) const
-{
-    Model *model = Model::getInstance();
-    if (Cascade::repointAll(model->treatmentPositions, &TreatmentPositionVO::treatmentId, treatmentId,
-                            newKey))
-        model->saveLocalTreatmentPositions();
-    if (Cascade::repointAll(model->treatmentImages, &TreatmentImageVO::treatmentId, treatmentId, newKey))
-        model->saveLocalTreatmentImages();
 }
 
 void TreatmentVO::removeItem(Force force)
