@@ -120,7 +120,7 @@ bool synchronizes(AppDriver &app)
 bool breakDisk(AppDriver &app)
 {
     for (const DataFileRow &row : DataFiles::table()) {
-        if (!QDir().mkpath(app.files().absolutePath(row.path() + ".new/blocked")))
+        if (!QDir().mkpath(app.files().absolutePath(FileStorage::draftOf(row.path()) + "/blocked")))
             return false;
     }
     return true;
@@ -129,7 +129,7 @@ bool breakDisk(AppDriver &app)
 void repairDisk(AppDriver &app)
 {
     for (const DataFileRow &row : DataFiles::table())
-        QDir(app.files().absolutePath(row.path() + ".new")).removeRecursively();
+        QDir(app.files().absolutePath(FileStorage::draftOf(row.path()))).removeRecursively();
 }
 
 void editCustomersPhone(AppDriver &app, const QString &number)
@@ -404,7 +404,7 @@ private slots:
         // The power goes amid the first operation of the storage on this name after the visit, or a later
         // one.
         QTest::newRow("amid the write of a photo's record") << "Wendrix/images.ewk" << 1;
-        QTest::newRow("amid the writes of a synchronisation") << "Wendrix/customers.ewk.new" << 2;
+        QTest::newRow("amid the writes of a synchronisation") << "Wendrix/customers.ewk.tmp" << 2;
         QTest::newRow("amid the settings at a start") << "wendrix3" << 1;
     }
 
