@@ -15,6 +15,10 @@ constexpr int statusNotFound = 404;
 /// blank at its start.
 const QString refusedKey = u"refusedPhotos"_s;
 
+/// So that the key-value store stays small, which is written whole: beyond them, a refused photo comes again
+/// unnoted, and is passed over at a later run, once those before it are.
+constexpr qsizetype mostRefusedNoted = 1000;
+
 QHash<QString, QByteArray> readRefused(const KeyValueStore &store)
 {
     QHash<QString, QByteArray> refused;
@@ -136,7 +140,8 @@ void PhotoDownload::take(const TreatmentImageVO &photo, const Arrival &arrival)
             m_passedOver.add(photo, arrival.why);
         else
             m_outcome = Outcome::Incomplete;
-        m_refusedNow.insert(photo.fileName(), arrival.form);
+        if (m_refusedNow.size() < mostRefusedNoted)
+            m_refusedNow.insert(photo.fileName(), arrival.form);
     }
 }
 
