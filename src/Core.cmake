@@ -35,7 +35,7 @@ wendrix_add_library(wendrix_core
         utils/Items.cpp utils/Items.h
         utils/Metrics.cpp utils/Metrics.h
         utils/PendingChanges.cpp utils/PendingChanges.h
-        utils/PhotoFiles.cpp utils/PhotoFiles.h
+        utils/PhotoFiles.cpp utils/PhotoFiles.h utils/PhotoPictures.cpp
         utils/RecordNames.cpp utils/RecordNames.h
         utils/Pricing.cpp utils/Pricing.h
         utils/StoredDates.h
@@ -68,7 +68,7 @@ wendrix_add_library(wendrix_core
         vo/TreatmentVO.cpp vo/TreatmentVO.h
         vo/WaitingTimeVO.h
         vo/WendrixItem.h
-    LINK wendrix_amf wendrix_platform
+    LINK wendrix_amf wendrix_platform Qt6::Gui JPEG::JPEG
 )
 set_source_files_properties(model/Model.cpp PROPERTIES
     COMPILE_DEFINITIONS "WENDRIX_VERSION=\"${PROJECT_VERSION}\";WENDRIX_SERVER=\"${WENDRIX_SERVER}\"")

@@ -2,15 +2,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString draftOf(const QString &path)
-{
-    return path + ".new"_L1;
-}
-
-} // namespace
-
 FileSet::FileSet(FileStorage &storage, QString folder, QStringList paths)
     : m_storage(storage)
     , m_folder(std::move(folder))
@@ -26,10 +17,10 @@ bool FileSet::rollForward()
     for (const QString &path : std::as_const(m_paths)) {
         // A draft is a file of its own. Whatever else stands at a draft's name was planted there, and must
         // not take the place of the file.
-        const FileStorage::Entry::Kind draft = m_storage.entryAt(draftOf(path)).kind;
+        const FileStorage::Entry::Kind draft = m_storage.entryAt(FileStorage::draftOf(path)).kind;
         if (draft == FileStorage::Entry::Other)
-            (void)m_storage.setAside(draftOf(path));
-        else if (draft == FileStorage::Entry::File && !m_storage.rename(draftOf(path), path))
+            (void)m_storage.setAside(FileStorage::draftOf(path));
+        else if (draft == FileStorage::Entry::File && !m_storage.rename(FileStorage::draftOf(path), path))
             return false;
     }
     // The marker must outlast the renames, and be gone for good before the next draft is begun.
@@ -38,8 +29,9 @@ bool FileSet::rollForward()
 
 QString FileSet::validPath(const QString &path) const
 {
-    return m_storage.exists(markerPath()) && m_storage.entryAt(draftOf(path)).kind == FileStorage::Entry::File
-        ? draftOf(path)
+    return m_storage.exists(markerPath())
+            && m_storage.entryAt(FileStorage::draftOf(path)).kind == FileStorage::Entry::File
+        ? FileStorage::draftOf(path)
         : path;
 }
 
@@ -48,14 +40,15 @@ bool FileSet::stage(const QString &path, const QByteArray &content)
     if (m_staged.isEmpty() && !rollForward())
         return false;
     m_staged << path;
-    return m_storage.write(draftOf(path), content);
+    return m_storage.write(FileStorage::draftOf(path), content);
 }
 
 bool FileSet::commit()
 {
     const QStringList staged = std::exchange(m_staged, {});
     if (staged.size() == 1)
-        return m_storage.rename(draftOf(staged.first()), staged.first()) && m_storage.syncFolder(m_folder);
+        return m_storage.rename(FileStorage::draftOf(staged.first()), staged.first())
+            && m_storage.syncFolder(m_folder);
 
     // The marker would also make a draft valid that a killed run has left behind.
     return removeDraftsExcept(staged) && m_storage.syncFolder(m_folder) && m_storage.write(markerPath(), {})
@@ -77,6 +70,7 @@ QString FileSet::markerPath() const
 bool FileSet::removeDraftsExcept(const QStringList &kept)
 {
     return std::all_of(m_paths.cbegin(), m_paths.cend(), [&](const QString &path) {
-        return kept.contains(path) || !m_storage.exists(draftOf(path)) || m_storage.remove(draftOf(path));
+        return kept.contains(path) || !m_storage.exists(FileStorage::draftOf(path))
+            || m_storage.remove(FileStorage::draftOf(path));
     });
 }

@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 bool FileStorage::replace(const QString &path, const QByteArray &content)
 {
-    const QString draft = path + ".tmp"_L1;
+    const QString draft = draftOf(path);
     if (write(draft, content) && rename(draft, path))
         return syncFolder(path.section(u'/', 0, -2));
     remove(draft);

@@ -84,6 +84,20 @@ public:
     /// returned true, the new content lasts.
     [[nodiscard]] bool replace(const QString &path, const QByteArray &content);
 
+    /// The one name of a file's draft, where its new content is written whole before it takes the file's
+    /// place: by replace(), and for each file of a set by FileSet.
+    static QString draftOf(const QString &path) { return path + draftSuffix; }
+    /// Whether the path is that of a draft.
+    static bool isDraft(QStringView path) { return path.endsWith(draftSuffix); }
+    /// The path of the file whose draft stands at the path; a path that is no draft's is its own.
+    static QStringView draftedPath(QStringView path)
+    {
+        return isDraft(path) ? path.chopped(draftSuffix.size()) : path;
+    }
+
     /// Moves what stands at the path to the first free name "<path>.damaged-<n>", so that nothing is lost.
     [[nodiscard]] bool setAside(const QString &path);
+
+private:
+    static constexpr QLatin1StringView draftSuffix{".tmp"};
 };

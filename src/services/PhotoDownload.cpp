@@ -3,8 +3,7 @@
 #include "model/Model.h"
 #include "utils/PhotoFiles.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include <QCryptographicHash>
 
 using namespace Qt::StringLiterals;
 
@@ -12,86 +11,35 @@ namespace {
 
 constexpr int statusNotFound = 404;
 
-/// A picture of 16 million pixels; a file that claims more is no photo of the practice.
-constexpr qint64 largestPixels = 16 << 20;
+/// The photos refused at the last runs, a line each: the form, a blank and the file name, which holds no
+/// blank at its start.
+const QString refusedKey = u"refusedPhotos"_s;
 
-constexpr quint8 markerStart = 0xFF;
-constexpr quint8 endOfImage = 0xD9;
-constexpr quint8 startOfScan = 0xDA;
+/// So that the key-value store stays small, which is written whole: beyond them, a refused photo comes again
+/// unnoted, and is passed over at a later run, once those before it are.
+constexpr qsizetype mostRefusedNoted = 1000;
 
-/// Markers that stand alone, without a length: a restart within a scan, and TEM.
-bool standsAlone(quint8 marker)
+QHash<QString, QByteArray> readRefused(const KeyValueStore &store)
 {
-    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+    QHash<QString, QByteArray> refused;
+    for (const QString &line : store.value(refusedKey).toStringList()) {
+        if (const qsizetype blank = line.indexOf(u' '); blank > 0)
+            refused.insert(line.mid(blank + 1), line.left(blank).toLatin1());
+    }
+    return refused;
 }
 
-enum class Stream { Whole, CutInPictureData, Broken };
-
-/// Follows the segments from the start marker on to the end marker. Qt's decoder takes a stream that stops
-/// short, fills in what is missing in grey and only warns.
-Stream followSegments(QByteArrayView content)
+void writeRefused(KeyValueStore &store, const QHash<QString, QByteArray> &refused)
 {
-    const auto byteAt = [&](qsizetype at) { return quint8(content[at]); };
-    bool inPictureData = false;
-    qsizetype at = 2;
-    while (at + 1 < content.size()) {
-        if (byteAt(at) != markerStart)
-            return Stream::Broken;
-        const quint8 marker = byteAt(at + 1);
-        if (marker == markerStart) { // A fill byte before the marker.
-            ++at;
-            continue;
-        }
-        at += 2;
-        if (marker == endOfImage)
-            return Stream::Whole;
-        if (standsAlone(marker))
-            continue;
-        if (at + 1 >= content.size())
-            break;
-        const qsizetype length = (qsizetype(byteAt(at)) << 8) | byteAt(at + 1);
-        if (length < 2)
-            return Stream::Broken;
-        at += length;
-        if (marker != startOfScan)
-            continue;
-        // The coded data of the scan run to the next marker; a stuffed 0 and a restart belong to them.
-        inPictureData = true;
-        while (at + 1 < content.size()
-               && (byteAt(at) != markerStart || byteAt(at + 1) == 0 || standsAlone(byteAt(at + 1))))
-            ++at;
-    }
-    return inPictureData ? Stream::CutInPictureData : Stream::Broken;
+    QStringList lines;
+    for (auto each = refused.cbegin(); each != refused.cend(); ++each)
+        lines << QString::fromLatin1(each.value()) + u' ' + each.key();
+    lines.sort();
+    if (lines != store.value(refusedKey).toStringList())
+        (void)store.setValue(refusedKey, lines);
 }
 
 } // namespace
-
-bool PhotoDownload::decodesAsJpeg(const QByteArray &content)
-{
-    return content.startsWith("\xFF\xD8\xFF") && followSegments(content) == Stream::Whole
-        && !decodePhoto(content).isNull();
-}
-
-bool PhotoDownload::isCutShort(const QByteArray &content)
-{
-    return content.startsWith("\xFF\xD8\xFF") && followSegments(content) == Stream::CutInPictureData;
-}
-
-QImage PhotoDownload::decodePhoto(const QByteArray &content)
-{
-    if (!content.startsWith("\xFF\xD8\xFF"))
-        return {};
-    QBuffer buffer;
-    buffer.setData(content);
-    QImageReader reader(&buffer, "jpeg");
-    // By the size in the header, since Qt's allocation limit holds for the whole process: the camera's
-    // pictures need more.
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > largestPixels)
-        return {};
-    reader.setAutoTransform(true);
-    return reader.read();
-}
 
 PhotoDownload::PhotoDownload(Model &model)
     : m_model(model)
@@ -107,6 +55,9 @@ void PhotoDownload::loadImages(const RunToken &run, const Records<TreatmentImage
     m_done = std::move(done);
     m_outcome = Outcome::Complete;
     m_unreachable = false;
+    m_refusedBefore = readRefused(m_model.platform.settings);
+    m_refusedNow.clear();
+    m_passedOver.clear();
     loadNext();
 }
 
@@ -127,11 +78,15 @@ void PhotoDownload::loadNext()
         const auto path = WendrixUtils::photoPath(*photo);
         if (photo->deleted) {
             WendrixUtils::deletePhotoFile(*photo);
-        } else if (path && !m_unreachable && !WendrixUtils::isPhotoFileElseSetAside(*photo)) {
+        } else if (path && m_unreachable) {
+            // Not tried: what an earlier run noted of it still holds.
+            if (const auto form = m_refusedBefore.constFind(photo->fileName());
+                form != m_refusedBefore.cend())
+                m_refusedNow.insert(form.key(), form.value());
+        } else if (path && !WendrixUtils::isPhotoFileElseSetAside(*photo)) {
             m_model.busy.setInfoText(u"Bild wird synchronisiert"_s);
-            const auto answered = m_run.ofThisRun([this, path](const HttpReply &response) {
-                if (!store(*path, response) && response.status != statusNotFound)
-                    m_outcome = Outcome::Incomplete;
+            const auto answered = m_run.ofThisRun([this, photo, path](const HttpReply &response) {
+                take(*photo, store(*photo, *path, response));
                 // Without a network, each further photo would hold the overlay up to the time limit.
                 m_unreachable = response.ending == HttpReply::Ending::Failed && !m_model.isOnline();
                 loadNext();
@@ -140,22 +95,66 @@ void PhotoDownload::loadNext()
             return;
         }
     }
-    if (const auto done = std::exchange(m_done, {}))
-        done(m_outcome);
+    finish();
 }
 
-bool PhotoDownload::store(const QString &path, const HttpReply &response)
+// Only bytes that begin as a JPEG, or that are too long for one, are a form: a page of a portal or of an
+// error comes from the way, not from the practice, and the photo is fetched again.
+PhotoDownload::Arrival PhotoDownload::store(const TreatmentImageVO &photo, const QString &path,
+                                            const HttpReply &response)
 {
     if (response.ending == HttpReply::Ending::Insecure) {
         m_model.alert.addShowFaultAlert(
             u"Berechtigungsfehler"_s,
             u"Beim Herunterladen von Bildern ist ein Berechtigungsfehler aufgetreten."_s, response.errorText);
     }
-    if (!response.isSuccess() || !decodesAsJpeg(response.body))
-        return false;
+    if (response.ending == HttpReply::Ending::TooLarge) {
+        return {Arrival::Refused, "longer",
+                u"%1: größer als %2 MiB"_s.arg(WendrixUtils::textInAlert(photo.fileName()),
+                                               QString::number(WendrixUtils::largestPhotoFile >> 20))};
+    }
+    if (response.ending == HttpReply::Ending::Complete && response.status == statusNotFound)
+        return {Arrival::NotOnServer};
+    if (!response.isSuccess())
+        return {Arrival::Missed};
+    if (const auto form = WendrixUtils::photoFormOf(response.body); form != WendrixUtils::PhotoForm::Whole) {
+        if (!response.body.startsWith("\xFF\xD8\xFF"))
+            return {Arrival::Missed};
+        return {Arrival::Refused, QCryptographicHash::hash(response.body, QCryptographicHash::Sha256).toHex(),
+                WendrixUtils::whyNoPhoto(photo.fileName(), form)};
+    }
     if (m_model.platform.files.replace(path, response.body))
-        return true;
+        return {Arrival::Stored};
     m_model.alert.addShowAlert(u"Speicherfehler"_s,
                                u"Beim lokalen Speichern von Bildern ist ein Fehler aufgetreten."_s);
-    return false;
+    return {Arrival::Missed};
+}
+
+void PhotoDownload::take(const TreatmentImageVO &photo, const Arrival &arrival)
+{
+    if (arrival.kind == Arrival::Missed) {
+        m_outcome = Outcome::Incomplete;
+    } else if (arrival.kind == Arrival::Refused) {
+        // Noted also when passed over, so that it is passed over at once should it come again unchanged.
+        if (m_refusedBefore.value(photo.fileName()) == arrival.form)
+            m_passedOver.add(photo, arrival.why);
+        else
+            m_outcome = Outcome::Incomplete;
+        if (m_refusedNow.size() < mostRefusedNoted)
+            m_refusedNow.insert(photo.fileName(), arrival.form);
+    }
+}
+
+void PhotoDownload::finish()
+{
+    const auto done = std::exchange(m_done, {});
+    if (!done)
+        return;
+    // Only the photos refused now are noted; the others came whole or no longer come.
+    writeRefused(m_model.platform.settings, std::exchange(m_refusedNow, {}));
+    m_passedOver.raise(m_model.alert, u"Bilder nicht übernommen"_s,
+                       u"Diese Bilder kamen bei zwei Synchronisationen gleich beschädigt oder unvollständig "
+                       "aus der Praxis und wurden nicht übernommen. Sie werden erst wieder geladen, wenn die "
+                       "Praxis sie ändert. Bitte wenden Sie sich an Ihre Praxis:"_s);
+    done(m_outcome);
 }

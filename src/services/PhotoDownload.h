@@ -1,16 +1,20 @@
 #pragma once
 
+#include "model/NamedRecords.h"
 #include "services/HttpClient.h"
 #include "services/RunToken.h"
 #include "vo/TreatmentImageVO.h"
-
-#include <QImage>
 
 #include <deque>
 
 class Model;
 
 /// Fetches the photo files that the device lacks, one at a time, and deletes those of deleted photos.
+///
+/// A photo that is no whole photo file (WendrixUtils::photoFormOf()) is not stored, and comes again at the
+/// next run, as it may have been damaged on its way. One that comes in the same form at a second run is
+/// broken in the practice: it is named once and passed over, so that the photos' since-date moves on; it
+/// comes again once the practice changes it.
 class PhotoDownload
 {
 public:
@@ -31,18 +35,20 @@ public:
     /// Ends the request of a download whose run has been given up.
     void abandon();
 
-    /// Whether the bytes are a photo: a page of an error or of a portal, a damaged file or a picture of
-    /// another kind is none, and is neither stored nor sent.
-    static bool decodesAsJpeg(const QByteArray &content);
-    /// Whether the bytes are a JPEG that ends within its picture data, before its end marker, as a cut or a
-    /// full disk leaves a file.
-    static bool isCutShort(const QByteArray &content);
-    /// The picture of a photo, upright; a null one for bytes that are none.
-    static QImage decodePhoto(const QByteArray &content);
-
 private:
+    /// What came for a photo: stored, not on the server, missed on the way, or refused in a form, which is
+    /// the fingerprint of its bytes.
+    struct Arrival
+    {
+        enum Kind { Stored, NotOnServer, Missed, Refused } kind;
+        QByteArray form = {};
+        QString why = {};
+    };
+
     void loadNext();
-    bool store(const QString &path, const HttpReply &response);
+    Arrival store(const TreatmentImageVO &photo, const QString &path, const HttpReply &response);
+    void take(const TreatmentImageVO &photo, const Arrival &arrival);
+    void finish();
 
     Model &m_model;
     HttpClient m_loader;
@@ -51,4 +57,8 @@ private:
     Outcome m_outcome = Outcome::Complete;
     bool m_unreachable = false;
     RunToken m_run;
+    /// The forms of the photos refused at the runs before, by file name, and those of this run.
+    QHash<QString, QByteArray> m_refusedBefore;
+    QHash<QString, QByteArray> m_refusedNow;
+    NamedRecords m_passedOver;
 };

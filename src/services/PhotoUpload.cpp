@@ -1,7 +1,6 @@
 #include "services/PhotoUpload.h"
 
 #include "model/Model.h"
-#include "services/PhotoDownload.h"
 #include "utils/PhotoFiles.h"
 #include "utils/RecordNames.h"
 
@@ -39,13 +38,8 @@ PhotoUpload::Checked PhotoUpload::check(const Model &model, const TreatmentImage
                     WendrixUtils::textInAlert(photo.fileName()),
                     QString::number(WendrixUtils::largestPhotoFile >> 20))};
     }
-    if (content->isEmpty())
-        return {{}, u"%1: leere Datei"_s.arg(WendrixUtils::textInAlert(photo.fileName()))};
-    if (PhotoDownload::isCutShort(*content))
-        return {{},
-                u"%1: unvollständig, das Bild bricht ab"_s.arg(WendrixUtils::textInAlert(photo.fileName()))};
-    if (!PhotoDownload::decodesAsJpeg(*content))
-        return {{}, u"%1: kein JPEG-Bild"_s.arg(WendrixUtils::textInAlert(photo.fileName()))};
+    if (const auto form = WendrixUtils::photoFormOf(*content); form != WendrixUtils::PhotoForm::Whole)
+        return {{}, WendrixUtils::whyNoPhoto(photo.fileName(), form)};
     return {std::move(content), {}};
 }
 

@@ -10,13 +10,14 @@ class PhotoUpload
 {
 public:
     /// Insecure: the server's certificate was refused, and nothing was sent. NoPhoto: what stands at the
-    /// photo's name is no file of its own, is longer than a photo can be or is no JPEG, and was not sent.
+    /// photo's name is no file of its own, is longer than a photo can be or is no whole photo, and was not
+    /// sent.
     enum class Outcome { Stored, Failed, Insecure, Aborted, NoPhoto };
     /// `why` names the refused certificate, or the photo's file that was not sent and why.
     using Done = std::function<void(Outcome, const QString &why)>;
 
     /// The photo's file as it is sent, or why it is not: what stands at the photo's name is no file of its
-    /// own, is empty or longer than a photo can be, or is no JPEG or one cut off before its end.
+    /// own, is longer than a photo can be, or is no whole photo (WendrixUtils::photoFormOf()).
     struct Checked
     {
         std::optional<QByteArray> content;

@@ -79,7 +79,7 @@ bool deletePhotoFile(const TreatmentImageVO &photo)
 
 bool isPhotoFileName(const QString &name)
 {
-    return name.endsWith(".jpg"_L1, Qt::CaseInsensitive) || name.endsWith(".jpg.tmp"_L1, Qt::CaseInsensitive);
+    return FileStorage::draftedPath(name).endsWith(".jpg"_L1, Qt::CaseInsensitive);
 }
 
 void deleteAllPhotoFiles()
@@ -108,7 +108,7 @@ void clearUnnamedPhotoFiles(Model &model, bool mayBeNamedAside)
             continue;
         if (kept.contains(name))
             stillKept << name;
-        else if (name.endsWith(".tmp"_L1, Qt::CaseInsensitive))
+        else if (FileStorage::isDraft(name))
             drafts << name;
         else
             unnamed << name;

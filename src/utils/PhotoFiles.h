@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QUrl>
 
 #include <optional>
@@ -7,11 +8,47 @@
 class Model;
 class TreatmentImageVO;
 
+/// What a photo file is: its name, the name of its draft, whether it holds a whole photo, and how it is
+/// decoded. The camera writes it, the viewer shows it, the upload sends it and the download stores it, and
+/// each judges it here.
 namespace WendrixUtils {
 
 /// The largest photo file that a download takes. The app stores photos of at most 1200 x 800 pixels, which
 /// take 1.8 MiB at the most, as a JPEG of the finest quality.
 inline constexpr qint64 largestPhotoFile = 16 << 20;
+
+/// A picture of 16 million pixels; a photo file that claims more is no photo of the practice.
+inline constexpr qint64 largestPhotoPixels = 16 << 20;
+
+/// What the camera app may deliver, before the app brings it down to a photo's size: 512 MiB decoded.
+inline constexpr qint64 largestCameraPixels = qint64(128) << 20;
+
+/// What the bytes of a photo file are.
+enum class PhotoForm {
+    Whole, ///< A JPEG whose picture data decode to the last line: the one form that is stored or sent.
+    Empty,
+    CutShort, ///< Its picture data stop before the last line, whatever marker follows them.
+    Damaged,  ///< The decoder reports corrupt picture data.
+    TooManyPixels,
+    NoJpeg, ///< No JPEG, or one whose headers are cut or broken.
+};
+
+/// Decodes the picture data to the last line without keeping the picture, bounded in memory and time by
+/// largestPhotoPixels. A photo is whole only when the decoder meets neither a marker nor the end of the file
+/// before the last line, and reports no fault of the data; the end marker after the picture data may be
+/// missing, as some encoders write it. Any thread may call it.
+PhotoForm photoFormOf(QByteArrayView content);
+
+/// Why a photo file of this form is neither sent nor stored, as the alerts' details say it:
+/// "klaue.jpg: leere Datei". Empty for a whole one.
+QString whyNoPhoto(const QString &fileName, PhotoForm form);
+
+/// The picture of a whole photo file, upright; a null one for any other.
+QImage decodePhoto(const QByteArray &content);
+
+/// The picture that the camera app delivered, in any format that Qt reads, upright; a null one for bytes
+/// that are none or claim more than largestCameraPixels. Any thread may call it.
+QImage decodeCameraPicture(const QByteArray &content);
 
 /// The photo's file in the file storage. The `uuid` may come from the server; one that could lead out of the
 /// data folder gives no path, and the photo then counts as one without a file.

@@ -120,7 +120,7 @@ bool synchronizes(AppDriver &app)
 bool breakDisk(AppDriver &app)
 {
     for (const DataFileRow &row : DataFiles::table()) {
-        if (!QDir().mkpath(app.files().absolutePath(row.path() + ".new/blocked")))
+        if (!QDir().mkpath(app.files().absolutePath(FileStorage::draftOf(row.path()) + "/blocked")))
             return false;
     }
     return true;
@@ -129,7 +129,7 @@ bool breakDisk(AppDriver &app)
 void repairDisk(AppDriver &app)
 {
     for (const DataFileRow &row : DataFiles::table())
-        QDir(app.files().absolutePath(row.path() + ".new")).removeRecursively();
+        QDir(app.files().absolutePath(FileStorage::draftOf(row.path()))).removeRecursively();
 }
 
 void editCustomersPhone(AppDriver &app, const QString &number)
@@ -180,8 +180,9 @@ bool plantAtPhotosName(AppDriver &app, const QString &planted, const QTemporaryD
         return QDir().mkpath(path + "/DCIM");
     if (planted == "huge")
         return app.files().write(file, smallPhoto()) && QFile(path).resize(qint64(1) << 30);
-    if (planted == "cut") {
-        // What a cut leaves of a photo: its headers and the first part of its picture data.
+    if (planted.startsWith("cut")) {
+        // What a cut leaves of a photo: its headers and the first part of its picture data, which a writer
+        // may have closed with an end marker.
         QImage picture(120, 80, QImage::Format_RGB32);
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x)
@@ -190,7 +191,9 @@ bool plantAtPhotosName(AppDriver &app, const QString &planted, const QTemporaryD
         QByteArray content;
         QBuffer buffer(&content);
         return picture.save(&buffer, "JPEG", 100)
-            && app.files().write(file, content.left(content.size() / 2));
+            && app.files().write(file,
+                                 content.left(content.size() / 2)
+                                     + (planted == "cut, end marker added" ? "\xFF\xD9" : ""));
     }
     return app.files().write(file, planted == "empty" ? "" : "\xFF\xD8\xFF\xE0 Kontoauszug");
 }
@@ -404,7 +407,7 @@ private slots:
         // The power goes amid the first operation of the storage on this name after the visit, or a later
         // one.
         QTest::newRow("amid the write of a photo's record") << "Wendrix/images.ewk" << 1;
-        QTest::newRow("amid the writes of a synchronisation") << "Wendrix/customers.ewk.new" << 2;
+        QTest::newRow("amid the writes of a synchronisation") << "Wendrix/customers.ewk.tmp" << 2;
         QTest::newRow("amid the settings at a start") << "wendrix3" << 1;
     }
 
@@ -597,6 +600,8 @@ private slots:
                                  << "klaue.jpg: kein JPEG-Bild";
         QTest::newRow("JPEG cut off in its picture data") << "cut"
                                                           << "klaue.jpg: unvollständig, das Bild bricht ab";
+        QTest::newRow("JPEG cut off, an end marker added") << "cut, end marker added"
+                                                           << "klaue.jpg: unvollständig, das Bild bricht ab";
         QTest::newRow("1 GiB") << "huge" << unreadable;
         QTest::newRow("link to a photo outside") << "link" << unreadable;
         QTest::newRow("dangling link") << "dangling link" << unreadable;

@@ -115,17 +115,17 @@ private slots:
         QTest::addColumn<QString>("planted");
         QTest::addColumn<bool>("saves");
 
-        QTest::newRow("data file, link") << "Wendrix/customers.ewk.new"
+        QTest::newRow("data file, link") << "Wendrix/customers.ewk.tmp"
                                          << "link" << true;
-        QTest::newRow("data file, dangling link") << "Wendrix/customers.ewk.new"
+        QTest::newRow("data file, dangling link") << "Wendrix/customers.ewk.tmp"
                                                   << "dangling link" << true;
-        QTest::newRow("data file, empty folder") << "Wendrix/customers.ewk.new"
+        QTest::newRow("data file, empty folder") << "Wendrix/customers.ewk.tmp"
                                                  << "folder" << true;
-        QTest::newRow("data file, full folder") << "Wendrix/patients.ewk.new"
+        QTest::newRow("data file, full folder") << "Wendrix/patients.ewk.tmp"
                                                 << "full folder" << false;
-        QTest::newRow("data file, stale draft") << "Wendrix/customers.ewk.new"
+        QTest::newRow("data file, stale draft") << "Wendrix/customers.ewk.tmp"
                                                 << "stale draft" << true;
-        QTest::newRow("data file, pipe") << "Wendrix/patients.ewk.new"
+        QTest::newRow("data file, pipe") << "Wendrix/patients.ewk.tmp"
                                          << "pipe" << true;
         QTest::newRow("marker, link") << "Wendrix/commit"
                                       << "link" << true;
@@ -152,7 +152,7 @@ private slots:
         QFETCH(bool, saves);
         const QTemporaryDir folder;
         DiskFileStorage files(folder.path());
-        const bool photo = draft.endsWith(".tmp");
+        const bool photo = draft.endsWith(".jpg.tmp");
         const QString victim = folder.filePath("victim");
         QVERIFY(DiskFileStorage(folder.path()).replace("victim", "not yours"));
         const auto save = [&](const QByteArray &content) {
@@ -197,8 +197,8 @@ private slots:
         DiskFileStorage files(folder.path());
         QVERIFY(DiskFileStorage(folder.path()).replace("victim", "not yours"));
         QVERIFY(saveDataFiles(files, "old"));
-        QVERIFY(files.write("Wendrix/patients.ewk.new", "new") && files.write("Wendrix/commit", {}));
-        plant(planted, files.absolutePath("Wendrix/customers.ewk.new"), folder.filePath("victim"));
+        QVERIFY(files.write("Wendrix/patients.ewk.tmp", "new") && files.write("Wendrix/commit", {}));
+        plant(planted, files.absolutePath("Wendrix/customers.ewk.tmp"), folder.filePath("victim"));
 
         FileSet set(files, "Wendrix", {"Wendrix/customers.ewk", "Wendrix/patients.ewk"});
         QCOMPARE(set.validPath("Wendrix/customers.ewk"), "Wendrix/customers.ewk");
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(files.entryAt("Wendrix/customers.ewk").kind, FileStorage::Entry::File);
         QCOMPARE(files.read("Wendrix/customers.ewk").value(), "old");
         QCOMPARE(files.read("Wendrix/patients.ewk").value(), "new");
-        QVERIFY(files.exists("Wendrix/customers.ewk.new.damaged-1"));
+        QVERIFY(files.exists("Wendrix/customers.ewk.tmp.damaged-1"));
         QVERIFY(saveDataFiles(files, "newer"));
         QCOMPARE(files.read("Wendrix/customers.ewk").value(), "newer");
         QCOMPARE(files.read("victim").value(), "not yours");

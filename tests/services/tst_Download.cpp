@@ -1,6 +1,5 @@
 #include "amf/CutTexts.h"
 #include "amf/Zlib.h"
-#include "services/PhotoDownload.h"
 #include "support/MemoryLimit.h"
 #include "support/OddNumbers.h"
 #include "support/SyncFixture.h"
@@ -11,12 +10,12 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QImageWriter>
 #include <QTest>
 
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(Reaction)
+Q_DECLARE_METATYPE(WendrixUtils::PhotoForm)
 
 namespace {
 
@@ -46,23 +45,6 @@ struct PhotoPractice : SyncFixture
     bool isAtRest() const { return !model->busy.isBusy() && !device.device.keptAwake; }
 };
 
-/// A picture with detail enough for long picture data, as JPEG.
-QByteArray encoded(bool progressive, bool optimized)
-{
-    QImage picture(160, 120, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, qRgb(x * 3 % 256, y * 5 % 256, (x * y) % 256));
-    }
-    QByteArray content;
-    QBuffer buffer(&content);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(90);
-    writer.setProgressiveScanWrite(progressive);
-    writer.setOptimizedWrite(optimized);
-    return writer.write(picture) ? content : QByteArray();
-}
-
 } // namespace
 
 class TestDownload : public QObject
@@ -70,13 +52,13 @@ class TestDownload : public QObject
     Q_OBJECT
 
 private slots:
-    void photoRunsOnToItsEndMarker_data()
+    void photoDecodesToItsLastLine_data()
     {
+        using enum WendrixUtils::PhotoForm;
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("whole");
-        QTest::addColumn<bool>("cutShort");
-        const QByteArray baseline = encoded(false, false);
-        const QByteArray progressive = encoded(true, false);
+        QTest::addColumn<WendrixUtils::PhotoForm>("form");
+        const QByteArray baseline = SyncFixture::detailedJpeg();
+        const QByteArray progressive = SyncFixture::detailedJpeg(true);
         QVERIFY(!baseline.isEmpty() && !progressive.isEmpty());
         // A camera's thumbnail inside its own segment, with an end marker of its own.
         const QByteArray thumbnail = SyncFixture::jpeg();
@@ -84,28 +66,57 @@ private slots:
         exif[2] = char((exif.size() - 2) >> 8);
         exif[3] = char(exif.size() - 2);
 
-        QTest::newRow("baseline") << baseline << true << false;
-        QTest::newRow("progressive, in several scans") << progressive << true << false;
-        QTest::newRow("optimised") << encoded(false, true) << true << false;
-        QTest::newRow("with bytes after its end") << baseline + QByteArray(64, 0) << true << false;
-        QTest::newRow("with a thumbnail") << baseline.left(2) + exif + baseline.mid(2) << true << false;
+        QTest::newRow("baseline") << baseline << Whole;
+        QTest::newRow("progressive, in several scans") << progressive << Whole;
+        QTest::newRow("optimised") << SyncFixture::detailedJpeg(false, true) << Whole;
+        QTest::newRow("with bytes after its end") << baseline + QByteArray(64, 0) << Whole;
+        QTest::newRow("with a thumbnail") << baseline.left(2) + exif + baseline.mid(2) << Whole;
         QTest::newRow("with fill bytes before a marker")
-            << baseline.left(2) + "\xFF\xFF" + baseline.mid(2) << true << false;
-        QTest::newRow("cut in its picture data") << baseline.left(baseline.size() / 2) << false << true;
-        QTest::newRow("cut in its last scan") << progressive.left(progressive.size() - 40) << false << true;
-        QTest::newRow("without its end marker") << baseline.chopped(2) << false << true;
-        QTest::newRow("cut in its headers") << baseline.left(40) << false << false;
-        QTest::newRow("cut after the thumbnail")
-            << baseline.left(2) + exif + baseline.mid(2, 300) << false << false;
+            << baseline.left(2) + "\xFF\xFF" + baseline.mid(2) << Whole;
+        // What some encoders write: the picture is whole, only the marker after it is missing.
+        QTest::newRow("without its end marker") << baseline.chopped(2) << Whole;
+        QTest::newRow("progressive, without its end marker") << progressive.chopped(2) << Whole;
+
+        QTest::newRow("cut in its picture data") << baseline.left(baseline.size() / 2) << CutShort;
+        QTest::newRow("cut in its last scan") << progressive.left(progressive.size() - 40) << CutShort;
+        // A cut that a writer has closed with an end marker: Qt's decoder fills the rest in grey.
+        const QByteArray endMarker = "\xFF\xD9";
+        QTest::newRow("cut in its picture data, end marker added")
+            << baseline.left(baseline.size() / 2) + endMarker << CutShort;
+        QTest::newRow("progressive, cut in its last scan, end marker added")
+            << progressive.left(progressive.size() - 40) + endMarker << CutShort;
+        const qsizetype laterScan = progressive.indexOf("\xFF\xDA", progressive.size() / 2);
+        QVERIFY(laterScan > 0);
+        QTest::newRow("progressive, its later scans missing, end marker added")
+            << progressive.left(laterScan) + endMarker << CutShort;
+
+        // Ones throughout are no code of any Huffman table; the decoder loses its step and runs out of data.
+        QByteArray garbled = baseline;
+        for (qsizetype at = baseline.size() / 2; at < baseline.size() / 2 + 32; at += 2)
+            garbled.replace(at, 2, "\xFF\x00");
+        QTest::newRow("garbled picture data") << garbled << CutShort;
+        QTest::newRow("progressive, with bytes between two scans")
+            << progressive.left(laterScan) + QByteArray(64, 'x') + progressive.mid(laterScan) << Damaged;
+        // A few bytes that claim a picture of four billion pixels: refused before anything is allocated.
+        QByteArray bomb = SyncFixture::jpeg();
+        const qsizetype frame = bomb.indexOf("\xFF\xC0");
+        QVERIFY(frame > 0);
+        bomb.replace(frame + 5, 4, QByteArray::fromHex("ff00ff00"));
+        QTest::newRow("more pixels than a photo") << bomb << TooManyPixels;
+        QTest::newRow("empty") << QByteArray() << Empty;
+        QTest::newRow("page of a portal") << QByteArray("<html>") << NoJpeg;
+        QTest::newRow("cut in its headers") << baseline.left(40) << NoJpeg;
+        QTest::newRow("cut after the thumbnail") << baseline.left(2) + exif + baseline.mid(2, 300) << NoJpeg;
     }
 
-    /// Qt's decoder takes a JPEG that stops short, fills in what is missing in grey and only warns: such a
-    /// file is no photo, and one that is cut in its picture data says so.
-    void photoRunsOnToItsEndMarker()
+    /// A photo is whole when its picture data decode to the last line, whatever marker follows them or
+    /// not: Qt's decoder takes a JPEG that stops short, fills in what is missing in grey and only warns.
+    void photoDecodesToItsLastLine()
     {
         QFETCH(QByteArray, content);
-        QTEST(PhotoDownload::decodesAsJpeg(content), "whole");
-        QTEST(PhotoDownload::isCutShort(content), "cutShort");
+        QTEST(WendrixUtils::photoFormOf(content), "form");
+        QCOMPARE(WendrixUtils::decodePhoto(content).isNull(),
+                 WendrixUtils::photoFormOf(content) != WendrixUtils::PhotoForm::Whole);
     }
 
     void firstDownloadBringsTheWholePractice()
@@ -651,6 +662,64 @@ private slots:
         QVERIFY(app.synchronize());
         QCOMPARE(app.server.received(PracticeServer::photoDownload).size(), fetchedAgain ? 1 : 0);
         QCOMPARE(app.photoFiles().size(), fetchedAgain ? 2 : 1);
+    }
+
+    /// A photo that the device refuses comes again at the next run, as it may have been damaged on its way.
+    /// Refused in the same form at two runs, it is the practice's file that is broken: it is named once and
+    /// passed over, so that the photos' since-date moves on, and it comes again once the practice changes it.
+    void photoRefusedTwiceInOneFormIsPassedOver()
+    {
+        PhotoPractice app;
+        const QByteArray picture = SyncFixture::detailedJpeg();
+        const QByteArray endMarker = "\xFF\xD9";
+        app.practice.photoFiles["a.jpg"] = picture.left(picture.size() / 2) + endMarker;
+        app.practice.photoFiles["b.jpg"] = picture.chopped(2);
+        const auto fetched = [&] { return app.server.received(PracticeServer::photoDownload).size(); };
+        const auto photosSince = [&] { return app.model->configuration->synchronizeImageDate; };
+
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(app.photoFiles(), QStringList{"Wendrix/b.jpg"});
+        QCOMPARE(app.device.files.files.value("Wendrix/b.jpg"), picture.chopped(2));
+        QVERIFY(!photosSince().isValid());
+
+        // Cut at another byte, it is another form, and still comes again.
+        app.practice.photoFiles["a.jpg"] = picture.left(picture.size() / 3) + endMarker;
+        app.restart();
+        app.server.clearReceived();
+        QVERIFY(app.synchronize());
+        QCOMPARE(fetched(), 1);
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QVERIFY(!photosSince().isValid());
+
+        app.restart();
+        app.server.clearReceived();
+        QVERIFY(app.synchronize());
+        QCOMPARE(fetched(), 1);
+        app.run();
+        const Alert::Entry *alert = app.model->alert.current();
+        QVERIFY(alert);
+        QCOMPARE(alert->title, "Bilder nicht übernommen");
+        QVERIFY2(alert->text.contains(", Datei a.jpg"), qPrintable(alert->text));
+        QCOMPARE(alert->details, "a.jpg: unvollständig, das Bild bricht ab");
+        QCOMPARE(app.takeAlerts().size(), 1);
+        QVERIFY(photosSince().isValid() && photosSince() == app.model->configuration->synchronizeDate);
+
+        app.restart();
+        app.server.clearReceived();
+        QVERIFY(app.synchronize());
+        QCOMPARE(fetched(), 0);
+        QCOMPARE(app.takeAlerts(), QStringList());
+
+        app.practice.photoFiles["a.jpg"] = picture;
+        app.device.clock.advance(1h);
+        app.server.touch(*app.practice.treatmentImages.front());
+        app.restart();
+        app.server.clearReceived();
+        QVERIFY(app.synchronize());
+        QCOMPARE(fetched(), 1);
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(app.photoFiles(), QStringList({"Wendrix/a.jpg", "Wendrix/b.jpg"}));
     }
 
     void photoThatCannotBeWrittenIsReported()

@@ -893,6 +893,44 @@ private slots:
         app.verifyUploadedOnce();
     }
 
+    void photoLeavesWhenItsPictureIsWhole_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("heldBack"); // Why, in the alert's details; empty for a photo that goes.
+        const QByteArray picture = SyncFixture::detailedJpeg();
+        const QByteArray progressive = SyncFixture::detailedJpeg(true);
+        QTest::newRow("without its end marker") << picture.chopped(2) << QString();
+        QTest::newRow("progressive, without its end marker") << progressive.chopped(2) << QString();
+        const QString cut = "klaue.jpg: unvollständig, das Bild bricht ab";
+        QTest::newRow("cut, end marker added") << picture.left(picture.size() / 2) + "\xFF\xD9" << cut;
+        QTest::newRow("progressive, cut, end marker added")
+            << progressive.left(progressive.size() - 40) + "\xFF\xD9" << cut;
+    }
+
+    /// A photo goes when its picture data decode to the last line, whatever follows them; one whose data
+    /// stop short is held back, even where a marker closes them as if it were whole.
+    void photoLeavesWhenItsPictureIsWhole()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, heldBack);
+        FarmVisit app;
+        app.device.files.files.insert(app.photoPath, file);
+        const bool synchronized = app.synchronize();
+        if (heldBack.isEmpty()) {
+            QVERIFY(synchronized);
+            QCOMPARE(app.takeAlerts(), QStringList());
+            QCOMPARE(app.practice.photoFiles.value("klaue.jpg"), file);
+            return;
+        }
+        app.run();
+        const Alert::Entry *alert = app.model->alert.current();
+        QVERIFY(alert);
+        QCOMPARE(alert->title, "Bilder nicht gesendet");
+        QCOMPARE(alert->details, heldBack);
+        QVERIFY(app.practice.treatmentImages.empty() && !app.practice.photoFiles.contains("klaue.jpg"));
+        QCOMPARE(app.pendingEntries(), 1);
+    }
+
     void photoWithoutItsFile()
     {
         FarmVisit app;

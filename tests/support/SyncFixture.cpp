@@ -3,7 +3,9 @@
 #include "server/SmallPhoto.h"
 #include "utils/PendingChanges.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImageWriter>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +38,22 @@ const QByteArray &SyncFixture::jpeg()
 {
     static const QByteArray file = smallPhoto();
     return file;
+}
+
+QByteArray SyncFixture::detailedJpeg(bool progressive, bool optimized)
+{
+    QImage picture(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 3 % 256, y * 5 % 256, (x * y) % 256));
+    }
+    QByteArray content;
+    QBuffer buffer(&content);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(progressive);
+    writer.setOptimizedWrite(optimized);
+    return writer.write(picture) ? content : QByteArray();
 }
 
 SyncFixture::SyncFixture(Data data)

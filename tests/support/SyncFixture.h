@@ -74,6 +74,8 @@ public:
 
     /// A small photo file, which decodes as a JPEG.
     static const QByteArray &jpeg();
+    /// A JPEG of 160 x 120 pixels with detail enough for long picture data.
+    static QByteArray detailedJpeg(bool progressive = false, bool optimized = false);
 
     PracticeServer server;
     Practice &practice = server.practice();

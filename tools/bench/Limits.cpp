@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -65,10 +66,10 @@ double largestAnswerMegabytes(Bench &bench)
     return double(largest) / mebibyte;
 }
 
-/// The longest file that the app's camera can write: 1200 x 800 pixels of noise in the finest quality.
-double largestPhotoKilobytes()
+/// Noise in the finest quality, the longest JPEG of its size.
+QByteArray noisePhoto(QSize size, bool progressive)
 {
-    QImage noise(1200, 800, QImage::Format_RGB32);
+    QImage noise(size, QImage::Format_RGB32);
     QRandomGenerator random(1);
     for (int y = 0; y < noise.height(); ++y) {
         auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
@@ -77,8 +78,29 @@ double largestPhotoKilobytes()
     }
     QByteArray file;
     QBuffer buffer(&file);
-    noise.save(&buffer, "JPEG", 100);
-    return double(file.size()) / 1024;
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(100);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(noise);
+    return file;
+}
+
+/// The longest file that the app's camera can write: 1200 x 800 pixels of noise.
+const QByteArray &largestPhoto()
+{
+    static const QByteArray photo = noisePhoto({1200, 800}, false);
+    return photo;
+}
+
+/// How long the check of a photo's picture data takes, which decodes it to its last line.
+double photoCheckMilliseconds(const QByteArray &photo)
+{
+    return Bench::median(5, [&] {
+        return Bench::millisecondsOf([&] {
+            if (WendrixUtils::photoFormOf(photo) != WendrixUtils::PhotoForm::Whole)
+                qFatal("The photo to check is not whole.");
+        });
+    });
 }
 
 /// How many customers refer back to one name of a million letters in the answer and in the data file that
@@ -208,8 +230,13 @@ void measureLimits(Bench &bench)
 {
     Bench::report("largest_answer", largestAnswerMegabytes(bench), "MiB");
     Bench::report("answer_limit", double(amf::largestAnswer) / mebibyte, "MiB");
-    Bench::report("largest_photo", largestPhotoKilobytes(), "KiB");
+    Bench::report("largest_photo", double(largestPhoto().size()) / 1024, "KiB");
     Bench::report("photo_limit", double(WendrixUtils::largestPhotoFile) / 1024, "KiB");
+    Bench::report("check_largest_photo", photoCheckMilliseconds(largestPhoto()), "ms");
+    // Near the longest photo that a download takes, in the form that asks the most of the check.
+    const QByteArray longest = noisePhoto({4000, 2800}, true);
+    Bench::report("longest_progressive_photo", double(longest.size()) / mebibyte, "MiB");
+    Bench::report("check_longest_progressive_photo", photoCheckMilliseconds(longest), "ms");
     // Keys from 1e18 on are whole numbers that lie 128 apart; those from 1e300 on are no 64-bit number.
     Bench::report("index_keys", indexMilliseconds(1, 1), "ms");
     Bench::report("index_keys_from_1e18", indexMilliseconds(1e18, 256), "ms");

@@ -119,7 +119,9 @@ void Supervisor::run(int kills, quint32 seed)
     for (int kill = 1; kill <= kills; ++kill) {
         runWorker({"--visits", QString("Besuch %1-").arg(kill)},
                   std::chrono::milliseconds(random.bounded(400)));
-        if (!QDir(m_dataDir.filePath(DataFiles::folder)).entryList({"*.new", "commit"}).isEmpty())
+        if (!QDir(m_dataDir.filePath(DataFiles::folder))
+                 .entryList({FileStorage::draftOf("*.ewk"), "commit"})
+                 .isEmpty())
             ++m_endsInsideACommit;
         checkLeftOver();
     }
@@ -261,8 +263,8 @@ int Supervisor::unnamedPhotoFiles(FileStorage &files)
     // Read without a start, which would clear them away. A commit that a start would finish counts as done.
     const QString path = DataFiles::row(DataFile::TreatmentImages).path();
     const bool rollsForward = files.exists(QLatin1StringView(DataFiles::folder) + "/commit")
-        && files.isFileOfAtMost(path + ".new", FileStorage::largestDataFile);
-    const auto bytes = files.read(rollsForward ? path + ".new" : path);
+        && files.isFileOfAtMost(FileStorage::draftOf(path), FileStorage::largestDataFile);
+    const auto bytes = files.read(rollsForward ? FileStorage::draftOf(path) : path);
     QSet<QString> named;
     if (const auto photos = amf::decode<Records<TreatmentImageVO>>(bytes.value_or(QByteArray()))) {
         for (const auto &photo : *photos)

@@ -141,17 +141,17 @@ QString WriteSteps::stepOf(const PowerCutStorage::Operation &operation)
         const QString name = path.section(u'/', -1);
         if (path == QLatin1StringView(DataFiles::folder) + "/commit")
             return "commit marker";
-        if (name.endsWith(".ewk.new"))
-            return "draft of " + name.chopped(4);
+        if (FileStorage::isDraft(name) && FileStorage::draftedPath(name).endsWith(u".ewk"))
+            return "draft of " + FileStorage::draftedPath(name).toString();
         if (name.endsWith(".ewk"))
             return name;
         if (name.contains(".damaged-"))
             return "set-aside file";
-        if (name.endsWith(".jpg.tmp"))
+        if (FileStorage::isDraft(name) && FileStorage::draftedPath(name).endsWith(u".jpg"))
             return "photo draft";
         if (name.endsWith(".jpg"))
             return "photo";
-        if (name == QLatin1StringView(SettingsStore::fileName) + ".tmp")
+        if (name == FileStorage::draftOf(QLatin1StringView(SettingsStore::fileName)))
             return "settings draft";
         if (name == QLatin1StringView(SettingsStore::fileName))
             return "settings";
@@ -161,9 +161,9 @@ QString WriteSteps::stepOf(const PowerCutStorage::Operation &operation)
     // them comes last in a write depends on what the write holds. Only a start, or a write after one cut
     // short, finds a draft to remove, of any file.
     const auto ofAnyFile = [&](const QString &path) {
-        return path.endsWith(".ewk.new") ? QStringLiteral("data file draft")
-            : path.endsWith(".ewk")      ? QStringLiteral("data file")
-                                         : nameOf(path);
+        return path.endsWith(FileStorage::draftOf(".ewk")) ? QStringLiteral("data file draft")
+            : path.endsWith(".ewk")                        ? QStringLiteral("data file")
+                                                           : nameOf(path);
     };
     switch (operation.kind) {
     case PowerCutStorage::Operation::Write:

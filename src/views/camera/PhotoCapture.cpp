@@ -14,7 +14,7 @@ namespace {
 /// Runs on a worker thread, so it touches nothing but the bytes it is given.
 QImage workingPicture(const QByteArray &content)
 {
-    return Pictures::capped(Pictures::decode(content));
+    return Pictures::capped(WendrixUtils::decodeCameraPicture(content));
 }
 
 /// The record is made only once its file is complete.

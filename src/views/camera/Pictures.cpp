@@ -1,15 +1,12 @@
 #include "views/camera/Pictures.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 
 namespace Pictures {
 
 namespace {
 
-/// Qt's default refuses the pictures of today's phone cameras.
-constexpr int allocationLimitMegabytes = 512;
 constexpr int jpegQuality = 100;
 
 /// In whole numbers, since a rounded factor can lose a pixel.
@@ -27,18 +24,6 @@ QImage scaledTo(const QImage &picture, QSize size)
 }
 
 } // namespace
-
-QImage decode(const QByteArray &content)
-{
-    // Once for the process, since pictures are read on several threads.
-    static const bool limitRaised = (QImageReader::setAllocationLimit(allocationLimitMegabytes), true);
-    Q_UNUSED(limitRaised)
-    QBuffer file;
-    file.setData(content);
-    QImageReader reader(&file);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
 
 QImage capped(const QImage &picture)
 {

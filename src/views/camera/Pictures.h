@@ -2,15 +2,13 @@
 
 #include <QImage>
 
-/// What happens to a photo between the camera and its file. Any thread may call these functions.
+/// What happens to a photo between the camera and its file; WendrixUtils::decodeCameraPicture() decodes
+/// what the camera delivers. Any thread may call these functions.
 namespace Pictures {
 
 inline constexpr QSize largestSize{1200, 800};
 
 enum class Turn { Left, Right };
-
-/// Upright, by the file's EXIF orientation. Null when the content is no picture.
-QImage decode(const QByteArray &content);
 
 /// Capped to the largest width, then to the largest height. Never enlarged.
 QImage capped(const QImage &picture);

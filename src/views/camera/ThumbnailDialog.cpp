@@ -1,6 +1,5 @@
 #include "views/camera/ThumbnailDialog.h"
 
-#include "services/PhotoDownload.h"
 #include "utils/DelayManager.h"
 #include "utils/PhotoFiles.h"
 #include "utils/RecordNames.h"
@@ -65,7 +64,7 @@ void ThumbnailDialog::onHidden()
 void ThumbnailDialog::load()
 {
     // Only a photo as a download takes it: a planted picture of more pixels would hold the screen.
-    setPicture(PhotoDownload::decodePhoto(
+    setPicture(WendrixUtils::decodePhoto(
         m_model.platform.files.read(m_file, WendrixUtils::largestPhotoFile).value_or(QByteArray())));
     if (m_picture.isNull()) {
         m_model.alert.addShowAlert(

@@ -1,4 +1,3 @@
-#include "services/PhotoDownload.h"
 #include "support/CoreFixture.h"
 #include "utils/PhotoFiles.h"
 #include "views/camera/CameraView.h"
@@ -72,7 +71,8 @@ private slots:
         // An APP1 segment with the one tag "orientation: turn clockwise".
         const auto exif = QByteArray::fromHex(
             "ffe10022 457869660000 4d4d002a00000008 0001 011200030000000100060000 00000000");
-        const QImage upright = Pictures::decode(Pictures::encodeJpeg(marked({40, 20})).insert(2, exif));
+        const QImage upright =
+            WendrixUtils::decodeCameraPicture(Pictures::encodeJpeg(marked({40, 20})).insert(2, exif));
         QCOMPARE(upright.size(), QSize(20, 40));
         QVERIFY(isRed(upright, {18, 1}));
     }
@@ -100,7 +100,8 @@ private slots:
         QVERIFY(photo->imageId < NO_KEY && photo->changed && photo->treatmentId == 10
                 && photo->officeId == 3);
         QCOMPARE(photo->description, "Klaue hinten links");
-        const QImage stored = Pictures::decode(f.device.files.files.value("Wendrix/" + photo->uuid + ".jpg"));
+        const QImage stored =
+            WendrixUtils::decodePhoto(f.device.files.files.value("Wendrix/" + photo->uuid + ".jpg"));
         QCOMPARE(stored.size(), QSize(600, 800));
         QVERIFY(isRed(stored, {590, 10}) && !isRed(stored, {10, 10}));
 
@@ -115,15 +116,16 @@ private slots:
     {
         Fixture f;
         const QByteArray small = Pictures::encodeJpeg(marked({16, 12}));
-        QVERIFY(!Pictures::decode(small).isNull() && PhotoDownload::decodesAsJpeg(small));
+        QVERIFY(!WendrixUtils::decodePhoto(small).isNull());
         // 96 MB once decoded, more than a photo of the practice may take.
         f.shoot(Pictures::encodeJpeg(marked({6000, 4000})));
         f.view.save();
         f.settle();
         QCOMPARE(f.model->treatmentImages.source().size(), 1U);
         const auto photo = f.model->treatmentImages.source().back();
-        QCOMPARE(Pictures::decode(f.device.files.files.value("Wendrix/" + photo->uuid + ".jpg")).size(),
-                 QSize(1200, 800));
+        QCOMPARE(
+            WendrixUtils::decodePhoto(f.device.files.files.value("Wendrix/" + photo->uuid + ".jpg")).size(),
+            QSize(1200, 800));
     }
 
     void fullDiskMakesNoRecord()
