@@ -17,10 +17,11 @@ bool FileSet::rollForward()
     for (const QString &path : std::as_const(m_paths)) {
         // A draft is a file of its own. Whatever else stands at a draft's name was planted there, and must
         // not take the place of the file.
-        const FileStorage::Entry::Kind draft = m_storage.entryAt(FileStorage::draftOf(path)).kind;
-        if (draft == FileStorage::Entry::Other)
-            (void)m_storage.setAside(FileStorage::draftOf(path));
-        else if (draft == FileStorage::Entry::File && !m_storage.rename(FileStorage::draftOf(path), path))
+        const QString draft = draftStanding(path);
+        const FileStorage::Entry::Kind kind = m_storage.entryAt(draft).kind;
+        if (kind == FileStorage::Entry::Other)
+            (void)m_storage.setAside(draft);
+        else if (kind == FileStorage::Entry::File && !m_storage.rename(draft, path))
             return false;
     }
     // The marker must outlast the renames, and be gone for good before the next draft is begun.
@@ -29,10 +30,10 @@ bool FileSet::rollForward()
 
 QString FileSet::validPath(const QString &path) const
 {
-    return m_storage.exists(markerPath())
-            && m_storage.entryAt(FileStorage::draftOf(path)).kind == FileStorage::Entry::File
-        ? FileStorage::draftOf(path)
-        : path;
+    if (!m_storage.exists(markerPath()))
+        return path;
+    const QString draft = draftStanding(path);
+    return m_storage.entryAt(draft).kind == FileStorage::Entry::File ? draft : path;
 }
 
 bool FileSet::stage(const QString &path, const QByteArray &content)
@@ -67,10 +68,23 @@ QString FileSet::markerPath() const
     return m_folder + "/commit"_L1;
 }
 
+QString FileSet::draftStanding(const QString &path) const
+{
+    const QString earlier = path + earlierDraftSuffix;
+    return !m_storage.exists(FileStorage::draftOf(path)) && m_storage.exists(earlier)
+        ? earlier
+        : FileStorage::draftOf(path);
+}
+
 bool FileSet::removeDraftsExcept(const QStringList &kept)
 {
+    const auto removed = [&](const QString &draft) {
+        return !m_storage.exists(draft) || m_storage.remove(draft);
+    };
+    // No commit of this version takes an earlier version's draft, which a marker written now would make
+    // valid.
     return std::all_of(m_paths.cbegin(), m_paths.cend(), [&](const QString &path) {
-        return kept.contains(path) || !m_storage.exists(FileStorage::draftOf(path))
-            || m_storage.remove(FileStorage::draftOf(path));
+        return removed(path + earlierDraftSuffix)
+            && (kept.contains(path) || removed(FileStorage::draftOf(path)));
     });
 }

@@ -212,6 +212,28 @@ private slots:
         QCOMPARE(files.read("victim").value(), "not yours");
     }
 
+    /// Earlier versions named the drafts of data files otherwise. A commit that one of them cut short is
+    /// finished as one of this version's, and its drafts left without a marker never become valid later.
+    void commitOfAnEarlierVersionIsFinished()
+    {
+        const QTemporaryDir folder;
+        DiskFileStorage files(folder.path());
+        QVERIFY(saveDataFiles(files, "old"));
+        QVERIFY(files.write("Wendrix/customers.ewk.new", "new")
+                && files.write("Wendrix/patients.ewk.new", "new") && files.write("Wendrix/commit", {}));
+        FileSet set(files, "Wendrix", {"Wendrix/customers.ewk", "Wendrix/patients.ewk"});
+        QCOMPARE(set.validPath("Wendrix/patients.ewk"), "Wendrix/patients.ewk.new");
+        QVERIFY(set.rollForward());
+        QCOMPARE(files.read("Wendrix/customers.ewk").value(), "new");
+        QCOMPARE(files.read("Wendrix/patients.ewk").value(), "new");
+
+        QVERIFY(files.write("Wendrix/customers.ewk.new", "stale"));
+        QVERIFY(saveDataFiles(files, "newer"));
+        QVERIFY(!files.exists("Wendrix/customers.ewk.new"));
+        QVERIFY(set.rollForward());
+        QCOMPARE(files.read("Wendrix/customers.ewk").value(), "newer");
+    }
+
     void onlyAFileIsRead_data()
     {
         QTest::addColumn<QString>("planted");
