@@ -4,7 +4,6 @@
 #include "platform/desktop/DiskFileStorage.h"
 #include "platform/desktop/InstanceLock.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 
@@ -38,15 +37,20 @@ int main(int argc, char *argv[])
     const Options &options = std::get<Options>(parsed);
 
     // Two instances on one folder would overwrite each other's files.
-    QDir().mkpath(options.dataDir);
     DiskFileStorage dataFolder(options.dataDir);
-    dataFolder.isFileElseSetAside(u"wendrix.lock"_s, 1 << 20);
-    const InstanceLock lock(dataFolder.absolutePath(u"wendrix.lock"_s));
-    if (lock.state() != InstanceLock::State::Held) {
+    const bool made = dataFolder.makeFolder({});
+    const InstanceLock lock(dataFolder);
+    if (!made || !lock.allowsStart()) {
         const bool inUse = lock.state() == InstanceLock::State::InUse;
         const QString holder = lock.holder().isEmpty() ? QString() : u" (process %1)"_s.arg(lock.holder());
         const QString reason = inUse ? u"is in use by another instance"_s + holder : u"cannot be written"_s;
         return endWith({u"wendrix: The data folder '%1' %2."_s.arg(options.dataDir, reason), 1});
+    }
+    if (lock.state() == InstanceLock::State::Unkept) {
+        std::fprintf(stderr,
+                     "wendrix: The file system of the data folder '%s' keeps no locks, so a second "
+                     "instance on this folder cannot be kept off. Start no other on it.\n",
+                     qPrintable(options.dataDir));
     }
 
     // Every size in the app is in device pixels.

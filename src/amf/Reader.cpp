@@ -279,7 +279,7 @@ const QString &Reader::readText(bool *referred)
     if (m_stringCount == m_strings.size()) {
         const bool isTooLong = utf8.size() > largestText;
         m_hasCutTexts |= isTooLong;
-        spend(sizeof(QString) + (isTooLong ? 0 : 2 * utf8.size()));
+        spend(sizeof(QString) + (isTooLong ? 0 : ReferredMemory::ofText(utf8.size())));
         m_strings.push_back(isTooLong ? cutText() : QString::fromUtf8(utf8));
     }
     return m_strings[m_stringCount++];

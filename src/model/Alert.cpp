@@ -2,6 +2,7 @@
 
 #include "events/EventBus.h"
 #include "model/BusyState.h"
+#include "platform/LocalTime.h"
 #include "utils/DelayManager.h"
 #include "utils/Formats.h"
 
@@ -147,8 +148,7 @@ void Alert::accept()
         break;
     case ALERT_BILLING_DATE:
         if (entry.onBillingDate)
-            entry.onBillingDate(
-                WendrixUtils::localDateTime(entry.offeredDay, m_clock.now().toLocalTime().time()));
+            entry.onBillingDate(LocalTime::atClock(entry.offeredDay, m_clock.now().toLocalTime().time()));
         break;
     default:
         if (entry.onAccepted)

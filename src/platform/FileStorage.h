@@ -10,7 +10,9 @@
 ///
 /// What a loss of power leaves: the bytes of a file once write() has returned true, and a creation, rename
 /// or removal once its folder has been synced. Each other change may be lost or kept, whatever becomes of
-/// the changes before and after it, and a write in progress may stop at any byte.
+/// the changes before and after it, and a write in progress may stop at any byte. A folder is made synced in
+/// the folder that holds it, before anything is put into it; with a folder that a loss of power takes away
+/// goes all that was in it.
 class FileStorage
 {
 public:
@@ -65,10 +67,17 @@ public:
     /// Where the file lies on the device, for code that opens it by itself.
     virtual QString absolutePath(const QString &path) const = 0;
 
-    /// Makes a new file with this content, creating the folder. Whatever stood at the name goes first (an
-    /// empty folder too; a full one is refused), and nothing that is planted there meanwhile is followed or
-    /// written into. Only the user may read and write the file. True only once all bytes are on the disk; a
-    /// failure may leave a part of them, so a file that matters is written with replace().
+    /// Makes the folder and each one above it that is missing, each synced in the folder that holds it, so
+    /// that it lasts before anything in it does. The folder "" is the storage itself. One that stood already
+    /// is synced in its folder too, since the run that made it may have ended before it could do so. True
+    /// when the folder stands and lasts.
+    [[nodiscard]] virtual bool makeFolder(const QString &folder) = 0;
+
+    /// Makes a new file with this content, making its folder where it is missing as makeFolder() does.
+    /// Whatever stood at the name goes first (an empty folder too; a full one is refused), and nothing that
+    /// is planted there meanwhile is followed or written into. Only the user may read and write the file.
+    /// True only once all bytes are on the disk; a failure may leave a part of them, so a file that matters
+    /// is written with replace().
     [[nodiscard]] virtual bool write(const QString &path, const QByteArray &content) = 0;
 
     /// Renames in one step, over an existing file.

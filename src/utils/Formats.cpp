@@ -1,7 +1,5 @@
 #include "utils/Formats.h"
 
-#include "platform/LocalTime.h"
-
 #include <QLocale>
 
 #include <cmath>
@@ -114,11 +112,6 @@ QString formatDateTime(Instant date)
 QString sqlDate(Instant date)
 {
     return date.toLocalTime().toString(u"yyyy-MM-dd'T'HH:mm:ss");
-}
-
-QDateTime localDateTime(QDate day, QTime time)
-{
-    return LocalTime::atClock(day, time);
 }
 
 std::optional<QString> getValidPhoneNumber(const QString &text)

@@ -46,9 +46,6 @@ QString formatDate(Instant date);
 QString formatDateTime(Instant date);
 QString sqlDate(Instant date);
 
-/// As the clock on the wall shows it, by LocalTime::atClock().
-QDateTime localDateTime(QDate day, QTime time);
-
 /// Only the digits and "+"; none for a blank text.
 std::optional<QString> getValidPhoneNumber(const QString &text);
 

@@ -579,8 +579,8 @@ private slots:
         QVERIFY(stored.isFile() && !stored.isSymLink());
         QCOMPARE(listSizes(app.model()), sizes);
         QCOMPARE(app.model().patients.source().size(), patients);
-        // The server counts the uploads of the device among its news.
-        app.answer("Synchronisation");
+        // The device's own uploads, which its synchronisation brought back, are no news.
+        QVERIFY(app.alertTitle() != "Synchronisation");
         QVERIFY2(synchronizes(app), qPrintable(app.alertText()));
         QCOMPARE(visitOnServer(app.server().practice()), visit);
         QCOMPARE(app.model().patients.source().size(), patients);

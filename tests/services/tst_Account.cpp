@@ -377,6 +377,25 @@ private slots:
 
     // The server's clock was off at the last synchronisation. Its time must not hide the news from the check
     // after the login and from the hourly one until the next synchronisation.
+    // The device's own upload is dated after the since-date that its synchronisation gives, and the download
+    // after it brings it back: no news.
+    void newsAreOnlyWhatTheDeviceHasNotGot()
+    {
+        SyncFixture app;
+        app.logIn();
+        QVERIFY(app.synchronize());
+        SyncFixture::makeOnDevice(app.model->customers, [](CustomerVO &made) { made.name = "Hof Neu"; });
+        SyncFixture::makeOnDevice(app.model->schedules, [](ScheduleVO &made) { made.name = "Besuch"; });
+        QVERIFY(app.synchronize());
+        app.services->loginMedic("anna", "demo", true);
+        const QStringList alerts = app.takeAlerts();
+        QVERIFY2(alerts.filter("Datensynchronisation").isEmpty(), qPrintable(alerts.join('\n')));
+
+        app.addOnServer(app.practice.patients, 1, [](PatientVO &) {});
+        app.services->loginMedic("anna", "demo", true);
+        QVERIFY(app.takeAlerts().value(0).endsWith("eine Datensynchronisation durch:\n\n- Patienten"));
+    }
+
     void newsAreFoundAfterAServerTimeAhead()
     {
         QFETCH(int, days);

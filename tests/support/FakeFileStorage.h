@@ -13,6 +13,8 @@ public:
     std::optional<QByteArray> read(const QString &path, qint64 limit = largestDataFile) const override;
     QStringList list(const QString &folder) const override;
     QString absolutePath(const QString &path) const override { return u'/' + path; }
+    /// Folders stand wherever a file is; only its breaking counts.
+    bool makeFolder(const QString &) override { return nextOperation() == Outcome::Works; }
     bool write(const QString &path, const QByteArray &content) override;
     bool rename(const QString &from, const QString &to) override;
     bool remove(const QString &path) override;

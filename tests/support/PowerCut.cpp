@@ -24,6 +24,8 @@ void PowerCutStorage::cutAt(int n, quint32 seed, Counts counts)
     m_cutOperation.reset();
     m_synced.clear();
     m_pending.clear();
+    m_madeFolders.clear();
+    m_lastingFolders.clear();
 }
 
 void PowerCutStorage::powerOn()
@@ -31,6 +33,7 @@ void PowerCutStorage::powerOn()
     if (!m_armed)
         return;
     State kept = m_synced;
+    QSet<QString> keptFolders = m_lastingFolders;
     const qsizetype turn = m_random.bounded(int(m_pending.size()) + 1);
     for (qsizetype change = 0; change < m_pending.size(); ++change) {
         bool isKept = false;
@@ -46,7 +49,16 @@ void PowerCutStorage::powerOn()
             break;
         }
         if (isKept)
-            apply(kept, m_pending[change]);
+            apply(kept, keptFolders, m_pending[change]);
+    }
+    // With a folder goes all that has come into it.
+    for (const QString &folder : std::as_const(m_madeFolders)) {
+        if (keptFolders.contains(folder))
+            continue;
+        for (auto file = kept.begin(); file != kept.end(); ++file) {
+            if (file.key().startsWith(folder + u'/'))
+                file.value().reset();
+        }
     }
     for (auto file = kept.cbegin(); file != kept.cend(); ++file) {
         if (m_disk.read(file.key(), whole) == file.value())
@@ -60,6 +72,25 @@ void PowerCutStorage::powerOn()
     m_counts = {};
     m_synced.clear();
     m_pending.clear();
+    m_madeFolders.clear();
+    m_lastingFolders.clear();
+}
+
+bool PowerCutStorage::makeFolder(const QString &folder)
+{
+    const Operation operation{Operation::MakeFolder, folder, {}};
+    const Step step = begin(operation);
+    if (step == Step::Untracked)
+        return m_disk.makeFolder(folder);
+    if (step == Step::Dead)
+        return false;
+    const bool cuts = step == Step::Cuts;
+    const QStringList missing = missingFolders(folder);
+    const bool made = m_disk.makeFolder(folder);
+    if (made)
+        makeFolders(missing, cuts);
+    end(step, operation);
+    return made && !cuts;
 }
 
 bool PowerCutStorage::write(const QString &path, const QByteArray &content)
@@ -75,7 +106,9 @@ bool PowerCutStorage::write(const QString &path, const QByteArray &content)
     const QByteArray bytes =
         cuts ? content.first(qsizetype(m_random.bounded(qint64(content.size()) + 1))) : content;
     const bool stood = m_disk.exists(path);
+    const QStringList missing = missingFolders(path.section(u'/', 0, -2));
     const bool written = m_disk.write(path, bytes);
+    makeFolders(missing, cuts);
     // Whatever stood at the name goes first; the new file may be kept or lost after that.
     if (written || stood != m_disk.exists(path) || m_disk.isFileOfAtMost(path, whole))
         log({Change::Remove, path, {}, {}});
@@ -136,7 +169,7 @@ bool PowerCutStorage::syncFolder(const QString &folder)
     if (synced) {
         for (auto change = m_pending.begin(); change != m_pending.end();) {
             if (change->folder() == folder) {
-                apply(m_synced, *change);
+                apply(m_synced, m_lastingFolders, *change);
                 change = m_pending.erase(change);
             } else {
                 ++change;
@@ -187,9 +220,38 @@ void PowerCutStorage::log(Change change)
     m_pending << std::move(change);
 }
 
-void PowerCutStorage::apply(State &state, const Change &change)
+/// The folders on the way to this one that do not stand yet, from the top.
+QStringList PowerCutStorage::missingFolders(const QString &folder) const
+{
+    QStringList missing;
+    for (QString each = folder; !each.isEmpty(); each = each.section(u'/', 0, -2)) {
+        if (m_disk.exists(each) || !m_disk.list(each).isEmpty() || m_madeFolders.contains(each))
+            break;
+        missing.prepend(each);
+    }
+    return missing;
+}
+
+// Each is synced in its own folder before the next is made in it, so that a cut leaves the first of them.
+void PowerCutStorage::makeFolders(const QStringList &folders, bool cuts)
+{
+    bool lasts = true;
+    for (const QString &folder : folders) {
+        m_madeFolders << folder;
+        lasts = lasts && (!cuts || isDoneAtTheCut(Operation::Sync));
+        if (lasts)
+            m_lastingFolders.insert(folder);
+        else
+            log({Change::MakeFolder, folder, {}, {}});
+    }
+}
+
+void PowerCutStorage::apply(State &state, QSet<QString> &folders, const Change &change)
 {
     switch (change.kind) {
+    case Change::MakeFolder:
+        folders.insert(change.path);
+        break;
     case Change::Create:
         state.insert(change.path, change.content);
         break;

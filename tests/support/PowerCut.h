@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <functional>
 
@@ -17,6 +18,10 @@
 /// chooses which are kept, and its remainder by 3 how: each one on its own; the oldest, up to any of them,
 /// as a disk that writes in order would; or only the newest, which only waiting for a sync keeps from harm.
 /// A write that the cut falls into leaves any start of its bytes.
+///
+/// A folder that makeFolder() or a write() makes is synced in its own folder as part of the operation, so
+/// that only a cut amid that operation may take it away, and all that has come into it with it. A folder
+/// stands where the disk beneath has one or a file in it.
 ///
 /// A link, a folder or a pipe that a change takes away counts as nothing. A file that a test puts onto the
 /// disk beneath meanwhile counts as on it for good, unless the app changes it too.
@@ -32,8 +37,8 @@ public:
 
     struct Operation
     {
-        enum Kind { Write, Rename, Remove, Sync } kind;
-        QString path; ///< The name written, renamed, removed, or the folder synced.
+        enum Kind { Write, Rename, Remove, Sync, MakeFolder } kind;
+        QString path; ///< The name written, renamed, removed, or the folder synced or made.
         QString to;   ///< Of a rename.
     };
     using Counts = std::function<bool(const Operation &)>;
@@ -61,6 +66,7 @@ public:
     }
     QStringList list(const QString &folder) const override { return m_disk.list(folder); }
     QString absolutePath(const QString &path) const override { return m_disk.absolutePath(path); }
+    bool makeFolder(const QString &folder) override;
     bool write(const QString &path, const QByteArray &content) override;
     bool rename(const QString &from, const QString &to) override;
     bool remove(const QString &path) override;
@@ -73,7 +79,7 @@ private:
     /// A change to the names of a folder that the power may still take away.
     struct Change
     {
-        enum Kind { Create, Rename, Remove } kind;
+        enum Kind { Create, Rename, Remove, MakeFolder } kind;
         QString path;
         QString to;
         Content content; ///< Of the file created, or renamed.
@@ -87,7 +93,9 @@ private:
     void log(Change change);
     bool coinFlip() { return m_random.bounded(2) == 0; }
     bool isDoneAtTheCut(Operation::Kind kind);
-    static void apply(State &state, const Change &change);
+    QStringList missingFolders(const QString &folder) const;
+    void makeFolders(const QStringList &folders, bool cuts);
+    static void apply(State &state, QSet<QString> &folders, const Change &change);
 
     FileStorage &m_disk;
     bool m_armed = false;
@@ -102,6 +110,8 @@ private:
         OnlyTheNewest, ///< Which only waiting for a sync keeps from harm.
     } m_choice = Choice::EachOnItsOwn;
     std::optional<Operation> m_cutOperation;
-    State m_synced;          ///< What the disk beneath holds for good at each name changed since cutAt().
-    QList<Change> m_pending; ///< What it may keep or lose, in order.
+    State m_synced;            ///< What the disk beneath holds for good at each name changed since cutAt().
+    QList<Change> m_pending;   ///< What it may keep or lose, in order.
+    QStringList m_madeFolders; ///< Since cutAt(), each above those in it.
+    QSet<QString> m_lastingFolders; ///< Of those, what the disk beneath holds for good.
 };

@@ -1,3 +1,4 @@
+#include "platform/LocalTime.h"
 #include "support/CoreFixture.h"
 #include "utils/Metrics.h"
 #include "utils/Versions.h"
@@ -66,7 +67,7 @@ private slots:
         QCOMPARE(formatDateTime(night), "05.03.2020 00:07");
         QCOMPARE(sqlDate(night), "2020-03-05T00:07:03");
         QCOMPARE(formatDate({}), "");
-        QCOMPARE(formatDateTime(localDateTime(QDate(2025, 3, 30), QTime(2, 30))), "30.03.2025 03:30");
+        QCOMPARE(formatDateTime(LocalTime::atClock(QDate(2025, 3, 30), QTime(2, 30))), "30.03.2025 03:30");
     }
 
     void phoneNumbersAndIdentifiers()

@@ -1,4 +1,4 @@
-#include "support/CoreFixture.h"
+#include "support/PracticeFixture.h"
 #include "utils/ChargeReverseUtil.h"
 #include "utils/Pricing.h"
 #include "utils/TreatmentLines.h"
@@ -10,19 +10,10 @@ using namespace WendrixUtils;
 
 namespace {
 
-/// A current customer and treatment in a German practice with rates of 7 % for "A" and 19 % otherwise.
-class Visit : public CoreFixture
+/// The practice's current treatment, with lines of its own.
+class Visit : public PracticeFixture
 {
 public:
-    Visit()
-    {
-        model->office = std::make_shared<OfficeVO>();
-        model->office->taxA = 7;
-        model->office->taxOther = 19;
-        model->setCurrentCustomer(addCustomer(1));
-        model->setCurrentTreatment(addTreatment(1, 1));
-    }
-
     /// Each line is "type amount [tax [discount]]", with an "x" in front when deleted; numbered 10, 20 ...
     void addLines(const QString &lines)
     {
@@ -31,7 +22,7 @@ public:
             add(model->treatmentPositions, ++key, [&](TreatmentPositionVO &position) {
                 position.deleted = line.startsWith('x');
                 const QStringList words = line.remove('x').split(' ');
-                position.treatmentId = 1;
+                position.treatmentId = treatment->treatmentId;
                 position.lineNo = words[0] == "Sum" ? Model::CONST_VSUM_LINE_NO : key * 10;
                 position.type = words[0] == "Sum" ? "K" : words[0];
                 position.basePrice = parseNumber(words[1]);
@@ -45,7 +36,7 @@ public:
     QString lines() const
     {
         QStringList texts;
-        for (const auto &line : positionsOfTreatment(1)) {
+        for (const auto &line : positionsOfTreatment(treatment->treatmentId)) {
             texts << (line->lineNo == Model::CONST_VSUM_LINE_NO ? "Sum" : line->type) + ' '
                     + getNumberString(line->basePrice) + (line->changed ? "*" : "")
                     + (line->deleted ? "x" : "");
@@ -187,7 +178,7 @@ private slots:
         visit.model->saveAllLocalData();
         visit.settle();
 
-        calculateVSum(1);
+        calculateVSum(visit.treatment->treatmentId);
         visit.settle();
         visit.restart();
         QTEST(visit.lines(), "after");
@@ -199,7 +190,7 @@ private slots:
         visit.model->office->vSum = true;
         visit.addLines("V 2");
         visit.model->currentTreatment()->aabNoRange = "ABCD2025";
-        calculateVSum(1);
+        calculateVSum(visit.treatment->treatmentId);
         QCOMPARE(visit.lines(), "V 2");
     }
 
@@ -207,7 +198,9 @@ private slots:
     {
         Visit visit;
         visit.addLines("L 0.25 10, L 0.25 10, A 100 19 3, L ? 19");
-        QCOMPARE(CashItemVO("Hof", *visit.model->currentTreatment(), positionsOfTreatment(1)).amount(),
+        QCOMPARE(CashItemVO("Hof", *visit.model->currentTreatment(),
+                            positionsOfTreatment(visit.treatment->treatmentId))
+                     .amount(),
                  "115,99 €");
     }
 

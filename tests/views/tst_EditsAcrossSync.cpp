@@ -333,6 +333,51 @@ private slots:
         QCOMPARE(visit.pendingEntries(), 0);
     }
 
+    /// A run under the position editor brings the deletion of its position in the practice: the save says so,
+    /// as every dialog's does, whether the run came before the tap or while the payment question was open.
+    void positionSaysThatItIsGone_data()
+    {
+        QTest::addColumn<bool>("whileAsked");
+        QTest::newRow("before the save") << false;
+        QTest::newRow("while the payment question is open") << true;
+    }
+    void positionSaysThatItIsGone()
+    {
+        QFETCH(bool, whileAsked);
+        Visit visit(Position);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(visit.synchronize());
+        visit.model->setCurrentCustomer(visit.customer);
+        visit.model->setCurrentPatient(visit.patient);
+        visit.model->setCurrentTreatment(visit.treatment);
+        TreatmentPositionVO &line = *visit.practice.treatmentPositions.front();
+        line.deleted = true;
+        visit.server.touch(line);
+
+        TreatmentPositionDialog dialog;
+        dialog.setRequest({.position = visit.position});
+        dialog.show();
+        // A payment that bears VAT is asked about before it is stored.
+        dialog.editor()->price->edit(whileAsked ? "-2,00" : "2,00");
+        dialog.editor()->tax->edit("19");
+        if (!whileAsked)
+            QVERIFY(visit.synchronize());
+        dialog.save();
+        if (whileAsked) {
+            QCOMPARE(visit.model->alert.current()->title, "Handelt es sich hier um eine Zahlung?");
+            QVERIFY(visit.synchronize());
+            QCOMPARE(visit.answer(false), "Handelt es sich hier um eine Zahlung?");
+        }
+        QCOMPARE(visit.takeAlerts(),
+                 QStringList{"Position nicht gespeichert: Die Position ist nicht mehr auf dem "
+                             "Gerät: Sie wurde inzwischen in der Praxis gelöscht."});
+        QVERIFY(dialog.isShown());
+        visit.run();
+        QVERIFY(visit.model->treatmentPositions.source().empty());
+        QCOMPARE(visit.pendingEntries(), 0);
+    }
+
     // The practice has deleted the patient, whom the new treatment was bound to, and a run brings it.
     void newTreatmentSaysThatItsPatientIsGone()
     {

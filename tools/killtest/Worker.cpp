@@ -174,6 +174,8 @@ QString WriteSteps::stepOf(const PowerCutStorage::Operation &operation)
         return "rename to " + nameOf(operation.to);
     case PowerCutStorage::Operation::Remove:
         return m_lastChange = "remove " + ofAnyFile(operation.path);
+    case PowerCutStorage::Operation::MakeFolder:
+        return "make folder " + operation.path;
     case PowerCutStorage::Operation::Sync:
         break;
     }

@@ -86,22 +86,26 @@ Records<T> changedSince(Records<T> records, Instant since)
 template <auto list>
 QByteArray changes(const Context &call)
 {
-    return call.result(changedSince(call.practice.*list, sinceDate(call.text(1))));
+    const QByteArray answer = call.result(changedSince(call.practice.*list, sinceDate(call.text(1))));
+    call.ledger.serve(call.request.call.operation);
+    return answer;
 }
 
 QByteArray checkSynchronizeData(const Context &call)
 {
     const Instant since = sinceDate(call.text(1));
     std::vector<QString> news;
-    const auto check = [&](const auto &records, const QString &name) {
-        if (!changedSince(records, since).empty())
+    const auto check = [&](const auto &records, const QString &download, const QString &name) {
+        if (std::ranges::any_of(records, [&](const auto &record) {
+                return call.ledger.isNews(download, record->lastChanged, since);
+            }))
             news.push_back(name);
     };
-    check(call.practice.customers, u"Kunden"_s);
-    check(call.practice.patients, u"Patienten"_s);
-    check(call.practice.treatments, u"Behandlungen"_s);
-    check(call.practice.schedules, u"Termine"_s);
-    check(call.practice.medicine, u"Arzneien"_s);
+    check(call.practice.customers, u"getCustomers"_s, u"Kunden"_s);
+    check(call.practice.patients, u"getPatients"_s, u"Patienten"_s);
+    check(call.practice.treatments, u"getTreatments"_s, u"Behandlungen"_s);
+    check(call.practice.schedules, u"getSchedules"_s, u"Termine"_s);
+    check(call.practice.medicine, u"getMedicine"_s, u"Arzneien"_s);
     return call.result(news);
 }
 

@@ -37,6 +37,8 @@ Ledger::Ledger(const Clock &clock, Practice practice)
     : practice(std::move(practice))
     , m_clock(clock)
 {
+    for (const Instant served : std::as_const(this->practice.served))
+        m_lastServed = std::max(m_lastServed, served);
 }
 
 Instant Ledger::synchronizeDate()
@@ -50,7 +52,13 @@ Instant Ledger::synchronizeDate()
 Instant Ledger::dateOfChange()
 {
     ++m_revision;
-    return m_lastChange = std::max({m_clock.now(), m_lastSynchronizeDate, m_lastChange});
+    // A change after a download is dated after it, so that it is news even while the clock stands still.
+    return m_lastChange = std::max({m_clock.now(), m_lastSynchronizeDate, m_lastChange, m_lastServed + 1ms});
+}
+
+void Ledger::serve(const QString &operation)
+{
+    practice.served[operation] = m_lastServed = std::max(m_clock.now(), m_lastChange);
 }
 
 template <class T>

@@ -33,6 +33,17 @@ public:
 
     void storePhotoFile(const QString &name, const QByteArray &content);
 
+    /// Notes that the device has now been given the changes of a list, by the operation that gives them.
+    void serve(const QString &operation);
+
+    /// Whether a change since the device's since-date is one that the device has not yet got: it came after
+    /// the device was last given the changes of its list, such as its own upload in a synchronisation, which
+    /// is dated after the since-date that the synchronisation gives.
+    bool isNews(const QString &operation, Instant changed, Instant since) const
+    {
+        return changed >= since && changed > practice.served.value(operation);
+    }
+
     /// Rises with every change.
     int revision() const { return m_revision; }
 
@@ -47,5 +58,6 @@ private:
     const Clock &m_clock;
     Instant m_lastSynchronizeDate;
     Instant m_lastChange;
+    Instant m_lastServed;
     int m_revision = 0;
 };

@@ -40,4 +40,7 @@ struct Practice
 
     /// The JPEG files by their names.
     QHash<QString, QByteArray> photoFiles;
+
+    /// When the device was last given the changes of a list, by the operation that gives them.
+    QHash<QString, Instant> served;
 };

@@ -21,6 +21,20 @@ struct StoredPractice : Practice
             photoFiles[file.name] = file.value.to<QByteArray>();
     }
 
+    amf::Value servedTimes() const
+    {
+        amf::Object times;
+        for (const auto &[operation, time] : served.asKeyValueRange())
+            times.members.push_back({operation, double(time.toMSecsSinceEpoch())});
+        return times;
+    }
+
+    void setServedTimes(const amf::Value &times)
+    {
+        for (const amf::Member &time : times.to<amf::Object>().members)
+            served[time.name] = Instant::fromMSecsSinceEpoch(qint64(time.value.to<double>()));
+    }
+
     template <class Visitor>
     static void fields(Visitor &field)
     {
@@ -45,6 +59,7 @@ struct StoredPractice : Practice
         field("qsApplications", &Practice::qsApplications);
         field("qsIndications", &Practice::qsIndications);
         field("photoFiles", &StoredPractice::photos, &StoredPractice::setPhotos);
+        field("served", &StoredPractice::servedTimes, &StoredPractice::setServedTimes);
     }
 };
 

@@ -119,6 +119,13 @@ QString DiskFileStorage::absolutePath(const QString &path) const
     return m_root.filePath(path);
 }
 
+bool DiskFileStorage::makeFolder(const QString &folder)
+{
+    const QString directory = folder.isEmpty() ? m_root.path() : absolutePath(folder);
+    const QFileInfo info(directory);
+    return info.isDir() ? syncDirectory(info.path()) : createDirectory(directory);
+}
+
 bool DiskFileStorage::write(const QString &path, const QByteArray &content)
 {
     const QString target = absolutePath(path);

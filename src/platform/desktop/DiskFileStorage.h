@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-/// The files below one folder of the disk. The folder is created by the first write.
+/// The files below one folder of the disk. The folder is made by makeFolder("") or by the first write.
 class DiskFileStorage : public FileStorage
 {
 public:
@@ -14,6 +14,7 @@ public:
     std::optional<QByteArray> read(const QString &path, qint64 limit = largestDataFile) const override;
     QStringList list(const QString &folder) const override;
     QString absolutePath(const QString &path) const override;
+    bool makeFolder(const QString &folder) override;
     bool write(const QString &path, const QByteArray &content) override;
     bool rename(const QString &from, const QString &to) override;
     bool remove(const QString &path) override;

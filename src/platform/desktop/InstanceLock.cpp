@@ -1,5 +1,7 @@
 #include "platform/desktop/InstanceLock.h"
 
+#include "platform/FileStorage.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -10,6 +12,9 @@
 #include <unistd.h>
 
 namespace {
+
+/// Far more than a process number: a longer file was not written by the app.
+constexpr qint64 largestLockFile = 1 << 20;
 
 /// The first line of the file, if it is a process number.
 QString writtenHolder(int handle)
@@ -31,10 +36,16 @@ bool writeAll(int handle, const std::string &text)
 
 } // namespace
 
-InstanceLock::InstanceLock(const QString &path)
+InstanceLock::InstanceLock(FileStorage &folder)
 {
-    // No link is followed and no pipe can hold the start; a folder or a device at the name is refused below.
-    m_handle = ::open(QFile::encodeName(path).constData(),
+    // Neither a kill nor a power cut leaves anything but a file here, so whatever else stands at the name was
+    // put there by someone else; set aside, it never keeps the app from starting. Should that fail, the name
+    // stays refused.
+    if (!folder.isFileElseSetAside(fileName, largestLockFile) && folder.exists(fileName))
+        return;
+    // No link is followed and no pipe can hold the start; what is planted at the name meanwhile is refused
+    // below.
+    m_handle = ::open(QFile::encodeName(folder.absolutePath(fileName)).constData(),
                       O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
     struct stat status
     {
@@ -45,16 +56,18 @@ InstanceLock::InstanceLock(const QString &path)
     do
         locked = ::flock(m_handle, LOCK_EX | LOCK_NB);
     while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        m_state = errno == EWOULDBLOCK ? State::InUse : State::Unwritable;
-        if (m_state == State::InUse)
-            m_holder = writtenHolder(m_handle);
+    if (locked != 0 && errno == EWOULDBLOCK) {
+        m_state = State::InUse;
+        m_holder = writtenHolder(m_handle);
         return;
     }
+    // Some network shares keep no locks and say so in one of these ways; the folder is no less writable.
+    if (locked != 0 && errno != ENOLCK && errno != EINVAL && errno != EOPNOTSUPP)
+        return;
     // Only the holder writes, so a refused second start never blanks the holder's number. A failed write
     // leaves a lock that holds all the same.
     (void)writeAll(m_handle, std::to_string(::getpid()) + '\n');
-    m_state = State::Held;
+    m_state = locked == 0 ? State::Held : State::Unkept;
 }
 
 InstanceLock::~InstanceLock()

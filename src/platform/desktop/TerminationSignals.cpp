@@ -21,6 +21,7 @@ void setHandler(void (*handler)(int))
 {
     std::signal(SIGTERM, handler);
     std::signal(SIGINT, handler);
+    std::signal(SIGHUP, handler);
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 
 #include <QSocketNotifier>
 
-/// Turns SIGTERM and SIGINT into a Qt signal for as long as it lives. A process has at most one.
+/// Turns SIGTERM, SIGINT and SIGHUP (its terminal closed) into a Qt signal for as long as it lives. A process
+/// has at most one.
 class TerminationSignals : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "views/controls/FieldDate.h"
 
 #include "model/Model.h"
+#include "platform/LocalTime.h"
 #include "utils/Formats.h"
 
 namespace {
@@ -28,8 +29,7 @@ QDateTime FieldDate::selectedDate() const
     // and a year beyond their range.
     if (m_written.isValid() && m_values == m_writtenValues)
         return m_written.toLocalTime();
-    return WendrixUtils::localDateTime(QDate(m_values[Year], m_values[Month], m_values[Day]),
-                                       QTime(m_values[Hour], m_values[Minute]));
+    return LocalTime::atClock(shownDay(), shownTime());
 }
 
 QDateTime FieldDate::selectedDateFrom(Instant earliest) const
@@ -38,16 +38,13 @@ QDateTime FieldDate::selectedDateFrom(Instant earliest) const
     if (Instant(first) >= earliest || (m_written.isValid() && m_values == m_writtenValues))
         return first;
     // The second pass of a doubled hour shows the same.
-    const QDateTime second = first.addSecs(3600);
-    if (second.toLocalTime().time() == first.time() && Instant(second) >= earliest)
-        return second;
-    return earliest.toLocalTime();
+    const QDateTime second = LocalTime::atClock(shownDay(), shownTime(), LocalTime::Pass::Second);
+    return Instant(second) >= earliest ? second : earliest.toLocalTime();
 }
 
 QDateTime FieldDate::shownDate() const
 {
-    return QDateTime(QDate(m_values[Year], m_values[Month], m_values[Day]),
-                     QTime(m_values[Hour], m_values[Minute]), Qt::UTC);
+    return QDateTime(shownDay(), shownTime(), Qt::UTC);
 }
 
 void FieldDate::setSelectedDate(Instant date)

@@ -62,6 +62,8 @@ signals:
 
 private:
     void show(Instant date);
+    QDate shownDay() const { return QDate(m_values[Year], m_values[Month], m_values[Day]); }
+    QTime shownTime() const { return QTime(m_values[Hour], m_values[Minute]); }
 
     std::array<int, 5> m_values{}; ///< By wheel, as on a calendar: January is 1.
     Instant m_written;             ///< None before the first write.

@@ -4,8 +4,9 @@
 
 #include <QString>
 
-/// A form's text field that shows one text of its record and stores it as typed, without the white space
-/// around it. A form lists such fields in a table and fills and reads them through the two functions below.
+/// A form's text field that shows one text of its record and stores it as typed, by default without the white
+/// space around it. A form lists such fields in a table and fills and reads them through the two functions
+/// below.
 template <class Form, class Record>
 struct PlainTextField
 {
@@ -21,9 +22,16 @@ void fillPlainTextFields(const Form &form, const PlainTextField<Form, Record> (&
         (form.*field.control)->setText(record.*field.value);
 }
 
+/// Whether a form stores its texts without the white space around them, or with it, as the appointment
+/// dialog does.
+enum class Around { Trimmed, Kept };
+
 template <class Form, class Record, std::size_t n>
-void readPlainTextFields(const Form &form, const PlainTextField<Form, Record> (&fields)[n], Record &record)
+void readPlainTextFields(const Form &form, const PlainTextField<Form, Record> (&fields)[n], Record &record,
+                         Around around = Around::Trimmed)
 {
-    for (const auto &field : fields)
-        record.*field.value = (form.*field.control)->text().trimmed();
+    for (const auto &field : fields) {
+        const QString text = (form.*field.control)->text();
+        record.*field.value = around == Around::Trimmed ? text.trimmed() : text;
+    }
 }

@@ -2,8 +2,19 @@
 
 #include "utils/Filters.h"
 #include "utils/StoredRecords.h"
+#include "views/controls/PlainTextFields.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr PlainTextField<ScheduleDialog, ScheduleVO> textFields[] = {
+    {&ScheduleDialog::name, &ScheduleVO::name},
+    {&ScheduleDialog::location, &ScheduleVO::location},
+    {&ScheduleDialog::notice, &ScheduleVO::notice},
+};
+
+} // namespace
 
 ScheduleDialog::ScheduleDialog()
 {
@@ -19,9 +30,7 @@ void ScheduleDialog::setRequest(const Request &request)
     m_model.medics.setFilter({WendrixUtils::filterMedics});
     m_model.medics.refresh();
 
-    name->setText(m_schedule->name);
-    location->setText(m_schedule->location);
-    notice->setText(m_schedule->notice);
+    fillPlainTextFields(*this, textFields, *m_schedule);
     start->setSelectedDate(m_schedule->startTime());
     end->setSelectedDate(m_schedule->endTime());
     types->setSelectedItem(m_schedule->type());
@@ -116,9 +125,8 @@ bool ScheduleDialog::checkInput()
 
 void ScheduleDialog::writeForm(ScheduleVO &schedule) const
 {
-    schedule.name = name->text();
-    schedule.location = location->text();
-    schedule.notice = notice->text();
+    // The texts are stored as typed: a title of blanks is a title.
+    readPlainTextFields(*this, textFields, schedule, Around::Kept);
     // An end turned to the minute of the start, or into a doubled hour, would otherwise come before it.
     const QDateTime startTime = start->selectedDate();
     schedule.setStartTime(startTime);

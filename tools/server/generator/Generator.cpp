@@ -1,5 +1,7 @@
 #include "server/generator/Generator.h"
 
+#include "platform/LocalTime.h"
+
 #include <QUuid>
 
 Practice Practice::generate(Size size, Instant now)
@@ -37,5 +39,5 @@ QString Generator::uid()
 
 Instant Generator::at(int days, int hour, int minute) const
 {
-    return WendrixUtils::localDateTime(today.addDays(days), QTime(hour, minute));
+    return LocalTime::atClock(today.addDays(days), QTime(hour, minute));
 }

@@ -63,31 +63,41 @@ Records<WaitingTimeVO> offeredWaitingTimes(const MedicineVO &article)
     return offered;
 }
 
+void copyArticle(TreatmentPositionVO &position, const MedicineVO &article, From from)
+{
+    position.name = article.name;
+    position.factor = getFactor(article);
+    position.unitQuantity = article.quantity;
+    position.unit = article.unit;
+    position.charge = article.charge;
+    position.applicationType = article.applicationType;
+    position.applicationDose = article.applicationDose;
+    position.applicationTerm = article.applicationTerm;
+    takeQsData(position, article);
+    if (from == From::ServicePackage)
+        position.qsAmount = getValidNumber(position.qsAmount);
+
+    const auto &office = Model::getInstance()->office;
+    position.applicationTime = office ? office->aabTime : QString();
+    if (from == From::Picker)
+        replaceUnlessBlank(position.applicationTime, article.aabTime);
+    else if (!article.aabTime.isEmpty())
+        position.applicationTime = article.aabTime;
+}
+
 void takeArticle(SystemEvent::EditPosition &request, const MedicineVO &article, const QString &chosenType)
 {
     TreatmentPositionVO &position = *request.position;
+    copyArticle(position, article, From::Picker);
     position.individualBatch.clear();
-    position.name = article.name;
     position.description = article.description;
     position.type = chosenType.isEmpty() ? article.type : chosenType;
     position.quantity = 1;
     position.basePrice = article.basePrice;
     position.tax = getTaxByCountry(position.type, article.tax, position.examinationDate);
-    position.factor = getFactor(article);
-    position.unitQuantity = article.quantity;
-    position.unit = article.unit;
-    position.charge = article.charge;
     position.idleTimeMeat = article.idleTimeMeat;
     position.idleTimeMilk = article.idleTimeMilk;
     position.waitingTimeInfo = article.waitingTimeInfo;
-    position.applicationType = article.applicationType;
-    position.applicationDose = article.applicationDose;
-    position.applicationTerm = article.applicationTerm;
-    takeQsData(position, article);
-
-    const auto &office = Model::getInstance()->office;
-    position.applicationTime = office ? office->aabTime : QString();
-    replaceUnlessBlank(position.applicationTime, article.aabTime);
 
     if (position.discount == 0)
         position.discount = currentDiscount(position.type);

@@ -5,6 +5,7 @@
 #include "utils/Items.h"
 #include "utils/Pricing.h"
 #include "utils/TreatmentLines.h"
+#include "views/treatment/picker/ArticlePosition.h"
 
 using namespace Constants;
 using namespace WendrixUtils;
@@ -53,20 +54,6 @@ void setWaitingTimes(TreatmentPositionVO &position, const ScalePositionVO &line,
         line.waitingTimeInfo.isEmpty() ? article.waitingTimeInfo : line.waitingTimeInfo;
 }
 
-void setApplication(TreatmentPositionVO &position, const MedicineVO &article)
-{
-    const auto &office = Model::getInstance()->office;
-    position.applicationTime = article.aabTime.isEmpty() && office ? office->aabTime : article.aabTime;
-    position.applicationDose = article.applicationDose;
-    position.applicationTerm = article.applicationTerm;
-    position.applicationType = article.applicationType;
-    position.aabObligation = article.aabObligation;
-    position.qsApplicationId = article.qsApplicationId;
-    position.qsApplicationDuration = article.qsApplicationDuration;
-    position.qsAmountUnitId = article.qsAmountUnitId;
-    position.qsAmount = getValidNumber(article.qsAmount);
-}
-
 std::shared_ptr<TreatmentPositionVO> newPosition(int lineNo)
 {
     auto position = std::make_shared<TreatmentPositionVO>();
@@ -82,21 +69,17 @@ std::shared_ptr<TreatmentPositionVO> createPosition(int lineNo, double packages,
 {
     const Model &model = *Model::getInstance();
     auto position = newPosition(lineNo);
-    position->name = article.name;
+    ArticlePosition::copyArticle(*position, article, ArticlePosition::From::ServicePackage);
+    position->aabObligation = article.aabObligation;
     position->description = descriptionText(line, article);
     position->type = isSingleSale(line) ? line.type.first(1).toUpper() : line.type;
     position->individualBatch = line.type.mid(1, 1).toUpper();
     position->quantity = getValidNumber(line.quantity * packages);
     position->basePrice = position->type == TYPE_T ? 0 : getValidNumber(netPrice(line, article, packages));
     position->tax = getTaxByCountry(article.type, article.tax, model.currentTreatment()->treatmentDate);
-    position->factor = getFactor(article);
     if (model.currentCustomer())
         position->discount = getCustomerDiscount(*model.currentCustomer(), position->type);
-    position->unitQuantity = article.quantity;
-    position->unit = article.unit;
-    position->charge = article.charge;
     setWaitingTimes(*position, line, article);
-    setApplication(*position, article);
     return position;
 }
 

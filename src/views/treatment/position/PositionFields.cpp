@@ -3,6 +3,7 @@
 #include "model/Model.h"
 #include "utils/Items.h"
 #include "utils/Pricing.h"
+#include "views/controls/PlainTextFields.h"
 
 using namespace WendrixUtils;
 
@@ -17,7 +18,7 @@ struct Mapping
     Value Position::*member;
 };
 
-constexpr Mapping<QString> texts[] = {
+constexpr PlainTextField<PositionFields, Position> texts[] = {
     {&PositionFields::name, &Position::name},
     {&PositionFields::description, &Position::description},
     {&PositionFields::waitingTimeInfo, &Position::waitingTimeInfo},
@@ -75,8 +76,7 @@ void PositionFields::clear()
 
 void PositionFields::load(const Position &position)
 {
-    for (const auto &[field, member] : texts)
-        (this->*field)->setText(position.*member);
+    fillPlainTextFields(*this, texts, position);
     for (const auto &[field, member] : amounts)
         (this->*field)->setText(formatDecimalNumber(position.*member));
     for (const auto &[field, member] : waitingTimes)
@@ -97,8 +97,7 @@ void PositionFields::load(const Position &position)
 
 void PositionFields::writeTo(Position &position) const
 {
-    for (const auto &[field, member] : texts)
-        position.*member = (this->*field)->text().trimmed();
+    readPlainTextFields(*this, texts, position);
     for (const auto &[field, member] : amounts)
         position.*member = amount(this->*field);
     for (const auto &[field, member] : waitingTimes)

@@ -8,6 +8,7 @@
 #include "utils/TreatmentLines.h"
 #include "views/treatment/position/PositionChecks.h"
 
+using namespace Qt::StringLiterals;
 using namespace WendrixUtils;
 
 namespace PositionStore {
@@ -47,69 +48,67 @@ bool isDescribedByNextRow(const std::shared_ptr<Position> &position, const QStri
     return std::adjacent_find(rows.begin(), rows.end(), describes) != rows.end();
 }
 
-void storeNew(const std::shared_ptr<Position> &position, const Request &request)
+/// Fills what the current treatment's head still lacks from the chosen article, and sums it anew.
+void completeTreatment(const Position &position, const Request &request)
 {
-    addPosition(position, request.fastEntry);
-    addDescriptionRow(*position, request);
-    if (!request.fastEntry) {
-        Model *model = Model::getInstance();
-        DelayManager::callLater(model, [=] { emit model->eventAddTreatmentPosition(position); });
-    }
-}
-
-/// Writes an edited position onto the stored one that it stands for, which it finds anew.
-void updateStoredPosition(const Position &position, const Request &request)
-{
-    Model &model = *Model::getInstance();
-    const auto stored = storedOf(position);
-    if (!stored)
+    const auto treatment = Model::getInstance()->currentTreatment();
+    if (!treatment)
         return;
-    stored->setProperties(position);
-    model.treatmentPositions.setFilter(filterTreatmentPositions());
-    model.refreshTreatmentPositionCollection();
-    model.saveLocalTreatmentPositions();
-    if (!isDescribedByNextRow(stored, request.description))
-        addDescriptionRow(position, request);
-}
-
-/// Fills what the treatment's head still lacks from the chosen article.
-void completeTreatment(TreatmentVO &treatment, const Request &request)
-{
+    if (position.aabObligation)
+        markChanged(*treatment);
     bool changed = false;
-    if (treatment.qsIndicationId == NO_KEY)
-        changed |= treatment.set(&TreatmentVO::qsIndicationId, request.qsIndicationId);
-    if (treatment.aabDiagnosis.isEmpty())
-        changed |= treatment.set(&TreatmentVO::aabDiagnosis, request.indication);
-    if (treatment.aabAnimalQuantity.isEmpty())
-        changed |= treatment.set(&TreatmentVO::aabAnimalQuantity, request.animalType);
+    if (treatment->qsIndicationId == NO_KEY)
+        changed |= treatment->set(&TreatmentVO::qsIndicationId, request.qsIndicationId);
+    if (treatment->aabDiagnosis.isEmpty())
+        changed |= treatment->set(&TreatmentVO::aabDiagnosis, request.indication);
+    if (treatment->aabAnimalQuantity.isEmpty())
+        changed |= treatment->set(&TreatmentVO::aabAnimalQuantity, request.animalType);
     if (changed)
-        markChanged(treatment);
+        markChanged(*treatment);
+    calculateVSum(treatment->treatmentId);
 }
 
 } // namespace
+
+const EditTarget &editTarget()
+{
+    static const EditTarget positions{DataFile::TreatmentPositions, u"Position nicht gespeichert"_s,
+                                      u"Die Position"_s, u"Sie"_s};
+    return positions;
+}
 
 std::shared_ptr<Position> storedOf(const Position &copy)
 {
     return storedRecordOf(Model::getInstance()->treatmentPositions, copy);
 }
 
-void save(const std::shared_ptr<Position> &position, const Request &request)
+void saveNew(const std::shared_ptr<Position> &copy, const Request &request, const WriteForm &writeForm)
 {
     const auto treatment = Model::getInstance()->currentTreatment();
-    // An edited one keeps the treatment that it is stored under.
-    if (!request.fastEntry && position->positionId == NO_KEY)
+    const auto position = editOf(copy, writeForm);
+    if (!request.fastEntry)
         position->treatmentId = treatment->treatmentId;
-    if (position->positionId == NO_KEY)
-        storeNew(position, request);
-    else
-        updateStoredPosition(*position, request);
+    addPosition(position, request.fastEntry);
+    addDescriptionRow(*position, request);
+    if (!request.fastEntry) {
+        Model *model = Model::getInstance();
+        DelayManager::callLater(model, [=] { emit model->eventAddTreatmentPosition(position); });
+    }
+    completeTreatment(*position, request);
+}
 
-    if (!treatment)
-        return;
-    if (position->aabObligation)
-        markChanged(*treatment);
-    completeTreatment(*treatment, request);
-    calculateVSum(treatment->treatmentId);
+bool saveEdited(const Position &copy, const Request &request, const WriteForm &writeForm)
+{
+    Model &model = *Model::getInstance();
+    const auto stored = editStoredRecord(model.treatmentPositions, copy, editTarget(), writeForm);
+    if (!stored)
+        return false;
+    model.treatmentPositions.setFilter(filterTreatmentPositions());
+    model.refreshTreatmentPositionCollection();
+    if (!isDescribedByNextRow(stored, request.description))
+        addDescriptionRow(*stored, request);
+    completeTreatment(*stored, request);
+    return true;
 }
 
 void remove(double positionId)

@@ -2,13 +2,32 @@
 
 #include "events/SystemEvent.h"
 
+#include <functional>
+
+namespace WendrixUtils {
+struct EditTarget;
+}
+
 /// Puts the outcome of the position editor into the model.
 namespace PositionStore {
 
-/// Adds a new position to the fast entry or the current treatment, or writes a known one back (a copy of the
-/// stored one with the editor's form on it), with the text line and the treatment's data that the request
-/// brought. Outside fast entry a treatment must be current.
-void save(const std::shared_ptr<TreatmentPositionVO> &position, const SystemEvent::EditPosition &request);
+/// Writes what the editor's form shows onto a position.
+using WriteForm = std::function<void(TreatmentPositionVO &)>;
+
+/// Adds a new position, the editor's copy with its form written on it, to the fast entry or the current
+/// treatment, with the text line and the treatment's data that the request brought. Outside fast entry a
+/// treatment must be current.
+void saveNew(const std::shared_ptr<TreatmentPositionVO> &copy, const SystemEvent::EditPosition &request,
+             const WriteForm &writeForm);
+
+/// Writes the form onto the stored position that the editor's copy stands for, as every dialog stores an edit
+/// (WendrixUtils::editStoredRecord()), or tells the user that it has gone. Then as saveNew(). False when it
+/// stored nothing.
+bool saveEdited(const TreatmentPositionVO &copy, const SystemEvent::EditPosition &request,
+                const WriteForm &writeForm);
+
+/// Where an edit of a position is stored, and how the position is named when it has gone.
+const WendrixUtils::EditTarget &editTarget();
 
 /// The stored position that the editor's copy stands for: the one with its key, or the one with its
 /// `appUUID` once an upload has given it the server's key. None when a download has taken it away.

@@ -140,21 +140,31 @@ bool TreatmentPositionDialog::mayEdit() const
             || (treatment && treatment->isOpen() && !m_request.position->hitNotifyDate.isValid()));
 }
 
+bool TreatmentPositionDialog::isNewLine() const
+{
+    return m_request.fastEntry || m_editor.position()->positionId == NO_KEY;
+}
+
 // A synchronisation may have run under the dialog, as when an alert's answer started one: an upload gives the
 // position and its treatment the server's keys, and a download may take either away.
+bool TreatmentPositionDialog::hasTreatment() const
+{
+    if (m_request.fastEntry || m_model.currentTreatment())
+        return true;
+    WendrixUtils::sayDeletedMeanwhile(m_model.alert, u"Position nicht gespeichert"_s, u"Die Behandlung"_s,
+                                      u"Sie"_s);
+    return false;
+}
+
 std::shared_ptr<TreatmentPositionVO> TreatmentPositionDialog::positionNow()
 {
-    const QString title = u"Position nicht gespeichert"_s;
-    if (!m_request.fastEntry && !m_model.currentTreatment()) {
-        WendrixUtils::sayDeletedMeanwhile(m_model.alert, title, u"Die Behandlung"_s, u"Sie"_s);
+    if (!hasTreatment())
         return nullptr;
-    }
-    const auto &position = m_editor.position();
-    if (m_request.fastEntry || position->positionId == NO_KEY)
-        return position;
-    const auto stored = PositionStore::storedOf(*position);
+    if (isNewLine())
+        return m_editor.position();
+    const auto stored = PositionStore::storedOf(*m_editor.position());
     if (!stored)
-        WendrixUtils::sayDeletedMeanwhile(m_model.alert, title, u"Die Position"_s, u"Sie"_s);
+        PositionStore::editTarget().sayDeletedMeanwhile();
     return stored;
 }
 
@@ -177,15 +187,18 @@ void TreatmentPositionDialog::validateTreatmentData(Then then)
 void TreatmentPositionDialog::saveTreatmentPosition(const ChargeReverseUtil::Decision &decision, Then then)
 {
     // The user may have been logged out while a question was open.
-    const auto current = positionNow();
-    if (!current || !mayEdit())
+    if (!hasTreatment() || !mayEdit())
         return;
     if (std::isfinite(decision.tax))
         m_editor.setTax(decision.tax);
-    const auto position =
-        WendrixUtils::editOf(current, [this](TreatmentPositionVO &line) { m_editor.writeResult(line); });
-    position->chargeReverseVersion = decision.reverseVersion;
-    PositionStore::save(position, m_request);
+    const auto writeForm = [this, &decision](TreatmentPositionVO &line) {
+        m_editor.writeResult(line);
+        line.chargeReverseVersion = decision.reverseVersion;
+    };
+    if (isNewLine())
+        PositionStore::saveNew(m_editor.position(), m_request, writeForm);
+    else if (!PositionStore::saveEdited(*m_editor.position(), m_request, writeForm))
+        return;
     close();
 
     if (then == Then::Reopen) {

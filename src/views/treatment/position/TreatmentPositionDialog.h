@@ -56,6 +56,9 @@ private:
     void onShown() override;
     void onHidden() override;
     bool mayEdit() const;
+    bool isNewLine() const;
+    /// Whether the treatment is still there, outside fast entry; the user is told when it is not.
+    bool hasTreatment() const;
     /// The position as it stands now: the stored one that the dialog edits, or the dialog's own copy of a new
     /// one. None, with the user told, when a download has taken it or its treatment away.
     std::shared_ptr<TreatmentPositionVO> positionNow();
