@@ -87,7 +87,7 @@ private slots:
     {
         QFETCH(bool, dies);
         QSet<QString> outcomes;
-        for (int n = 0, broken = true; broken; ++n) {
+        for (int n = 1, broken = true; broken; ++n) {
             CoreFixture core;
             FakeFileStorage &files = core.device.files;
             core.addCustomer(-5);
