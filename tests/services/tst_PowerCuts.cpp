@@ -2,6 +2,7 @@
 #include "support/SyncFixture.h"
 #include "utils/PhotoFiles.h"
 #include "views/camera/CameraView.h"
+#include "vo/Keys.h"
 
 #include <QTest>
 
@@ -26,12 +27,14 @@ struct Farm : SyncFixture
     }
 
     /// The steps of a day that were stored before the power went, which are all when it does not go.
-    QList<Step> work(int day)
+    /// `told`, given after each step, says whether the app told the user that it could not store it.
+    QList<Step> work(int day, const std::function<bool(Step)> &told = {})
     {
         m_day = QString::number(day);
         QList<Step> stored;
         for (int step = 0; step < steps && !device.power.isCut(); ++step) {
-            if (take(Step(step)) && !device.power.isCut())
+            const bool taken = take(Step(step)) && !device.power.isCut();
+            if (!(told && told(Step(step))) && taken)
                 stored << Step(step);
         }
         return stored;
@@ -165,6 +168,17 @@ template <class T, class Test>
 qsizetype countOf(const Records<T> &records, Test test)
 {
     return std::count_if(records.begin(), records.end(), [&](const auto &record) { return test(*record); });
+}
+
+bool isAccessFault(const QString &alert)
+{
+    return alert.startsWith("Zugriffsfehler:");
+}
+
+/// The data files' or settings' failure, or the camera screen's of its photo file.
+bool isStorageFault(const QString &alert)
+{
+    return isAccessFault(alert) || alert.startsWith("Fehler beim Speichern:");
 }
 
 } // namespace
@@ -314,6 +328,152 @@ private slots:
                      qPrintable(where));
         }
         QVERIFY(operations > 20);
+    }
+
+    /// Day after day, the disk fills up amid each step of the storage in turn and stays full for the rest of
+    /// the day. Each step that could not store what it was for says so, once; whatever was not said to have
+    /// failed is there at the start after room was made, and the next synchronisation brings the day to the
+    /// practice once, every photo with its file.
+    void dayOfWorkOnADiskThatFillsAtEveryStep()
+    {
+        Farm farm;
+        QVERIFY(farm.synchronized);
+        const int before = farm.device.files.operations();
+        QCOMPARE(farm.work(0).size(), Farm::steps);
+        const int operations = farm.device.files.operations() - before;
+        QVERIFY(operations > 50);
+
+        for (int day = 1; day <= operations; ++day) {
+            farm.device.files.fillAt(day);
+            QStringList alerts;
+            int toldSteps = 0;
+            bool toldOnce = true;
+            const QList<Farm::Step> stored = farm.work(day, [&](Farm::Step) {
+                const QStringList told = farm.takeAlerts();
+                alerts << told;
+                toldOnce &= std::count_if(told.begin(), told.end(), isAccessFault) <= 1;
+                toldSteps += !told.isEmpty();
+                return !told.isEmpty();
+            });
+            QVERIFY(farm.device.files.diskFull);
+            const auto has = [&](Farm::Step step) { return stored.contains(step); };
+            const QString where =
+                QString("Disk full from step %1 of the storage, after the %2 was stored: %3")
+                    .arg(day)
+                    .arg(stored.isEmpty() ? "start" : Farm::stepNames[stored.back()])
+                    .arg(alerts.join(", "));
+            // Every step is stored, or says once that it could not store, and nothing else.
+            QVERIFY2(stored.size() + toldSteps == Farm::steps && toldOnce
+                         && std::all_of(alerts.begin(), alerts.end(), isStorageFault),
+                     qPrintable(where));
+
+            // The settings are read anew, as at any start.
+            farm.device.files.diskFull = false;
+            farm.powerOnAndRestart();
+            QVERIFY2(farm.takeAlerts().isEmpty(), qPrintable(where));
+            QVERIFY2(farm.strayPhotoFiles().isEmpty(), qPrintable(where));
+            const Practice &practice = farm.practice;
+            const auto customers = [&](const auto &records) {
+                return countOf(records, [&](auto &each) { return each.name == farm.customerName(); });
+            };
+            const auto photos = [&](const auto &records) {
+                return countOf(records, [&](auto &each) {
+                    return each.description == farm.photoName() && !each.deleted;
+                });
+            };
+            const auto bookings = [&](const auto &records) {
+                return countOf(records, [&](auto &each) { return each.amount == farm.amount(); });
+            };
+            const qsizetype customersKept = customers(farm.model->customers.source());
+            const qsizetype photosKept = photos(farm.model->treatmentImages.source());
+            // A booking leaves the device once the practice has it, which knows it again if it comes twice.
+            QVERIFY2(bookings(farm.model->cash.source()) <= 1 && bookings(practice.cash) <= 1,
+                     qPrintable(where));
+            const qsizetype bookingsKept = bookings(farm.model->cash.source()) || bookings(practice.cash);
+            QVERIFY2(customersKept <= 1 && customersKept >= has(Farm::Visit), qPrintable(where));
+            QVERIFY2(photosKept <= 1 && photosKept >= has(Farm::Photo), qPrintable(where));
+            QVERIFY2(bookingsKept >= has(Farm::Booking), qPrintable(where));
+            QVERIFY2(!has(Farm::Edit) || farm.customer()->mobile == "0171 " + QString::number(day),
+                     qPrintable(where));
+            // A synchronisation said to be done has left nothing to send, and its keys and dates on the disk.
+            QVERIFY2(!has(Farm::Synchronisation) || farm.pendingEntries() == 0, qPrintable(where));
+
+            // Every other day the user deletes the photo that is still to be sent, as the photo viewer lets
+            // one: it leaves the practice too, if the practice has it.
+            const auto &allPhotos = farm.model->treatmentImages.source();
+            const auto unsent = std::find_if(allPhotos.begin(), allPhotos.end(), [&](const auto &each) {
+                return each->description == farm.photoName() && Keys::isTemporaryKey(each->imageId);
+            });
+            qsizetype photosLeft = photosKept;
+            if (day % 2 && unsent != allPhotos.end()) {
+                (*unsent)->removeItem();
+                farm.run();
+                photosLeft = photos(farm.model->treatmentImages.source());
+            }
+
+            QVERIFY2(farm.synchronize(), qPrintable(where + ": " + farm.takeAlerts().join(", ")));
+            QCOMPARE(farm.pendingEntries(), 0);
+            QVERIFY2(farm.strayPhotoFiles().isEmpty(), qPrintable(where));
+            QCOMPARE(customers(practice.customers), customersKept);
+            QVERIFY2(photos(practice.treatmentImages) == photosLeft, qPrintable(where));
+            for (const auto &photo : practice.treatmentImages) {
+                QVERIFY2(photo->deleted || !practice.photoFiles.value(photo->fileName()).isEmpty(),
+                         qPrintable(where));
+            }
+            QCOMPARE(bookings(practice.cash), bookingsKept);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(where));
+        }
+    }
+
+    void photoWhoseNoteCannotBeStoredStaysOnTheDevice_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("kept") << false;
+        QTest::newRow("deleted in the photo viewer") << true;
+    }
+
+    /// The disk is full when the note that a photo's record is about to leave would be written. The record
+    /// stays on the device, and the user is told once. After a start with room, the photo goes with its
+    /// file, or, deleted, leaves the device without the practice ever holding it.
+    void photoWhoseNoteCannotBeStoredStaysOnTheDevice()
+    {
+        QFETCH(bool, deleted);
+        Farm farm;
+        QCOMPARE(farm.work(1).size(), Farm::steps);
+        const auto treatment =
+            farm.model->treatments.where(&TreatmentVO::customerId, farm.customer()->customerId).front();
+        farm.takePhoto(treatment, "Nachschau");
+        QCOMPARE(farm.takeAlerts(), QStringList());
+        const auto inPractice = [&] {
+            return countOf(farm.practice.treatmentImages,
+                           [](const TreatmentImageVO &each) { return each.description == "Nachschau"; });
+        };
+
+        farm.device.files.diskFull = true;
+        QVERIFY(!farm.synchronize());
+        QCOMPARE(farm.takeAlertTitles(), QStringList{"Zugriffsfehler"});
+        QCOMPARE(inPractice(), 0);
+
+        farm.device.files.diskFull = false;
+        farm.restart();
+        QCOMPARE(farm.takeAlerts(), QStringList());
+        const auto photo = farm.model->treatmentImages.source().back();
+        QCOMPARE(photo->description, "Nachschau");
+        if (deleted) {
+            // As the photo viewer deletes it.
+            photo->removeItem();
+            farm.run();
+            QVERIFY(!farm.model->treatmentImages.find(photo->imageId));
+        }
+        for (int run = 0; run < 2; ++run) {
+            QVERIFY(farm.synchronize());
+            QCOMPARE(farm.takeAlerts(), QStringList());
+            QCOMPARE(inPractice(), deleted ? 0 : 1);
+            QCOMPARE(farm.practice.photoFiles.contains(photo->fileName()), !deleted);
+            QCOMPARE(farm.pendingEntries(), 0);
+            farm.restart();
+        }
     }
 };
 

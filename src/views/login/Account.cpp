@@ -79,7 +79,15 @@ void logInOffline(const QString &user, const QString &password, bool autoLogin)
     } else if (lacksMedicCode()) {
         LoginMessages::noMedicAssigned();
     } else if (hasStoredLogin() && name == stored.user && password.trimmed() == storedPassword()) {
+        // As an online login, it goes on once the next start can rely on it; else the user has been told.
+        const auto former = std::tuple(stored.autoLogin, stored.loggedIn);
         stored.autoLogin = autoLogin;
+        stored.loggedIn = true;
+        model().saveLocalConfiguration();
+        if (!model().writeOutstandingSaves()) {
+            std::tie(stored.autoLogin, stored.loggedIn) = former;
+            return;
+        }
         setLoggedIn(true);
         emit model().eventChangeView({Model::CUSTOMER_VIEW});
     } else {
