@@ -329,7 +329,7 @@ private slots:
         core.model->saveAllLocalData();
         core.settle();
 
-        WendrixUtils::resetLocalData();
+        QVERIFY(WendrixUtils::resetLocalData());
         QVERIFY(!core.model->currentCustomer());
         core.settle();
         core.restart();
@@ -350,7 +350,7 @@ private slots:
             core.device.files.files["Wendrix/b.jpg.tmp"] = "half a picture";
 
             core.device.power.cutAt(cut, quint32(cut));
-            WendrixUtils::resetLocalData();
+            (void)WendrixUtils::resetLocalData();
             core.settle();
             const bool cutShort = core.device.power.isCut();
             const auto photoFiles = [&] {

@@ -2,6 +2,7 @@
 #include "support/SyncFixture.h"
 #include "utils/PhotoFiles.h"
 #include "views/camera/CameraView.h"
+#include "views/login/Account.h"
 #include "vo/Keys.h"
 
 #include <QTest>
@@ -168,6 +169,14 @@ template <class T, class Test>
 qsizetype countOf(const Records<T> &records, Test test)
 {
     return std::count_if(records.begin(), records.end(), [&](const auto &record) { return test(*record); });
+}
+
+QStringList photoFilesOn(const FakeFileStorage &files)
+{
+    QStringList names = files.list("Wendrix");
+    names.removeIf([](const QString &name) { return !WendrixUtils::isPhotoFileName(name); });
+    names.sort();
+    return names;
 }
 
 bool isAccessFault(const QString &alert)
@@ -474,6 +483,51 @@ private slots:
             QCOMPARE(farm.pendingEntries(), 0);
             farm.restart();
         }
+    }
+
+    /// A new registration on a full disk is said to have failed and leaves the device as it was, the photo
+    /// files kept on purpose and their names included, also once room is made and the app goes on. With
+    /// room, the next one leaves no photo of the practice left before.
+    void resetThatCannotBeWrittenLeavesTheDeviceAsItWas()
+    {
+        Farm farm;
+        QCOMPARE(farm.work(1).size(), Farm::steps);
+        // A photo kept on purpose: its treatment went in the practice before it was sent.
+        const auto treatment = farm.practice.treatments.back();
+        farm.takePhoto(farm.model->treatments.find(treatment->treatmentId), "Unterwegs");
+        treatment->deleted = true;
+        farm.server.touch(*treatment);
+        QVERIFY(farm.synchronize(SyncFixture::Photos::No));
+        QCOMPARE(farm.takeAlertTitles(), QStringList{"Nicht gesendete Daten"});
+        QCOMPARE(farm.work(2).size(), Farm::steps);
+        const QStringList kept = farm.model->unsent.keptPhotoFiles();
+        const QStringList photoFiles = photoFilesOn(farm.device.files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(photoFiles.size(), 2);
+
+        farm.device.files.diskFull = true;
+        Account::registerAnew([] {});
+        QCOMPARE(farm.answer(true), "Neu registrieren");
+        QCOMPARE(farm.takeAlertTitles(), QStringList{"Zugriffsfehler"});
+        farm.device.files.diskFull = false;
+        farm.run();
+        QVERIFY(farm.customer() && farm.device.credentials.password());
+        for (int start = 0; start < 2; ++start) {
+            QCOMPARE(photoFilesOn(farm.device.files), photoFiles);
+            QCOMPARE(farm.model->unsent.keptPhotoFiles(), kept);
+            QVERIFY(farm.customer());
+            QVERIFY(farm.synchronize());
+            QCOMPARE(farm.takeAlerts(), QStringList());
+            farm.restart();
+        }
+
+        Account::registerAnew([] {});
+        QCOMPARE(farm.answer(true), "Neu registrieren");
+        QCOMPARE(farm.takeAlerts(), QStringList());
+        farm.restart();
+        QCOMPARE(photoFilesOn(farm.device.files), QStringList());
+        QCOMPARE(farm.model->unsent.keptPhotoFiles(), QStringList());
+        QVERIFY(farm.model->customers.source().empty() && !farm.device.credentials.password());
     }
 };
 

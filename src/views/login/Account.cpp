@@ -129,10 +129,10 @@ void registerAnew(std::function<void()> done)
         u"Neu registrieren"_s,
         u"Möchten Sie sich wirklich neu registrieren? Bei einer neuen Registrierung werden alle Daten auf Ihrem Gerät gelöscht!"_s,
         Alert::Button::Red, [done = std::move(done)](bool confirmed) {
-            if (!confirmed)
+            // A reset that could not write leaves everything as it was, and has said so.
+            if (!confirmed || !WendrixUtils::resetLocalData())
                 return;
             emit model().eventChangeView({Model::REGISTER_VIEW});
-            WendrixUtils::resetLocalData();
             done();
         });
 }
