@@ -165,16 +165,20 @@ void AccountCalls::checkDisabledIfDue()
 
 void AccountCalls::takeLogin(const Login &login, const std::shared_ptr<MedicVO> &medic)
 {
-    // Only now, since whatever is stored opens the offline login. The login goes on once it is on the
-    // disk, which the next start relies on; else the user has been told and may log in again.
+    // Only now, since whatever is stored opens the offline login. A login that changes what the next start
+    // relies on goes on once that is on the disk; else the user has been told and may log in again. One that
+    // repeats the stored login, as the automatic one at a start does, needs no write to go on.
     ConfigurationVO &configuration = *m_model.configuration;
     auto stored =
         std::tie(configuration.user, configuration.autoLogin, configuration.loggedIn, m_model.medic);
     const auto former =
         std::tuple(configuration.user, configuration.autoLogin, configuration.loggedIn, m_model.medic);
-    stored = std::tuple(login.user, login.autoLogin, !medic->disabled && !medic->code.isEmpty(), medic);
+    const bool loggedIn = !medic->disabled && !medic->code.isEmpty();
+    const bool repeats = configuration.user == login.user && configuration.autoLogin == login.autoLogin
+        && configuration.loggedIn == loggedIn && m_model.medic && m_model.medic->medicId == medic->medicId;
+    stored = std::tuple(login.user, login.autoLogin, loggedIn, medic);
     m_model.saveLocalConfiguration();
-    if (!m_model.writeOutstandingSaves()) {
+    if (!repeats && !m_model.writeOutstandingSaves()) {
         stored = former;
         return;
     }

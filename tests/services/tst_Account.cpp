@@ -78,6 +78,13 @@ private slots:
         app.restart();
         QVERIFY(app.model->configuration->loggedIn && app.model->configuration->user == "anna");
         QVERIFY(app.synchronize());
+
+        // The login that the disk holds already, as a start repeats it, opens the app on a full disk too.
+        app.device.files.diskFull = true;
+        app.requestedViews.clear();
+        logIn();
+        QVERIFY(*loggedIn);
+        QCOMPARE(app.requestedViews, QList{Model::CUSTOMER_VIEW});
     }
 
     // Every call names the practice by this key.
