@@ -16,6 +16,7 @@ wendrix_add_library(wendrix_core
         model/DataFiles.cpp model/DataFiles.h
         model/DeviceMetrics.h
         model/FileSet.cpp model/FileSet.h
+        model/KeyValues.cpp model/KeyValues.h
         model/LeftOut.cpp model/LeftOut.h
         model/LocalStore.cpp model/LocalStore.h
         model/Model.cpp model/Model.h

@@ -109,9 +109,5 @@ void Collections::refreshTreatmentPositionCollection()
 
 void Collections::clearCollections()
 {
-    const auto clear = [](auto &...lists) { (lists.clear(), ...); };
-    clear(cash, chargeHistory, companies, countries, customers, medicine, medics, patients, qsAmountUnits,
-          qsApplications, qsIndications, scales, schedules, scheduleTypes, species, treatments,
-          treatmentImages, treatmentPositions, waitingTimes, fastEntryPositions, synchronizeData,
-          rendererImageCollection);
+    forEachList([](auto &list) { list.clear(); });
 }

@@ -77,6 +77,17 @@ public:
 
     void clearCollections();
 
+    /// Calls `each` with every list, those never stored included.
+    template <class Each>
+    void forEachList(Each each)
+    {
+        const auto all = [&](auto &...lists) { (each(lists), ...); };
+        all(cash, chargeHistory, companies, countries, customers, medicine, medics, patients, qsAmountUnits,
+            qsApplications, qsIndications, scales, schedules, scheduleTypes, species, treatments,
+            treatmentImages, treatmentPositions, waitingTimes, fastEntryPositions, synchronizeData,
+            rendererImageCollection);
+    }
+
 protected:
     Collections();
     ~Collections();

@@ -128,11 +128,13 @@ bool LocalStore::writeOutstanding()
         return false;
 
     ++m_writeSteps;
-    m_model.unsent.keepNotes();
-    const bool written = write(m_outstanding);
+    // What names the records that the files are about to lose is on the disk first. Its failure has been
+    // told.
+    const bool notesKept = m_model.unsent.keepNotes();
+    const bool written = notesKept && write(m_outstanding);
     if (written) {
         m_outstanding.reset();
-    } else {
+    } else if (notesKept) {
         m_fileSet.abandon();
         reportFailure();
     }

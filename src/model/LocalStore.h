@@ -33,6 +33,9 @@ public:
     /// handle until its write step has run.
     using FailureNotice = std::shared_ptr<const void>;
     [[nodiscard]] FailureNotice tellFailureOnce();
+    /// Tells the user that a write failed: the data files' or a value of the key-value store that a later
+    /// step relies on (KeyValues).
+    void reportFailure();
 
     /// Settles a record that a data file held under the key of another of its records, once every file is
     /// loaded, as what refers to the key lies in other files. Names it in `leftOut` where it is left out;
@@ -50,7 +53,6 @@ private:
     bool setAsideIfDamaged(const DataFileRow &row);
     void recoverFromDamage();
     void settleTwins();
-    void reportFailure();
 
     Model &m_model;
     FileSet m_fileSet;

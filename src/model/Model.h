@@ -5,6 +5,7 @@
 #include "model/BusyState.h"
 #include "model/Collections.h"
 #include "model/DeviceMetrics.h"
+#include "model/KeyValues.h"
 #include "model/LocalStore.h"
 #include "model/Reminders.h"
 #include "model/SentPhotos.h"
@@ -140,9 +141,10 @@ public:
     BusyState busy;
     Alert alert{platform.clock, busy, *this};
     LocalStore store{*this};
+    KeyValues keyValues{platform.settings, store};
     TemporaryKeys temporaryKeys;
-    UnsentRecords unsent{platform.settings};
-    SentPhotos sentPhotos{platform.settings};
+    UnsentRecords unsent{keyValues};
+    SentPhotos sentPhotos{keyValues};
 
     std::shared_ptr<ConfigurationVO> configuration; ///< Never null.
     std::shared_ptr<OfficeVO> office;

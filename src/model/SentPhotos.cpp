@@ -1,7 +1,7 @@
 #include "model/SentPhotos.h"
 
 #include "collections/RecordList.h"
-#include "platform/KeyValueStore.h"
+#include "model/KeyValues.h"
 #include "vo/Keys.h"
 #include "vo/TreatmentImageVO.h"
 
@@ -13,20 +13,24 @@ const QString storeKey = u"sentPhotos"_s;
 
 } // namespace
 
-SentPhotos::SentPhotos(KeyValueStore &store)
+SentPhotos::SentPhotos(KeyValues &store)
     : m_store(store)
 {
     for (const QString &identity : m_store.value(storeKey).toStringList())
         m_identities.insert(identity);
 }
 
-void SentPhotos::note(const TreatmentImageVO &photo)
+bool SentPhotos::note(const TreatmentImageVO &photo)
 {
     if (!Keys::isTemporaryKey(photo.imageId) || photo.appUUID.isEmpty()
         || m_identities.contains(photo.appUUID))
-        return;
+        return true;
     m_identities.insert(photo.appUUID);
-    write();
+    if (m_store.store(storeKey, identities()))
+        return true;
+    // Else the next run would take the photo for noted and send it without the note.
+    m_identities.remove(photo.appUUID);
+    return false;
 }
 
 bool SentPhotos::holds(const TreatmentImageVO &photo) const
@@ -47,12 +51,14 @@ void SentPhotos::keepOnlyThoseOf(const RecordList<TreatmentImageVO> &photos)
     if (kept.size() == m_identities.size())
         return;
     m_identities = std::move(kept);
-    write();
+    // A note of a photo that has taken its key or left the device is never asked for, so forgetting it may
+    // wait for a disk with room.
+    m_store.storeIfRoom(storeKey, identities());
 }
 
-void SentPhotos::write()
+QStringList SentPhotos::identities() const
 {
     QStringList identities(m_identities.begin(), m_identities.end());
     identities.sort();
-    m_store.setValue(storeKey, identities);
+    return identities;
 }

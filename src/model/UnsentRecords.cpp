@@ -1,7 +1,7 @@
 #include "model/UnsentRecords.h"
 
+#include "model/KeyValues.h"
 #include "model/Model.h"
-#include "platform/KeyValueStore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,16 +56,19 @@ void UnsentRecords::report(Alert &alert)
     forgetKeptNotes();
 }
 
-void UnsentRecords::keepNotes()
+bool UnsentRecords::keepNotes()
 {
     // The user is told that these files stay, whether or not the alert has been given. Once the data files
     // lack their records, nothing else names them.
-    if (!m_newlyKeptPhotos.isEmpty())
-        keepPhotoFiles(keptPhotoFiles() + std::exchange(m_newlyKeptPhotos, {}));
-    if (!std::exchange(m_notesUnkept, false))
-        return;
-    m_store.setValue(storeKey, text());
+    if (m_unstoredKeptPhotos && !keepPhotoFiles(*m_unstoredKeptPhotos))
+        return false;
+    if (!m_notesUnkept)
+        return true;
+    if (!m_store.store(storeKey, text()))
+        return false;
+    m_notesUnkept = false;
     m_notesKept = true;
+    return true;
 }
 
 void UnsentRecords::reportLeftOver(Alert &alert)
@@ -78,27 +81,37 @@ void UnsentRecords::reportLeftOver(Alert &alert)
     forgetKeptNotes();
 }
 
+// Notes that stay only give their alert once more at the next start, so forgetting them may wait for room.
 void UnsentRecords::forgetKeptNotes()
 {
-    if (std::exchange(m_notesKept, false))
-        m_store.setValue(storeKey, QString());
+    if (m_notesKept)
+        m_notesKept = !m_store.storeIfRoom(storeKey, QString());
 }
 
 QStringList UnsentRecords::keptPhotoFiles() const
 {
-    return m_store.value(keptPhotosKey).toStringList();
+    return m_unstoredKeptPhotos ? *m_unstoredKeptPhotos : m_store.value(keptPhotosKey).toStringList();
 }
 
 void UnsentRecords::keepFileOf(const TreatmentImageVO &photo)
 {
+    // Names that cannot be stored stay the kept ones for the run, and no data file is written until they are.
     if (WendrixUtils::isAnythingAtPhotoName(photo))
-        keepPhotoFiles(keptPhotoFiles() << photo.fileName());
+        (void)keepPhotoFiles(keptPhotoFiles() << photo.fileName());
 }
 
-void UnsentRecords::keepPhotoFiles(QStringList names)
+bool UnsentRecords::keepPhotoFiles(QStringList names)
 {
     names.sort();
     names.removeDuplicates();
-    if (names != keptPhotoFiles())
-        m_store.setValue(keptPhotosKey, names);
+    if (names == m_store.value(keptPhotosKey).toStringList()) {
+        m_unstoredKeptPhotos.reset();
+        return true;
+    }
+    if (!m_store.store(keptPhotosKey, names)) {
+        m_unstoredKeptPhotos = std::move(names);
+        return false;
+    }
+    m_unstoredKeptPhotos.reset();
+    return true;
 }

@@ -3,10 +3,11 @@
 #include "model/NamedRecords.h"
 #include "utils/PhotoFiles.h"
 
+#include <optional>
 #include <type_traits>
 
 class Alert;
-class KeyValueStore;
+class KeyValues;
 
 /// What a deletion in the practice takes from the device before the device has sent it. The records go as
 /// the server says, but a photo keeps its file in the data folder, for it cannot be taken again, and all of
@@ -14,7 +15,7 @@ class KeyValueStore;
 class UnsentRecords
 {
 public:
-    explicit UnsentRecords(KeyValueStore &store)
+    explicit UnsentRecords(KeyValues &store)
         : m_store(store)
     {
     }
@@ -58,9 +59,10 @@ public:
     void report(Alert &alert);
 
     /// Keeps what was noted and not yet reported in the key-value store, and the names of the photo files
-    /// that stay. Called before the data files are written: once they lack the records, an end of the app
-    /// before the report must not leave them unnamed, nor the start take the files.
-    void keepNotes();
+    /// that stay. Called before the data files are written, which may be written only when this is true (a
+    /// failure has been told): once they lack the records, an end of the app before the report must not
+    /// leave them unnamed, nor the start take the files.
+    [[nodiscard]] bool keepNotes();
 
     /// Queues the alert that an earlier run could not give before the app ended, if any. Called at the start.
     void reportLeftOver(Alert &alert);
@@ -73,8 +75,9 @@ public:
     /// The file stays until a photo names it, as the practice's photo of the same file does, and goes with
     /// that photo.
     void keepFileOf(const TreatmentImageVO &photo);
-    /// Keeps these names, and no others, in the key-value store.
-    void keepPhotoFiles(QStringList names);
+    /// Keeps these names, and no others, in the key-value store. Until that has worked, they are the kept
+    /// ones for this run, and keepNotes() stores them before any data file is written.
+    bool keepPhotoFiles(QStringList names);
 
 private:
     enum Cause { DeletedInPractice, TreatmentMissing, causes };
@@ -106,7 +109,7 @@ private:
         if constexpr (std::is_same_v<T, TreatmentImageVO>) {
             isKeptPhoto = WendrixUtils::isAnythingAtPhotoName(record);
             if (isKeptPhoto)
-                m_newlyKeptPhotos << record.fileName();
+                m_unstoredKeptPhotos = keptPhotoFiles() << record.fileName();
         }
         (isKeptPhoto ? noted.keptPhotos : noted.removed).add(record);
         m_notesUnkept = true;
@@ -115,10 +118,10 @@ private:
     QString text() const;
     void forgetKeptNotes();
 
-    KeyValueStore &m_store;
+    KeyValues &m_store;
     int m_serverDeletions = 0;
     bool m_notesUnkept = false; ///< Something was noted since the store was last written.
     bool m_notesKept = false;   ///< The store holds notes that no alert has given yet.
     Noted m_noted[causes];
-    QStringList m_newlyKeptPhotos; ///< Noted, and not yet in the store.
+    std::optional<QStringList> m_unstoredKeptPhotos; ///< The kept ones, while the store holds others.
 };

@@ -11,6 +11,7 @@ public:
     /// Invalid when the key is absent. A number may come back as its text.
     virtual QVariant value(const QString &key) const = 0;
 
-    /// Stores the value and writes the store out at once.
-    virtual void setValue(const QString &key, const QVariant &value) = 0;
+    /// Stores the value and writes the store out at once. True once it is on the disk; after a failure the
+    /// store keeps the value it had, in memory as on the disk.
+    [[nodiscard]] virtual bool setValue(const QString &key, const QVariant &value) = 0;
 };

@@ -196,12 +196,17 @@ QVariant SettingsStore::value(const QString &key) const
     return m_values.value(key);
 }
 
-void SettingsStore::setValue(const QString &key, const QVariant &value)
+bool SettingsStore::setValue(const QString &key, const QVariant &value)
 {
     Q_ASSERT(isPlainKey(key));
-    m_values.insert(key, value);
-    // A failed write leaves the old file; the value lasts for the run and goes with the next one.
-    (void)m_files.replace(QLatin1StringView(fileName), compose(m_values));
+    QVariantMap values = m_values;
+    values.insert(key, value);
+    // A failed write leaves the old file, and the values stay as it holds them: whoever relies on the value
+    // is told that it is not there.
+    if (!m_files.replace(QLatin1StringView(fileName), compose(values)))
+        return false;
+    m_values = std::move(values);
+    return true;
 }
 
 QVariantMap SettingsStore::parse(const QByteArray &content)

@@ -21,7 +21,7 @@ public:
     QVariant value(const QString &key) const override;
     /// A key is letters, digits, "_", "-" and ".". A value is a list of texts, a truth value, or anything
     /// that turns into a text.
-    void setValue(const QString &key, const QVariant &value) override;
+    [[nodiscard]] bool setValue(const QString &key, const QVariant &value) override;
 
     /// The values in the file's content, and the content for the values.
     static QVariantMap parse(const QByteArray &content);

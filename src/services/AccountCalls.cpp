@@ -63,7 +63,8 @@ void AccountCalls::registerOffice(const QString &guid)
         return;
     }
 
-    const auto answered = [this, busy = m_model.busy.begin()](std::shared_ptr<OfficeVO> office) {
+    const auto answered = [this, busy = m_model.busy.begin(),
+                           formerGuid = m_model.configuration->guid](std::shared_ptr<OfficeVO> office) {
         // Every call names the practice by its key: one that is no key would name none, or another.
         if (!office || !Keys::isServerIntKey(office->officeId)) {
             m_model.alert.addHelpAlert(
@@ -71,9 +72,17 @@ void AccountCalls::registerOffice(const QString &guid)
                 u"Die Sicherheitsabfrage war fehlerhaft. Bitte geben Sie eine korrekte Datenbank-ID ein."_s);
             return;
         }
-        m_model.platform.settings.setValue(Model::KEY_INITIAL_LOGIN, true);
-        m_model.office = std::move(office);
+        // The practice is on the disk before the user goes on to the login, or the next start would know
+        // none. The user who was told that it could not be stored registers again.
+        const auto formerOffice = std::exchange(m_model.office, std::move(office));
         m_model.saveLocalConfiguration();
+        if (!m_model.writeOutstandingSaves()) {
+            m_model.office = formerOffice;
+            m_model.configuration->guid = formerGuid;
+            return;
+        }
+        // It only keeps the menu of a first start from showing, and is stored again at each login.
+        m_model.keyValues.storeIfRoom(Model::KEY_INITIAL_LOGIN, true);
         m_model.alert.addShowAlert(u"Sicherheitsabfrage erfolgreich"_s,
                                    u"Geben Sie bitte ihre Benutzerdaten ein."_s);
         emit m_model.eventChangeView({Model::LOGIN_VIEW});
@@ -156,15 +165,24 @@ void AccountCalls::checkDisabledIfDue()
 
 void AccountCalls::takeLogin(const Login &login, const std::shared_ptr<MedicVO> &medic)
 {
-    // Only now, since whatever is stored opens the offline login.
+    // Only now, since whatever is stored opens the offline login. A login that changes what the next start
+    // relies on goes on once that is on the disk; else the user has been told and may log in again. One that
+    // repeats the stored login, as the automatic one at a start does, needs no write to go on.
     ConfigurationVO &configuration = *m_model.configuration;
-    configuration.user = login.user;
-    configuration.autoLogin = login.autoLogin;
-    m_model.platform.credentials.setPassword(login.password);
-
-    m_model.medic = medic;
-    configuration.loggedIn = !medic->disabled && !medic->code.isEmpty();
+    auto stored =
+        std::tie(configuration.user, configuration.autoLogin, configuration.loggedIn, m_model.medic);
+    const auto former =
+        std::tuple(configuration.user, configuration.autoLogin, configuration.loggedIn, m_model.medic);
+    const bool loggedIn = !medic->disabled && !medic->code.isEmpty();
+    const bool repeats = configuration.user == login.user && configuration.autoLogin == login.autoLogin
+        && configuration.loggedIn == loggedIn && m_model.medic && m_model.medic->medicId == medic->medicId;
+    stored = std::tuple(login.user, login.autoLogin, loggedIn, medic);
     m_model.saveLocalConfiguration();
+    if (!repeats && !m_model.writeOutstandingSaves()) {
+        stored = former;
+        return;
+    }
+    m_model.platform.credentials.setPassword(login.password);
     if (configuration.loggedIn)
         admit(*medic);
     else if (medic->disabled)
@@ -179,7 +197,7 @@ void AccountCalls::admit(const MedicVO &medic)
         stored->setProperties(medic);
         m_model.saveLocalMedics();
     }
-    m_model.platform.settings.setValue(Model::KEY_INITIAL_LOGIN, true);
+    m_model.keyValues.storeIfRoom(Model::KEY_INITIAL_LOGIN, true);
     WendrixUtils::resetScheduleMedicFilter();
     m_model.setLocalNotifications();
     emit m_model.eventChangeView({Model::CUSTOMER_VIEW});

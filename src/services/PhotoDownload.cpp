@@ -19,7 +19,7 @@ const QString refusedKey = u"refusedPhotos"_s;
 /// unnoted, and is passed over at a later run, once those before it are.
 constexpr qsizetype mostRefusedNoted = 1000;
 
-QHash<QString, QByteArray> readRefused(const KeyValueStore &store)
+QHash<QString, QByteArray> readRefused(const KeyValues &store)
 {
     QHash<QString, QByteArray> refused;
     for (const QString &line : store.value(refusedKey).toStringList()) {
@@ -29,14 +29,15 @@ QHash<QString, QByteArray> readRefused(const KeyValueStore &store)
     return refused;
 }
 
-void writeRefused(KeyValueStore &store, const QHash<QString, QByteArray> &refused)
+void writeRefused(KeyValues &store, const QHash<QString, QByteArray> &refused)
 {
     QStringList lines;
     for (auto each = refused.cbegin(); each != refused.cend(); ++each)
         lines << QString::fromLatin1(each.value()) + u' ' + each.key();
     lines.sort();
     if (lines != store.value(refusedKey).toStringList())
-        (void)store.setValue(refusedKey, lines);
+        // Should it fail, the next run takes each of them for refused the first time: one run later, no loss.
+        store.storeIfRoom(refusedKey, lines);
 }
 
 } // namespace
@@ -55,7 +56,7 @@ void PhotoDownload::loadImages(const RunToken &run, const Records<TreatmentImage
     m_done = std::move(done);
     m_outcome = Outcome::Complete;
     m_unreachable = false;
-    m_refusedBefore = readRefused(m_model.platform.settings);
+    m_refusedBefore = readRefused(m_model.keyValues);
     m_refusedNow.clear();
     m_passedOver.clear();
     loadNext();
@@ -151,7 +152,7 @@ void PhotoDownload::finish()
     if (!done)
         return;
     // Only the photos refused now are noted; the others came whole or no longer come.
-    writeRefused(m_model.platform.settings, std::exchange(m_refusedNow, {}));
+    writeRefused(m_model.keyValues, std::exchange(m_refusedNow, {}));
     m_passedOver.raise(m_model.alert, u"Bilder nicht übernommen"_s,
                        u"Diese Bilder kamen bei zwei Synchronisationen gleich beschädigt oder unvollständig "
                        "aus der Praxis und wurden nicht übernommen. Sie werden erst wieder geladen, wenn die "

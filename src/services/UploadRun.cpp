@@ -169,9 +169,14 @@ bool UploadRun::sendIfA(const std::shared_ptr<IWendrixItem> &head)
     if (!record)
         return false;
     const auto answered = [this, record](const amf::Value &answer) { takeAnswer(record, answer); };
-    // From here on the practice may hold the photo, whatever becomes of the answer.
-    if constexpr (std::is_same_v<T, TreatmentImageVO>)
-        m_model.sentPhotos.note(*record);
+    // From here on the practice may hold the photo, whatever becomes of the answer. A note that is not on the
+    // disk keeps the record here; the user has been told.
+    if constexpr (std::is_same_v<T, TreatmentImageVO>) {
+        if (!m_model.sentPhotos.note(*record)) {
+            stop();
+            return true;
+        }
+    }
     if constexpr (std::is_same_v<T, TreatmentAndPositionsVO>)
         m_openCall = m_calls.synchronizeTreatmentAndPositions(m_run, *record, answered, [this] { stop(); });
     else

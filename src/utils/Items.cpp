@@ -5,6 +5,8 @@
 #include "utils/Filters.h"
 #include "utils/PhotoFiles.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace WendrixUtils {
@@ -121,11 +123,25 @@ QString aabIdentitiesToList(const Records<PatientVO> &patients)
     return names.join(", "_L1);
 }
 
-void resetLocalData()
+bool resetLocalData()
 {
     Model *model = Model::getInstance();
+    // What a reset whose writes fail puts back, so that no later save writes the empty lists: a device that
+    // had been wiped only so would keep the photo files of the practice left before.
+    std::vector<std::function<void()>> putBack;
+    model->forEachList([&](auto &list) {
+        putBack.push_back([&list, records = list.source()]() mutable { list.setSource(std::move(records)); });
+    });
+    putBack.push_back(
+        [model, configuration = model->configuration, office = model->office, medic = model->medic] {
+            model->configuration = configuration;
+            model->office = office;
+            model->medic = medic;
+            // The failed write has rebuilt the reminders of the empty list.
+            model->setLocalNotifications();
+        });
+
     model->configuration = std::make_shared<ConfigurationVO>();
-    model->platform.credentials.removePassword();
     model->office.reset();
     model->medic.reset();
     model->setCurrentCustomer(nullptr);
@@ -133,12 +149,18 @@ void resetLocalData()
     model->setCurrentTreatment(nullptr);
     model->clearCollections();
     model->saveAllLocalData();
-    // The photo files go once no data file names them; until then a loss of power must keep both. After a
-    // failed write, the first start after the files are written takes them.
-    if (model->writeOutstandingSaves()) {
-        model->unsent.keepPhotoFiles({});
-        deleteAllPhotoFiles();
+    if (!model->writeOutstandingSaves()) {
+        for (const auto &each : putBack)
+            each();
+        return false;
     }
+    model->platform.credentials.removePassword();
+    // The photo files go once no data file names them; until then a loss of power must keep both. Every one
+    // goes, those kept on purpose too: a name that the store still holds after a failure names no file, and
+    // goes from the store with the next write of the data files.
+    (void)model->unsent.keepPhotoFiles({});
+    deleteAllPhotoFiles();
+    return true;
 }
 
 } // namespace WendrixUtils

@@ -72,7 +72,8 @@ QStringList aabIdentitiesToArray(const QString &identities);
 /// The names of the selected patients, as a treatment's `aabIdentity` holds them.
 QString aabIdentitiesToList(const Records<PatientVO> &patients);
 
-/// Wipes the device for a new registration. Only the key-value store stays.
-void resetLocalData();
+/// Wipes the device for a new registration. Only the key-value store stays. False when the empty data files
+/// could not be written: the user has been told, and the device is as it was, on the disk and in memory.
+[[nodiscard]] bool resetLocalData();
 
 } // namespace WendrixUtils

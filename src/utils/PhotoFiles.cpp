@@ -113,6 +113,8 @@ void clearUnnamedPhotoFiles(Model &model, bool mayBeNamedAside)
         else
             unnamed << name;
     }
+    // Names that do not reach the store stay kept for the run, and go before the next write of the data
+    // files, which a failure stops.
     if (mayBeNamedAside) {
         model.unsent.keepPhotoFiles(kept + unnamed);
         return;

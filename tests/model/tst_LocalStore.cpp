@@ -87,7 +87,7 @@ private slots:
     {
         QFETCH(bool, dies);
         QSet<QString> outcomes;
-        for (int n = 0, broken = true; broken; ++n) {
+        for (int n = 1, broken = true; broken; ++n) {
             CoreFixture core;
             FakeFileStorage &files = core.device.files;
             core.addCustomer(-5);
@@ -329,7 +329,7 @@ private slots:
         core.model->saveAllLocalData();
         core.settle();
 
-        WendrixUtils::resetLocalData();
+        QVERIFY(WendrixUtils::resetLocalData());
         QVERIFY(!core.model->currentCustomer());
         core.settle();
         core.restart();
@@ -350,7 +350,7 @@ private slots:
             core.device.files.files["Wendrix/b.jpg.tmp"] = "half a picture";
 
             core.device.power.cutAt(cut, quint32(cut));
-            WendrixUtils::resetLocalData();
+            (void)WendrixUtils::resetLocalData();
             core.settle();
             const bool cutShort = core.device.power.isCut();
             const auto photoFiles = [&] {

@@ -358,16 +358,24 @@ private slots:
         DiskFileStorage files(folder.filePath("new"));
         SettingsStore settings(files);
         QVERIFY(!settings.value("fontSize").isValid());
-        settings.setValue("fontSize", 3);
+        QVERIFY(settings.setValue("fontSize", 3));
         QCOMPARE(QSettings(folder.filePath("new/wendrix3"), QSettings::IniFormat).value("fontSize"), "3");
 
         // The names of unsent records wait there for the next start, in lines and with any character.
         const QString text =
             "Bilder:\n- Bild \"Wunde; am Huf\" = 12,34 € … [x]\n\nBitte wenden Sie sich an Ihre Praxis.";
-        settings.setValue("unsentRecords", text);
+        QVERIFY(settings.setValue("unsentRecords", text));
         QCOMPARE(SettingsStore(files).value("unsentRecords").toString(), text);
-        settings.setValue("unsentRecords", QString());
+        QVERIFY(settings.setValue("unsentRecords", QString()));
         QCOMPARE(SettingsStore(files).value("unsentRecords").toString(), QString());
+        QCOMPARE(SettingsStore(files).value("fontSize"), "3");
+
+        // On a full disk a value is said not to be stored, and the store keeps the one on the disk.
+        {
+            const FullDisk full;
+            QVERIFY(!settings.setValue("fontSize", 1));
+        }
+        QCOMPARE(settings.value("fontSize"), "3");
         QCOMPARE(SettingsStore(files).value("fontSize"), "3");
     }
 
@@ -409,7 +417,7 @@ private slots:
 
         const QTemporaryDir ours;
         DiskFileStorage ourFiles(ours.path());
-        SettingsStore(ourFiles).setValue("key", value);
+        QVERIFY(SettingsStore(ourFiles).setValue("key", value));
         const QVariant theyRead = QSettings(ours.filePath("wendrix3"), QSettings::IniFormat).value("key");
         QCOMPARE(theyRead.metaType(), asRead.metaType());
         QCOMPARE(theyRead, asRead);
@@ -451,7 +459,7 @@ private slots:
         DiskFileStorage files(folder.path());
         SettingsStore settings(files);
         QCOMPARE(settings.value("fontSize").toInt(), planted == "file" ? 2 : 0);
-        settings.setValue("fontSize", 3);
+        QVERIFY(settings.setValue("fontSize", 3));
         QCOMPARE(SettingsStore(files).value("fontSize").toInt(), 3);
         const QFileInfo aside(folder.filePath("wendrix3.damaged-2"));
         QCOMPARE(aside.exists() || aside.isSymLink(), setAside);

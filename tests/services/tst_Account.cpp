@@ -39,6 +39,54 @@ private slots:
         QCOMPARE(app.model->office->name, app.practice.office->name);
     }
 
+    /// What a registration and a login store opens the next start. On a full disk neither goes on: the user
+    /// is told once and stays where the same tap tries again, which works once there is room.
+    void registrationAndLoginGoOnOnlyOnceStored()
+    {
+        SyncFixture app;
+        const QString guid = app.practice.office->guid;
+        const QString password = app.server.settings().password;
+        app.device.files.diskFull = true;
+        app.services->registerOffice(guid);
+        QCOMPARE(app.takeAlertTitles(), QStringList{"Zugriffsfehler"});
+        QVERIFY(app.requestedViews.isEmpty() && !app.model->office && !app.model->busy.isBusy());
+
+        app.device.files.diskFull = false;
+        app.services->registerOffice(guid);
+        QCOMPARE(app.takeAlertTitles(), QStringList{"Sicherheitsabfrage erfolgreich"});
+        app.restart();
+        QCOMPARE(app.model->office->name, app.practice.office->name);
+        app.requestedViews.clear();
+
+        std::optional<bool> loggedIn;
+        const auto logIn = [&] {
+            loggedIn.reset();
+            app.services->loginMedic("anna", password, true, [&](bool answer) { loggedIn = answer; });
+            app.waitUntil([&] { return loggedIn.has_value(); });
+        };
+        app.device.files.diskFull = true;
+        logIn();
+        QCOMPARE(app.takeAlertTitles(), QStringList{"Zugriffsfehler"});
+        QVERIFY(!*loggedIn && !app.model->medic && !app.device.credentials.password());
+        QCOMPARE(app.requestedViews, QList<SystemEvent::ViewId>());
+
+        app.device.files.diskFull = false;
+        logIn();
+        QVERIFY(*loggedIn);
+        QCOMPARE(app.requestedViews, QList{Model::CUSTOMER_VIEW});
+        app.takeAlerts();
+        app.restart();
+        QVERIFY(app.model->configuration->loggedIn && app.model->configuration->user == "anna");
+        QVERIFY(app.synchronize());
+
+        // The login that the disk holds already, as a start repeats it, opens the app on a full disk too.
+        app.device.files.diskFull = true;
+        app.requestedViews.clear();
+        logIn();
+        QVERIFY(*loggedIn);
+        QCOMPARE(app.requestedViews, QList{Model::CUSTOMER_VIEW});
+    }
+
     // Every call names the practice by this key.
     void registrationRefusesAnOddPracticeKey_data()
     {

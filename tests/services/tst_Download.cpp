@@ -727,7 +727,7 @@ private slots:
         PhotoPractice app;
         app.services->uploadRun().synchronizeInitialData(true);
         app.waitForRequest(PracticeServer::photoDownload);
-        app.device.files.failAt(0);
+        app.device.files.failAt(1);
         QCOMPARE(app.takeAlertTitles(), QStringList{"Speicherfehler"});
         QCOMPARE(app.photoFiles(), QStringList{"Wendrix/b.jpg"});
         QVERIFY(!app.model->configuration->synchronizeImageDate.isValid());

@@ -217,7 +217,7 @@ private slots:
         CoreFixture app;
         app.addPhoto(1, 99, "a");
         app.addPhoto(2, 99, "b");
-        app.device.files.failAt(0);
+        app.device.files.failAt(1);
         Purge::removeEnteredBefore(*app.model, app.device.clock.now());
         QCOMPARE(app.describe(app.model->treatmentImages.source()), "1");
     }

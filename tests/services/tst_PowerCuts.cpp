@@ -1,9 +1,20 @@
 #include "platform/SettingsStore.h"
+#include "platform/desktop/DiskFileStorage.h"
 #include "support/SyncFixture.h"
 #include "utils/PhotoFiles.h"
 #include "views/camera/CameraView.h"
+#include "views/login/Account.h"
+#include "vo/Keys.h"
 
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -16,22 +27,25 @@ struct Farm : SyncFixture
     enum Step { Visit, Photo, Booking, Edit, Synchronisation, steps };
     static constexpr const char *stepNames[steps] = {"visit", "photo", "booking", "edit", "synchronisation"};
 
-    /// The settings lie on the device's disk, as the app keeps them.
-    Farm()
+    /// The settings lie on the device's disk, as the app keeps them: the fake one, or `disk` where given.
+    explicit Farm(FileStorage *disk = nullptr)
     {
-        device.keyValues = &m_settings.emplace(device.power);
+        device.disk = disk;
+        device.keyValues = &m_settings.emplace(storage());
         restart();
         logIn();
         synchronized = synchronize();
     }
 
     /// The steps of a day that were stored before the power went, which are all when it does not go.
-    QList<Step> work(int day)
+    /// `told`, given after each step, says whether the app told the user that it could not store it.
+    QList<Step> work(int day, const std::function<bool(Step)> &told = {})
     {
         m_day = QString::number(day);
         QList<Step> stored;
         for (int step = 0; step < steps && !device.power.isCut(); ++step) {
-            if (take(Step(step)) && !device.power.isCut())
+            const bool taken = take(Step(step)) && !device.power.isCut();
+            if (!(told && told(Step(step))) && taken)
                 stored << Step(step);
         }
         return stored;
@@ -55,8 +69,14 @@ struct Farm : SyncFixture
         services.reset();
         model.reset();
         device.power.powerOn();
-        m_settings.emplace(device.power);
+        m_settings.emplace(storage());
         restart();
+    }
+
+    FileStorage &storage() { return device.disk ? *device.disk : device.power; }
+    const FileStorage &storage() const
+    {
+        return device.disk ? *device.disk : static_cast<const FileStorage &>(device.power);
     }
 
     /// As the user takes one on the camera screen, of the treatment.
@@ -83,7 +103,7 @@ struct Farm : SyncFixture
             if (photo->description.startsWith("Wunde ") && !WendrixUtils::isShowablePhotoFile(*photo))
                 stray << "no file for " + photo->fileName();
         }
-        for (const QString &name : device.files.list("Wendrix")) {
+        for (const QString &name : storage().list("Wendrix")) {
             if (WendrixUtils::isPhotoFileName(name) && !named.contains(name))
                 stray << name;
         }
@@ -167,11 +187,166 @@ qsizetype countOf(const Records<T> &records, Test test)
     return std::count_if(records.begin(), records.end(), [&](const auto &record) { return test(*record); });
 }
 
+QStringList photoFilesOn(const FakeFileStorage &files)
+{
+    QStringList names = files.list("Wendrix");
+    names.removeIf([](const QString &name) { return !WendrixUtils::isPhotoFileName(name); });
+    names.sort();
+    return names;
+}
+
+bool isAccessFault(const QString &alert)
+{
+    return alert.startsWith("Zugriffsfehler:");
+}
+
+/// The data files' or settings' failure, or the camera screen's of its photo file.
+bool isStorageFault(const QString &alert)
+{
+    return isAccessFault(alert) || alert.startsWith("Fehler beim Speichern:");
+}
+
+/// A small disk of the process's own: a tmpfs in a mount namespace of the test's thread, which goes with the
+/// process however it ends. Only where the tests run as root.
+class SmallDisk
+{
+public:
+    static constexpr qint64 pageSize = 4096;
+
+    SmallDisk()
+    {
+        if (::geteuid() != 0 || !m_folder.isValid() || ::unshare(CLONE_NEWNS) != 0
+            || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return;
+        m_mounted = ::mount("tmpfs", qPrintable(path()), "tmpfs", 0, "size=8m,mode=0700") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(qPrintable(path()), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    QString path() const { return m_folder.path(); }
+
+    /// A file beside the app's folder takes all the room but about `room` bytes.
+    bool leaveRoom(qint64 room)
+    {
+        struct statvfs state = {};
+        if (::statvfs(qPrintable(path()), &state) != 0)
+            return false;
+        const qint64 free = qint64(state.f_bavail) * qint64(state.f_frsize);
+        QFile filler(path() + "/filler");
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+        const QByteArray page(pageSize, 'x');
+        for (qint64 written = 0; written + room < free; written += pageSize) {
+            if (filler.write(page) != pageSize)
+                break;
+        }
+        filler.close();
+        return true;
+    }
+
+    void makeRoom() { QFile::remove(path() + "/filler"); }
+
+private:
+    QTemporaryDir m_folder;
+    bool m_mounted = false;
+};
+
 } // namespace
 
 class TestPowerCuts : public QObject
 {
     Q_OBJECT
+
+    /// A day of work on a disk that fills up amid it and stays full until `makeRoom` has been called. Each
+    /// step that could not store what it was for says so, a synchronisation once; whatever was not said to
+    /// have failed is there at the start after room was made, and the next synchronisation brings the day to
+    /// the practice once, every photo with its file. Adds the steps that said so to `failedSteps`.
+    static void workOnAFillingDisk(Farm &farm, int day, const std::function<void()> &makeRoom,
+                                   int *failedSteps = nullptr)
+    {
+        QStringList alerts;
+        int toldSteps = 0;
+        bool toldOnce = true;
+        const QList<Farm::Step> stored = farm.work(day, [&](Farm::Step step) {
+            const QStringList told = farm.takeAlerts();
+            alerts << told;
+            // The camera screen writes when it opens and when it stores: two taps, each told.
+            toldOnce &=
+                step != Farm::Synchronisation || std::count_if(told.begin(), told.end(), isAccessFault) <= 1;
+            toldSteps += !told.isEmpty();
+            return !told.isEmpty();
+        });
+        if (failedSteps)
+            *failedSteps += toldSteps;
+        const auto has = [&](Farm::Step step) { return stored.contains(step); };
+        const QString where = QString("Disk filled up on day %1, after the %2 was stored: %3")
+                                  .arg(day)
+                                  .arg(stored.isEmpty() ? "start" : Farm::stepNames[stored.back()])
+                                  .arg(alerts.join(", "));
+        // Every step is stored, or says that it could not store, and nothing else; a synchronisation once.
+        QVERIFY2(stored.size() + toldSteps == Farm::steps && toldOnce
+                     && std::all_of(alerts.begin(), alerts.end(), isStorageFault),
+                 qPrintable(where));
+
+        // The settings are read anew, as at any start.
+        makeRoom();
+        farm.powerOnAndRestart();
+        QVERIFY2(farm.takeAlerts().isEmpty(), qPrintable(where));
+        QVERIFY2(farm.strayPhotoFiles().isEmpty(), qPrintable(where));
+        const Practice &practice = farm.practice;
+        const auto customers = [&](const auto &records) {
+            return countOf(records, [&](auto &each) { return each.name == farm.customerName(); });
+        };
+        const auto photos = [&](const auto &records) {
+            return countOf(records,
+                           [&](auto &each) { return each.description == farm.photoName() && !each.deleted; });
+        };
+        const auto bookings = [&](const auto &records) {
+            return countOf(records, [&](auto &each) { return each.amount == farm.amount(); });
+        };
+        const qsizetype customersKept = customers(farm.model->customers.source());
+        const qsizetype photosKept = photos(farm.model->treatmentImages.source());
+        // A booking leaves the device once the practice has it, which knows it again if it comes twice.
+        QVERIFY2(bookings(farm.model->cash.source()) <= 1 && bookings(practice.cash) <= 1, qPrintable(where));
+        const qsizetype bookingsKept = bookings(farm.model->cash.source()) || bookings(practice.cash);
+        QVERIFY2(customersKept <= 1 && customersKept >= has(Farm::Visit), qPrintable(where));
+        QVERIFY2(photosKept <= 1 && photosKept >= has(Farm::Photo), qPrintable(where));
+        QVERIFY2(bookingsKept >= has(Farm::Booking), qPrintable(where));
+        QVERIFY2(!has(Farm::Edit) || farm.customer()->mobile == "0171 " + QString::number(day),
+                 qPrintable(where));
+        // A synchronisation said to be done has left nothing to send, and its keys and dates on the disk.
+        QVERIFY2(!has(Farm::Synchronisation) || farm.pendingEntries() == 0, qPrintable(where));
+
+        // Every other day the user deletes the photo that is still to be sent, as the photo viewer lets
+        // one: it leaves the practice too, if the practice has it.
+        const auto &allPhotos = farm.model->treatmentImages.source();
+        const auto unsent = std::find_if(allPhotos.begin(), allPhotos.end(), [&](const auto &each) {
+            return each->description == farm.photoName() && Keys::isTemporaryKey(each->imageId);
+        });
+        qsizetype photosLeft = photosKept;
+        if (day % 2 && unsent != allPhotos.end()) {
+            (*unsent)->removeItem();
+            farm.run();
+            photosLeft = photos(farm.model->treatmentImages.source());
+        }
+
+        QVERIFY2(farm.synchronize(), qPrintable(where + ": " + farm.takeAlerts().join(", ")));
+        QVERIFY2(farm.pendingEntries() == 0, qPrintable(where));
+        QVERIFY2(farm.strayPhotoFiles().isEmpty(), qPrintable(where));
+        QVERIFY2(customers(practice.customers) == customersKept, qPrintable(where));
+        QVERIFY2(photos(practice.treatmentImages) == photosLeft, qPrintable(where));
+        for (const auto &photo : practice.treatmentImages) {
+            QVERIFY2(photo->deleted || !practice.photoFiles.value(photo->fileName()).isEmpty(),
+                     qPrintable(where));
+        }
+        QVERIFY2(bookings(practice.cash) == bookingsKept, qPrintable(where));
+    }
 
 private slots:
     /// Day after day, the power goes amid each step of the storage in turn. Whatever was stored before
@@ -314,6 +489,142 @@ private slots:
                      qPrintable(where));
         }
         QVERIFY(operations > 20);
+    }
+
+    /// Day after day, the disk fills up amid each step of the storage in turn.
+    void dayOfWorkOnADiskThatFillsAtEveryStep()
+    {
+        Farm farm;
+        QVERIFY(farm.synchronized);
+        const int before = farm.device.files.operations();
+        QCOMPARE(farm.work(0).size(), Farm::steps);
+        const int operations = farm.device.files.operations() - before;
+        QVERIFY(operations > 50);
+        for (int day = 1; day <= operations && !QTest::currentTestFailed(); ++day) {
+            farm.device.files.fillAt(day);
+            workOnAFillingDisk(farm, day, [&] {
+                QVERIFY(farm.device.files.diskFull);
+                farm.device.files.diskFull = false;
+            });
+        }
+    }
+
+    /// Day after day, on a small disk of its own, a file takes all the room but a seeded number of bytes,
+    /// so that the disk fills up at a step of the day that the seed chooses. Where the tests do not run as
+    /// root, the fake disk above stands in for it.
+    void dayOfWorkOnASmallDiskThatFillsUp()
+    {
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP("A disk of its own needs root and a mount namespace");
+        DiskFileStorage files(disk.path() + "/app");
+        Farm farm(&files);
+        QVERIFY(farm.synchronized);
+        QRandomGenerator seeds(11);
+        int failedSteps = 0;
+        for (int day = 1; day <= 60 && !QTest::currentTestFailed(); ++day) {
+            QVERIFY(disk.leaveRoom(seeds.bounded(SmallDisk::pageSize * 48)));
+            workOnAFillingDisk(
+                farm, day, [&] { disk.makeRoom(); }, &failedSteps);
+        }
+        // The seeds fill the disk amid some days and leave room for others.
+        QVERIFY2(failedSteps > 20 && failedSteps < 60 * Farm::steps - 20,
+                 qPrintable(QString::number(failedSteps)));
+    }
+
+    void photoWhoseNoteCannotBeStoredStaysOnTheDevice_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("kept") << false;
+        QTest::newRow("deleted in the photo viewer") << true;
+    }
+
+    /// The disk is full when the note that a photo's record is about to leave would be written. The record
+    /// stays on the device, and the user is told once. After a start with room, the photo goes with its
+    /// file, or, deleted, leaves the device without the practice ever holding it.
+    void photoWhoseNoteCannotBeStoredStaysOnTheDevice()
+    {
+        QFETCH(bool, deleted);
+        Farm farm;
+        QCOMPARE(farm.work(1).size(), Farm::steps);
+        const auto treatment =
+            farm.model->treatments.where(&TreatmentVO::customerId, farm.customer()->customerId).front();
+        farm.takePhoto(treatment, "Nachschau");
+        QCOMPARE(farm.takeAlerts(), QStringList());
+        const auto inPractice = [&] {
+            return countOf(farm.practice.treatmentImages,
+                           [](const TreatmentImageVO &each) { return each.description == "Nachschau"; });
+        };
+
+        farm.device.files.diskFull = true;
+        QVERIFY(!farm.synchronize());
+        QCOMPARE(farm.takeAlertTitles(), QStringList{"Zugriffsfehler"});
+        QCOMPARE(inPractice(), 0);
+
+        farm.device.files.diskFull = false;
+        farm.restart();
+        QCOMPARE(farm.takeAlerts(), QStringList());
+        const auto photo = farm.model->treatmentImages.source().back();
+        QCOMPARE(photo->description, "Nachschau");
+        if (deleted) {
+            // As the photo viewer deletes it.
+            photo->removeItem();
+            farm.run();
+            QVERIFY(!farm.model->treatmentImages.find(photo->imageId));
+        }
+        for (int run = 0; run < 2; ++run) {
+            QVERIFY(farm.synchronize());
+            QCOMPARE(farm.takeAlerts(), QStringList());
+            QCOMPARE(inPractice(), deleted ? 0 : 1);
+            QCOMPARE(farm.practice.photoFiles.contains(photo->fileName()), !deleted);
+            QCOMPARE(farm.pendingEntries(), 0);
+            farm.restart();
+        }
+    }
+
+    /// A new registration on a full disk is said to have failed and leaves the device as it was, the photo
+    /// files kept on purpose and their names included, also once room is made and the app goes on. With
+    /// room, the next one leaves no photo of the practice left before.
+    void resetThatCannotBeWrittenLeavesTheDeviceAsItWas()
+    {
+        Farm farm;
+        QCOMPARE(farm.work(1).size(), Farm::steps);
+        // A photo kept on purpose: its treatment went in the practice before it was sent.
+        const auto treatment = farm.practice.treatments.back();
+        farm.takePhoto(farm.model->treatments.find(treatment->treatmentId), "Unterwegs");
+        treatment->deleted = true;
+        farm.server.touch(*treatment);
+        QVERIFY(farm.synchronize(SyncFixture::Photos::No));
+        QCOMPARE(farm.takeAlertTitles(), QStringList{"Nicht gesendete Daten"});
+        QCOMPARE(farm.work(2).size(), Farm::steps);
+        const QStringList kept = farm.model->unsent.keptPhotoFiles();
+        const QStringList photoFiles = photoFilesOn(farm.device.files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(photoFiles.size(), 2);
+
+        farm.device.files.diskFull = true;
+        Account::registerAnew([] {});
+        QCOMPARE(farm.answer(true), "Neu registrieren");
+        QCOMPARE(farm.takeAlertTitles(), QStringList{"Zugriffsfehler"});
+        farm.device.files.diskFull = false;
+        farm.run();
+        QVERIFY(farm.customer() && farm.device.credentials.password());
+        for (int start = 0; start < 2; ++start) {
+            QCOMPARE(photoFilesOn(farm.device.files), photoFiles);
+            QCOMPARE(farm.model->unsent.keptPhotoFiles(), kept);
+            QVERIFY(farm.customer());
+            QVERIFY(farm.synchronize());
+            QCOMPARE(farm.takeAlerts(), QStringList());
+            farm.restart();
+        }
+
+        Account::registerAnew([] {});
+        QCOMPARE(farm.answer(true), "Neu registrieren");
+        QCOMPARE(farm.takeAlerts(), QStringList());
+        farm.restart();
+        QCOMPARE(photoFilesOn(farm.device.files), QStringList());
+        QCOMPARE(farm.model->unsent.keptPhotoFiles(), QStringList());
+        QVERIFY(farm.model->customers.source().empty() && !farm.device.credentials.password());
     }
 };
 

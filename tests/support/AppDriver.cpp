@@ -50,7 +50,8 @@ AppDriver::AppDriver(const AppSetup &setup)
     m_device.device.resolution = setup.screen;
     m_device.device.density = setup.density;
     m_windowScale = setup.windowScale;
-    SettingsStore(m_files).setValue(Model::KEY_FONT_SIZE, setup.fontSize);
+    if (!SettingsStore(m_files).setValue(Model::KEY_FONT_SIZE, setup.fontSize))
+        qFatal("The font size could not be stored");
     if (!m_server.listen())
         qFatal("%s", qPrintable(m_server.errorString()));
     QObject::connect(&m_server, &PracticeServer::requestReceived, &m_server,

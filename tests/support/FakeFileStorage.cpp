@@ -64,7 +64,8 @@ bool FakeFileStorage::syncFolder(const QString &)
 
 void FakeFileStorage::failAt(int n)
 {
-    m_breakAt = m_operations + n;
+    Q_ASSERT(n >= 1);
+    m_breakAt = m_operations + n - 1;
     m_dies = false;
 }
 
@@ -74,9 +75,19 @@ void FakeFileStorage::dieAt(int n)
     m_dies = true;
 }
 
+void FakeFileStorage::fillAt(int n)
+{
+    Q_ASSERT(n >= 1);
+    m_fillAt = m_operations + n - 1;
+}
+
 FakeFileStorage::Outcome FakeFileStorage::nextOperation()
 {
     const int operation = m_operations++;
+    if (operation == m_fillAt) {
+        diskFull = true;
+        m_fillAt.reset();
+    }
     if (operation == m_breakAt)
         return Outcome::Fails;
     return m_dies && hasBroken() ? Outcome::Dead : Outcome::Works;

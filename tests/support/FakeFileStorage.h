@@ -20,11 +20,16 @@ public:
     bool remove(const QString &path) override;
     bool syncFolder(const QString &folder) override;
 
-    /// The n-th changing operation from now on fails, counted from 0. A failing write leaves half its bytes.
+    /// The n-th changing operation from now on fails, counted from 1 as PowerCutStorage::cutAt() counts. A
+    /// failing write leaves half its bytes.
     void failAt(int n);
 
     /// As failAt(), and no later operation has any effect either, as if the process had been killed.
     void dieAt(int n);
+
+    /// From the n-th changing operation from now on, counted from 1, the disk is full (`diskFull`) until the
+    /// test makes room again.
+    void fillAt(int n);
 
     /// Whether the operation named by failAt() or dieAt() has been reached.
     bool hasBroken() const { return m_breakAt && m_operations > *m_breakAt; }
@@ -34,13 +39,15 @@ public:
     /// What stands at a name and is no file of its own: a link, a folder, a pipe.
     QSet<QString> others;
     QStringList writtenPaths;
-    bool diskFull = false; ///< Every write fails.
+    bool diskFull = false;                          ///< Every write fails.
+    int operations() const { return m_operations; } ///< The changing operations so far.
 
 private:
     enum class Outcome { Works, Fails, Dead };
     Outcome nextOperation();
 
     std::optional<int> m_breakAt;
+    std::optional<int> m_fillAt;
     bool m_dies = false;
     int m_operations = 0;
 };

@@ -12,7 +12,11 @@ class FakeKeyValueStore : public KeyValueStore
 {
 public:
     QVariant value(const QString &key) const override { return values.value(key); }
-    void setValue(const QString &key, const QVariant &value) override { values.insert(key, value); }
+    bool setValue(const QString &key, const QVariant &value) override
+    {
+        values.insert(key, value);
+        return true;
+    }
 
     QVariantMap values;
 };

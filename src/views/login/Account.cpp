@@ -79,7 +79,15 @@ void logInOffline(const QString &user, const QString &password, bool autoLogin)
     } else if (lacksMedicCode()) {
         LoginMessages::noMedicAssigned();
     } else if (hasStoredLogin() && name == stored.user && password.trimmed() == storedPassword()) {
+        // As an online login, it goes on once the next start can rely on it; else the user has been told.
+        const auto former = std::tuple(stored.autoLogin, stored.loggedIn);
         stored.autoLogin = autoLogin;
+        stored.loggedIn = true;
+        model().saveLocalConfiguration();
+        if (!model().writeOutstandingSaves()) {
+            std::tie(stored.autoLogin, stored.loggedIn) = former;
+            return;
+        }
         setLoggedIn(true);
         emit model().eventChangeView({Model::CUSTOMER_VIEW});
     } else {
@@ -121,10 +129,10 @@ void registerAnew(std::function<void()> done)
         u"Neu registrieren"_s,
         u"Möchten Sie sich wirklich neu registrieren? Bei einer neuen Registrierung werden alle Daten auf Ihrem Gerät gelöscht!"_s,
         Alert::Button::Red, [done = std::move(done)](bool confirmed) {
-            if (!confirmed)
+            // A reset that could not write leaves everything as it was, and has said so.
+            if (!confirmed || !WendrixUtils::resetLocalData())
                 return;
             emit model().eventChangeView({Model::REGISTER_VIEW});
-            WendrixUtils::resetLocalData();
             done();
         });
 }
