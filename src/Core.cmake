@@ -22,7 +22,7 @@ wendrix_add_library(wendrix_core
         model/NamedRecords.cpp model/NamedRecords.h
         model/Placeholders.cpp model/Placeholders.h
         model/Reminders.cpp model/Reminders.h
-        model/SentPhotos.cpp model/SentPhotos.h
+        model/SentRecords.cpp model/SentRecords.h
         model/TemporaryKeys.h
         model/UnsentRecords.cpp model/UnsentRecords.h
         utils/ChargeReverseUtil.cpp utils/ChargeReverseUtil.h

@@ -7,7 +7,7 @@
 #include "model/DeviceMetrics.h"
 #include "model/LocalStore.h"
 #include "model/Reminders.h"
-#include "model/SentPhotos.h"
+#include "model/SentRecords.h"
 #include "model/TemporaryKeys.h"
 #include "model/UnsentRecords.h"
 #include "platform/Platform.h"
@@ -142,7 +142,7 @@ public:
     LocalStore store{*this};
     TemporaryKeys temporaryKeys;
     UnsentRecords unsent{platform.settings};
-    SentPhotos sentPhotos{platform.settings};
+    SentRecords sentRecords{platform.settings};
 
     std::shared_ptr<ConfigurationVO> configuration; ///< Never null.
     std::shared_ptr<OfficeVO> office;

@@ -46,7 +46,7 @@ void UploadRun::synchronizeInitialData(bool withPhotos)
     m_heldBack.clear();
     m_model.tempSynchronizeDate = {};
     WendrixUtils::getSynchronizeData();
-    m_model.sentPhotos.keepOnlyThoseOf(m_model.treatmentImages);
+    m_model.sentRecords.keepOnlyThoseOf(m_model);
     m_openCall = m_calls.getSynchronizeDate(
         m_run, [this](Instant serverTime) { takeServerTime(serverTime); }, [this] { stop(); });
 }
@@ -169,9 +169,8 @@ bool UploadRun::sendIfA(const std::shared_ptr<IWendrixItem> &head)
     if (!record)
         return false;
     const auto answered = [this, record](const amf::Value &answer) { takeAnswer(record, answer); };
-    // From here on the practice may hold the photo, whatever becomes of the answer.
-    if constexpr (std::is_same_v<T, TreatmentImageVO>)
-        m_model.sentPhotos.note(*record);
+    // From here on the practice may hold the record, whatever becomes of the answer.
+    m_model.sentRecords.note(*record);
     if constexpr (std::is_same_v<T, TreatmentAndPositionsVO>)
         m_openCall = m_calls.synchronizeTreatmentAndPositions(m_run, *record, answered, [this] { stop(); });
     else
