@@ -36,7 +36,8 @@ public:
         return !identity.isEmpty() && m_identities.contains(identity);
     }
 
-    /// Forgets the records that have taken their key or left the device since.
+    /// Forgets the records that have taken their key or left the device since. Called once the data files
+    /// say so too.
     void keepOnlyThoseOf(const Model &model);
 
 private:

@@ -46,7 +46,6 @@ void UploadRun::synchronizeInitialData(bool withPhotos)
     m_heldBack.clear();
     m_model.tempSynchronizeDate = {};
     WendrixUtils::getSynchronizeData();
-    m_model.sentRecords.keepOnlyThoseOf(m_model);
     m_openCall = m_calls.getSynchronizeDate(
         m_run, [this](Instant serverTime) { takeServerTime(serverTime); }, [this] { stop(); });
 }
@@ -97,7 +96,11 @@ bool UploadRun::storeIdentifiers()
         m_model.saveLocalTreatmentPositions();
     if (schedulesChanged)
         m_model.saveLocalSchedules();
-    return m_model.writeOutstandingSaves();
+    if (!m_model.writeOutstandingSaves())
+        return false;
+    // Only now do the data files hold the keys that the last run's answers gave.
+    m_model.sentRecords.keepOnlyThoseOf(m_model);
+    return true;
 }
 
 void UploadRun::sendHead()
