@@ -24,7 +24,7 @@ wendrix_add_library(wendrix_core
         model/Placeholders.cpp model/Placeholders.h
         model/Referrers.cpp model/Referrers.h
         model/Reminders.cpp model/Reminders.h
-        model/SentPhotos.cpp model/SentPhotos.h
+        model/SentRecords.cpp model/SentRecords.h
         model/TemporaryKeys.h
         model/UnsentRecords.cpp model/UnsentRecords.h
         utils/ChargeReverseUtil.cpp utils/ChargeReverseUtil.h

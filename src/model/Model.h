@@ -8,7 +8,7 @@
 #include "model/KeyValues.h"
 #include "model/LocalStore.h"
 #include "model/Reminders.h"
-#include "model/SentPhotos.h"
+#include "model/SentRecords.h"
 #include "model/TemporaryKeys.h"
 #include "model/UnsentRecords.h"
 #include "platform/Platform.h"
@@ -144,7 +144,7 @@ public:
     KeyValues keyValues{platform.settings, store};
     TemporaryKeys temporaryKeys;
     UnsentRecords unsent{keyValues};
-    SentPhotos sentPhotos{keyValues};
+    SentRecords sentRecords{keyValues};
 
     std::shared_ptr<ConfigurationVO> configuration; ///< Never null.
     std::shared_ptr<OfficeVO> office;

@@ -202,8 +202,10 @@ bool SettingsStore::setValue(const QString &key, const QVariant &value)
     QVariantMap values = m_values;
     values.insert(key, value);
     // A failed write leaves the old file, and the values stay as it holds them: whoever relies on the value
-    // is told that it is not there.
-    if (!m_files.replace(QLatin1StringView(fileName), compose(values)))
+    // is told that it is not there. A file longer than a start reads would be set aside there, all values
+    // with it.
+    const QByteArray content = compose(values);
+    if (content.size() > largestFile || !m_files.replace(QLatin1StringView(fileName), content))
         return false;
     m_values = std::move(values);
     return true;

@@ -20,7 +20,8 @@ public:
 
     QVariant value(const QString &key) const override;
     /// A key is letters, digits, "_", "-" and ".". A value is a list of texts, a truth value, or anything
-    /// that turns into a text.
+    /// that turns into a text. False when the file could not be written, or would hold more than a start
+    /// reads.
     [[nodiscard]] bool setValue(const QString &key, const QVariant &value) override;
 
     /// The values in the file's content, and the content for the values.

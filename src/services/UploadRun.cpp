@@ -46,7 +46,6 @@ void UploadRun::synchronizeInitialData(bool withPhotos)
     m_heldBack.clear();
     m_model.tempSynchronizeDate = {};
     WendrixUtils::getSynchronizeData();
-    m_model.sentPhotos.keepOnlyThoseOf(m_model.treatmentImages);
     m_openCall = m_calls.getSynchronizeDate(
         m_run, [this](Instant serverTime) { takeServerTime(serverTime); }, [this] { stop(); });
 }
@@ -97,7 +96,11 @@ bool UploadRun::storeIdentifiers()
         m_model.saveLocalTreatmentPositions();
     if (schedulesChanged)
         m_model.saveLocalSchedules();
-    return m_model.writeOutstandingSaves();
+    if (!m_model.writeOutstandingSaves())
+        return false;
+    // Only now do the data files hold the keys that the last run's answers gave.
+    m_model.sentRecords.keepOnlyThoseOf(m_model);
+    return true;
 }
 
 void UploadRun::sendHead()
@@ -169,13 +172,11 @@ bool UploadRun::sendIfA(const std::shared_ptr<IWendrixItem> &head)
     if (!record)
         return false;
     const auto answered = [this, record](const amf::Value &answer) { takeAnswer(record, answer); };
-    // From here on the practice may hold the photo, whatever becomes of the answer. A note that is not on the
-    // disk keeps the record here; the user has been told.
-    if constexpr (std::is_same_v<T, TreatmentImageVO>) {
-        if (!m_model.sentPhotos.note(*record)) {
-            stop();
-            return true;
-        }
+    // From here on the practice may hold the record, whatever becomes of the answer. A note that is not on
+    // the disk keeps the record here; the user has been told.
+    if (!m_model.sentRecords.note(*record)) {
+        stop();
+        return true;
     }
     if constexpr (std::is_same_v<T, TreatmentAndPositionsVO>)
         m_openCall = m_calls.synchronizeTreatmentAndPositions(m_run, *record, answered, [this] { stop(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collections/RecordList.h"
+#include "model/Model.h"
 #include "vo/Keys.h"
 #include "vo/WendrixItem.h"
 
@@ -19,10 +20,12 @@ bool takesKey(const RecordList<T> &list, const T &item, double newKey)
     return item.pkId() < 0 && Keys::isServerKey(newKey) && !list.find(newKey);
 }
 
-/// Whether a deleted record goes at once instead of waiting, flagged, for the upload.
-inline bool leavesAtOnce(const IWendrixItem &item, Force force)
+/// Whether a deleted record goes at once instead of waiting, flagged, for the upload. One that the practice
+/// may hold, by its key or since its request has left under its temporary key, waits.
+template <class T>
+bool leavesAtOnce(const T &item, Force force)
 {
-    return item.pkId() < 0 || force == Force::Yes;
+    return force == Force::Yes || (item.pkId() < 0 && !Model::getInstance()->sentRecords.holds(item));
 }
 
 /// The list may hold the last reference: the caller must not use `item` afterwards.

@@ -15,13 +15,6 @@ void TreatmentImageVO::updatePkId(double newKey)
 void TreatmentImageVO::removeItem(Force force)
 {
     Model *model = Model::getInstance();
-    // One whose record may be in the practice already waits, flagged, for its deletion to go there as one
-    // that the server knows by its key does.
-    if (force == Force::No && model->sentPhotos.holds(*this)) {
-        setDeleted(true);
-        model->saveLocalTreatmentImages();
-        return;
-    }
     // A photo that the device has not sent cannot be taken again: a deletion in the practice keeps its file.
     const bool keepsFile = model->unsent.noteRemoval(*this);
     if (Cascade::leavesAtOnce(*this, force) && !keepsFile && model->treatmentImages.find(imageId))

@@ -377,6 +377,13 @@ private slots:
         }
         QCOMPARE(settings.value("fontSize"), "3");
         QCOMPARE(SettingsStore(files).value("fontSize"), "3");
+
+        // Nor is a value that would make the file longer than a start reads: it would set the whole file
+        // aside.
+        QVERIFY(!settings.setValue("unsentRecords", QString(1 << 20, u'x')));
+        QVERIFY(settings.setValue("unsentRecords", QString(1000, u'x')));
+        QCOMPARE(SettingsStore(files).value("fontSize"), "3");
+        QCOMPARE(SettingsStore(files).value("unsentRecords").toString().size(), 1000);
     }
 
     void settingsAreWrittenAndReadAsQSettingsDoes_data()

@@ -1015,6 +1015,78 @@ private slots:
         }
     }
 
+    void deletionOfARecordWhoseAnswerWasLost_data()
+    {
+        QTest::addColumn<int>("cutAt");
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QString>("onDevice");
+        QTest::addColumn<QString>("inPractice");
+        QTest::newRow("customer") << int(FarmVisit::Customer) << "customer"
+                                  << ""
+                                  << "1x";
+        QTest::newRow("patient") << int(FarmVisit::Patient) << "patient"
+                                 << ""
+                                 << "1x";
+        QTest::newRow("treatment") << int(FarmVisit::Bundle) << "treatment"
+                                   << ""
+                                   << "1x";
+        QTest::newRow("position") << int(FarmVisit::Bundle) << "position"
+                                  << "1"
+                                  << "1 2x";
+        QTest::newRow("appointment") << int(FarmVisit::Appointment) << "appointment"
+                                     << ""
+                                     << "1x";
+    }
+
+    /// A record whose upload the practice has stored, but whose answer the device never heard, keeps its
+    /// temporary key. Deleted then, it must still leave the practice, and no download may bring it back.
+    void deletionOfARecordWhoseAnswerWasLost()
+    {
+        QFETCH(int, cutAt);
+        QFETCH(QString, deleted);
+        QFETCH(QString, onDevice);
+        QFETCH(QString, inPractice);
+        FarmVisit app;
+        app.server.script().atRequest(cutAt, Reaction::storeThenClose());
+        QVERIFY(!app.synchronize());
+        QCOMPARE(app.takeAlerts().size(), 1);
+        app.restart();
+
+        const auto recordsOf = [&](auto &lists, auto records) {
+            if (deleted == "customer")
+                return CoreFixture::describe(records(lists.customers));
+            if (deleted == "patient")
+                return CoreFixture::describe(records(lists.patients));
+            if (deleted == "treatment")
+                return CoreFixture::describe(records(lists.treatments));
+            if (deleted == "position")
+                return CoreFixture::describe(records(lists.treatmentPositions));
+            return CoreFixture::describe(records(lists.schedules));
+        };
+        // As the screens delete them.
+        Model &model = *app.model;
+        if (deleted == "customer")
+            model.customers.source().front()->removeItem();
+        else if (deleted == "patient")
+            model.patients.source().front()->removeItem();
+        else if (deleted == "treatment")
+            model.treatments.source().front()->removeItem();
+        else if (deleted == "position")
+            model.treatmentPositions.source().back()->removeItem();
+        else
+            model.schedules.source().front()->removeItem();
+        app.run();
+
+        for (int run = 0; run < 2; ++run) {
+            QVERIFY(app.synchronize());
+            QCOMPARE(app.takeAlerts(), QStringList());
+            QCOMPARE(recordsOf(*app.model, SyncFixture::deviceRecords), onDevice);
+            QCOMPARE(recordsOf(app.practice, SyncFixture::serverRecords), inPractice);
+            QCOMPARE(app.pendingEntries(), 0);
+            app.restart();
+        }
+    }
+
     void deletedPhotoWithoutItsFileReachesThePractice_data()
     {
         QTest::addColumn<QString>("deleted");

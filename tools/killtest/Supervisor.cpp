@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
@@ -33,26 +34,59 @@ QMultiHash<QString, const T *> byName(const Records<T> &records, QString T::*nam
     return named;
 }
 
+bool isOfAVisit(const QString &name)
+{
+    return name.startsWith(u"Besuch "_s);
+}
+
+bool isAtLeast(const QString &text, const QString &edit)
+{
+    return ChangeLines::rankOf(text) >= ChangeLines::rankOf(edit);
+}
+
 /// The records of the device or of the server, by the name of their visit.
 struct Visits
 {
-    /// Each record once, and each pointing at the others of the same visit.
-    void checkWhole(const QString &name) const
+    /// Each record once, and each pointing at the others of the same visit, but those deleted: a deletion
+    /// begun may have been stored, and one stored leaves the record gone, or flagged until it has been sent.
+    /// An edit stored is there, or a later one of that record.
+    void checkWhole(const QString &name, const Changes &changes) const
     {
-        const auto only = [&](const auto &records) -> const auto &
+        const auto only = [&](const auto &records, const QString &key) -> const auto &
         {
-            require(records.count(name) == 1,
-                    QString("%1 has a record %2 times.").arg(name).arg(records.count(name)));
-            return *records.value(name);
+            require(records.count(key) == 1,
+                    QString("%1 has a record %2 times.").arg(key).arg(records.count(key)));
+            return *records.value(key);
         };
-        const double customerId = only(customers).customerId;
-        const TreatmentVO &treatment = only(treatments);
-        only(appointments);
-        require(only(patients).customerId == customerId && treatment.customerId == customerId
-                    && treatment.patientId == only(patients).patientId
-                    && only(positions).treatmentId == treatment.treatmentId
-                    && only(photos).treatmentId == treatment.treatmentId,
+        const auto maybe = [&](const auto &records, const QString &key, bool mayBeGone) {
+            if (!mayBeGone)
+                return &only(records, key);
+            require(records.count(key) <= 1,
+                    QString("%1 has a record %2 times.").arg(key).arg(records.count(key)));
+            return records.value(key);
+        };
+        const CustomerVO &customer = only(customers, name);
+        const PatientVO &patient = only(patients, name);
+        const TreatmentVO &treatment = only(treatments, name);
+        const TreatmentPositionVO &position = only(positions, name);
+        only(appointments, name);
+        const TreatmentPositionVO *second =
+            maybe(positions, ChangeLines::secondPosition(name), changes.deletingPositions.contains(name));
+        const TreatmentImageVO *photo = maybe(photos, name, changes.deletingPhotos.contains(name));
+        require(patient.customerId == customer.customerId && treatment.customerId == customer.customerId
+                    && treatment.patientId == patient.patientId
+                    && position.treatmentId == treatment.treatmentId
+                    && (!second || second->treatmentId == treatment.treatmentId)
+                    && (!photo || photo->treatmentId == treatment.treatmentId),
                 name + " has a record that points at the wrong parent.");
+        require(!changes.deletedPositions.contains(name) || !second || second->deleted,
+                name + " has its deleted position back.");
+        require(!changes.deletedPhotos.contains(name) || !photo || photo->deleted,
+                name + " has its deleted photo back.");
+        require(isAtLeast(customer.memo, changes.memos.value(name)),
+                name + " has lost the edit of its customer: " + customer.memo);
+        require(isAtLeast(position.description, changes.positionTexts.value(name)),
+                name + " has lost the edit of its position: " + position.description);
     }
 
     /// No record of a visit twice, whether or not the visit was saved.
@@ -60,7 +94,7 @@ struct Visits
     {
         const auto once = [](const auto &records) {
             for (const QString &name : records.uniqueKeys()) {
-                require(!name.startsWith("Besuch ") || records.count(name) == 1,
+                require(!isOfAVisit(name) || records.count(name) == 1,
                         QString("%1 has a record %2 times.").arg(name).arg(records.count(name)));
             }
         };
@@ -104,6 +138,38 @@ bool allHaveTheirParent(const RecordList<Child> &children, double Child::*refere
     });
 }
 
+template <class T>
+const T *withKey(const Records<T> &records, double key)
+{
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [key](const auto &record) { return record->pkId() == key; });
+    return found == records.end() ? nullptr : found->get();
+}
+
+/// Of one kind, by `name`: what the practice holds and has not deleted, the device holds too, so that a
+/// deletion that the device has let go of has reached the practice. And a record that waits for no upload
+/// is in the practice under its key, with the text of `edited` that the device holds: its mark is not lost.
+template <class T>
+void checkAgrees(const Records<T> &practice, const RecordList<T> &device, QString T::*name,
+                 QString T::*edited)
+{
+    const auto onDevice = byName(device.source(), name);
+    for (const auto &record : practice) {
+        const QString &visit = (*record).*name;
+        require(!isOfAVisit(visit) || record->deleted || onDevice.contains(visit),
+                visit + ": the practice holds a record that the device has let go of.");
+    }
+    for (const auto &record : device.source()) {
+        const QString &visit = (*record).*name;
+        if (!isOfAVisit(visit) || record->changed || record->deleted)
+            continue;
+        const T *stored = withKey(practice, record->pkId());
+        require(stored && (*stored).*name == visit && (*stored).*edited == (*record).*edited
+                    && !stored->deleted,
+                visit + ": a record waits for no upload, but the practice lacks it as the device holds it.");
+    }
+}
+
 } // namespace
 
 Supervisor::Supervisor()
@@ -126,9 +192,12 @@ void Supervisor::run(int kills, quint32 seed)
         checkLeftOver();
     }
     checkLastSynchronisation();
-    std::printf("%d kills, %d of them inside a write step; %lld saved visits, each on the server once; "
-                "%d photo files left unnamed by the kills, none after the next start.\n",
-                kills, m_endsInsideACommit, m_savedVisits.size(), m_unnamedPhotos);
+    std::printf(
+        "%d kills, %d of them inside a write step; %lld saved visits, each on the server once; "
+        "%d edits and %d deletions stored, each there after every kill and in the practice at the end; "
+        "%d photo files left unnamed by the kills, none after the next start.\n",
+        kills, m_endsInsideACommit, m_savedVisits.size(), m_changes.editsStored, m_changes.deletionsStored,
+        m_unnamedPhotos);
 }
 
 void Supervisor::runPowerCuts(int cuts, quint32 seed)
@@ -194,9 +263,11 @@ void Supervisor::runPowerCuts(int cuts, quint32 seed)
                 randomCuts + aimedCuts, randomCuts, aimedCuts, m_endsInsideACommit, stepsTaken.size());
     for (auto step = cutSteps.cbegin(); step != cutSteps.cend(); ++step)
         std::printf("%6d  %s\n", step.value(), qPrintable(step.key()));
-    std::printf("%lld saved visits, each on the server once; %d photo files left unnamed by the cuts, none "
-                "after the next start.\n",
-                m_savedVisits.size(), m_unnamedPhotos);
+    std::printf(
+        "%lld saved visits, each on the server once; %d edits and %d deletions stored, each there "
+        "after every cut and in the practice at the end; %d photo files left unnamed by the cuts, none "
+        "after the next start.\n",
+        m_savedVisits.size(), m_changes.editsStored, m_changes.deletionsStored, m_unnamedPhotos);
 }
 
 Supervisor::Ending Supervisor::runWorker(const QStringList &arguments,
@@ -233,9 +304,37 @@ Supervisor::Ending Supervisor::runWorker(const QStringList &arguments,
         else if (line.startsWith("# seen "))
             ending.stepsTaken = line.sliced(7).split(';');
         else
-            m_savedVisits << line;
+            hear(line);
     }
     return ending;
+}
+
+void Supervisor::hear(const QString &line)
+{
+    const auto claim = [&](const QString &kind) { return line.startsWith(kind); };
+    const auto visitIn = [&](const QString &kind) { return line.sliced(kind.size()).section(u'|', 0, 0); };
+    const auto storeEdit = [&](QHash<QString, QString> &edits, const QString &kind) {
+        edits[visitIn(kind)] = line.section(u'|', 1);
+        ++m_changes.editsStored;
+    };
+    using namespace ChangeLines;
+    if (claim(editedMemo)) {
+        storeEdit(m_changes.memos, editedMemo);
+    } else if (claim(editedPosition)) {
+        storeEdit(m_changes.positionTexts, editedPosition);
+    } else if (claim(deletingPosition)) {
+        m_changes.deletingPositions << visitIn(deletingPosition);
+    } else if (claim(deletedPosition)) {
+        m_changes.deletedPositions << visitIn(deletedPosition);
+        ++m_changes.deletionsStored;
+    } else if (claim(deletingPhoto)) {
+        m_changes.deletingPhotos << visitIn(deletingPhoto);
+    } else if (claim(deletedPhoto)) {
+        m_changes.deletedPhotos << visitIn(deletedPhoto);
+        ++m_changes.deletionsStored;
+    } else {
+        m_savedVisits << line;
+    }
 }
 
 void Supervisor::checkLeftOver()
@@ -305,20 +404,43 @@ void Supervisor::checkDevice(FileStorage &files, bool wantsNothingPending)
     visits.checkNoneTwice();
     const auto uploadedCash = byName(m_server.practice().cash, &CashVO::receiptNo);
     for (const QString &name : std::as_const(m_savedVisits)) {
-        visits.checkWhole(name);
+        visits.checkWhole(name, m_changes);
         require(visits.cash.contains(name) || uploadedCash.contains(name), name + " has lost its payment.");
     }
-    // A photo is stored once its record is, saved or not; the device keeps the file after the upload.
+    // A photo is stored once its record is, saved or not; the device keeps the file after the upload. One
+    // that is being deleted may have lost its file before its record.
     for (const auto *photo : visits.photos) {
-        if (!photo->description.startsWith("Besuch "))
+        if (!isOfAVisit(photo->description) || m_changes.deletingPhotos.contains(photo->description))
             continue;
         const auto file = files.read(*WendrixUtils::photoPath(*photo), WendrixUtils::largestPhotoFile);
         require(file && file->endsWith(photo->description.toUtf8()),
                 photo->description + " has a photo without its picture.");
     }
 
+    checkDeviceAgainstServer(model);
+
     WendrixUtils::getSynchronizeData();
     require(!wantsNothingPending || model.synchronizeData.source().empty(), "Changes are still pending.");
+}
+
+void Supervisor::checkDeviceAgainstServer(const Model &model)
+{
+    const Practice &practice = m_server.practice();
+    checkAgrees(practice.customers, model.customers, &CustomerVO::name, &CustomerVO::memo);
+    checkAgrees(practice.patients, model.patients, &PatientVO::name, &PatientVO::name);
+    checkAgrees(practice.treatments, model.treatments, &TreatmentVO::treatmentType,
+                &TreatmentVO::treatmentType);
+    checkAgrees(practice.treatmentPositions, model.treatmentPositions, &TreatmentPositionVO::name,
+                &TreatmentPositionVO::description);
+    checkAgrees(practice.treatmentImages, model.treatmentImages, &TreatmentImageVO::description,
+                &TreatmentImageVO::description);
+    checkAgrees(practice.schedules, model.schedules, &ScheduleVO::name, &ScheduleVO::name);
+    // A photo takes its key only once its file is in the practice.
+    for (const auto &photo : model.treatmentImages.source()) {
+        require(!isOfAVisit(photo->description) || photo->changed || photo->deleted
+                    || practice.photoFiles.contains(photo->fileName()),
+                photo->description + ": a photo waits for no upload, but the practice lacks its file.");
+    }
 }
 
 void Supervisor::checkLastSynchronisation()
@@ -337,11 +459,17 @@ void Supervisor::checkServer()
     const Visits visits = visitsOf(practice, std::identity());
     visits.checkNoneTwice();
     for (const QString &name : std::as_const(m_savedVisits)) {
-        visits.checkWhole(name);
+        visits.checkWhole(name, m_changes);
         require(visits.cash.count(name) == 1
                     && visits.cash.value(name)->customerId == visits.customers.value(name)->customerId,
                 name + " is not booked exactly once.");
-        require(practice.photoFiles.value(visits.photos.value(name)->fileName()).endsWith(name.toUtf8()),
+        const TreatmentImageVO *photo = visits.photos.value(name);
+        require(!photo || photo->deleted
+                    || practice.photoFiles.value(photo->fileName()).endsWith(name.toUtf8()),
                 name + " lacks its picture.");
+    }
+    for (const auto &photo : practice.treatmentImages) {
+        require(!photo->deleted || !practice.photoFiles.contains(photo->fileName()),
+                photo->description + ": the practice keeps the file of a deleted photo.");
     }
 }

@@ -4,9 +4,13 @@
 #include "server/SmallPhoto.h"
 #include "utils/Items.h"
 #include "utils/PhotoFiles.h"
+#include "utils/StoredRecords.h"
+
+#include <QRegularExpression>
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
@@ -26,7 +30,26 @@ QByteArray photoOf(const QString &name)
     return smallPhoto() + name.toUtf8();
 }
 
+/// The newest of the stored records whose field holds the text, deleted ones left out.
+template <class T>
+std::shared_ptr<T> newestWith(const RecordList<T> &list, QString T::*field, const QString &text)
+{
+    const auto &all = list.source();
+    const auto found = std::find_if(all.rbegin(), all.rend(), [&](const auto &record) {
+        return (*record).*field == text && !record->deleted;
+    });
+    return found == all.rend() ? nullptr : *found;
+}
+
 } // namespace
+
+std::pair<int, int> ChangeLines::rankOf(const QString &text)
+{
+    static const QRegularExpression edit(QStringLiteral("^Änderung (\\d+)\\.(\\d+)$"));
+    const auto match = edit.match(text);
+    return match.hasMatch() ? std::pair(match.captured(1).toInt(), match.captured(2).toInt())
+                            : std::pair(-1, -1);
+}
 
 HurriedDevice::HurriedDevice(FileStorage &files, KeyValueStore &settings)
     : files(files)
@@ -54,14 +77,17 @@ Worker::Worker(FileStorage &files, KeyValueStore &settings, const QString &serve
     runUntilIdle();
 }
 
-void Worker::work(const QString &namePrefix, int visits, const std::function<void(const QString &)> &saved)
+void Worker::work(const QString &namePrefix, int visits, const std::function<void(const QString &)> &said)
 {
+    // "Besuch 17-" edits as "Änderung 17.1", "Änderung 17.2" ...
+    m_editPrefix = u"Änderung "_s + namePrefix.section(u' ', 1).chopped(1) + u'.';
     for (int visit = 1; visit <= visits; ++visit) {
         const QString name = namePrefix + QString::number(visit);
         if (!recordVisit(name))
             return;
         runUntilIdle();
-        saved(name);
+        said(name);
+        changeVisitBefore(name, visit, said);
         if (visit % 2 == 0)
             synchronize();
     }
@@ -92,6 +118,9 @@ bool Worker::recordVisit(const QString &name)
     const auto position = newRecord<TreatmentPositionVO>();
     position->name = name;
     position->treatmentId = treatment->treatmentId;
+    const auto second = newRecord<TreatmentPositionVO>();
+    second->name = ChangeLines::secondPosition(name);
+    second->treatmentId = treatment->treatmentId;
     const auto photo = newRecord<TreatmentImageVO>();
     photo->description = name;
     photo->treatmentId = treatment->treatmentId;
@@ -109,6 +138,7 @@ bool Worker::recordVisit(const QString &name)
     m_model.treatments.add(treatment);
     m_model.saveLocalTreatments();
     m_model.treatmentPositions.add(position);
+    m_model.treatmentPositions.add(second);
     m_model.saveLocalTreatmentPositions();
     m_model.cash.add(payment);
     m_model.saveLocalCash();
@@ -122,6 +152,64 @@ bool Worker::recordVisit(const QString &name)
     m_model.treatmentImages.add(photo);
     m_model.saveLocalTreatmentImages();
     return true;
+}
+
+// As the dialogs store an edit and the screens a deletion, each stored on its own. The visit before is
+// one of this worker, or the newest that an earlier one began: then its records may have been sent before
+// their answers were lost.
+void Worker::changeVisitBefore(const QString &name, int visit,
+                               const std::function<void(const QString &)> &said)
+{
+    const auto &customers = m_model.customers.source();
+    const auto before = std::find_if(customers.rbegin(), customers.rend(), [&](const auto &customer) {
+        return customer->name.startsWith(u"Besuch "_s) && customer->name != name;
+    });
+    if (before == customers.rend())
+        return;
+    const QString visitBefore = (*before)->name;
+
+    const auto edit = [&](auto &list, const auto &record, DataFile file, auto field, const QString &line) {
+        using Record = std::remove_cvref_t<decltype(*record)>;
+        const QString text = m_editPrefix + QString::number(++m_edits);
+        const WendrixUtils::EditTarget target{file, u"Nicht gespeichert"_s, u"Der Datensatz"_s, u"Er"_s};
+        if (!WendrixUtils::editStoredRecord(list, *record, target, [&](Record &edited) {
+                edited.*field = text;
+                edited.changed = true;
+            }))
+            return;
+        runUntilIdle();
+        said(line + visitBefore + u'|' + text);
+    };
+    if (const auto customer = newestWith(m_model.customers, &CustomerVO::name, visitBefore))
+        edit(m_model.customers, customer, DataFile::Customers, &CustomerVO::memo, ChangeLines::editedMemo);
+    if (const auto position =
+            newestWith(m_model.treatmentPositions, &TreatmentPositionVO::name, visitBefore)) {
+        edit(m_model.treatmentPositions, position, DataFile::TreatmentPositions,
+             &TreatmentPositionVO::description, ChangeLines::editedPosition);
+    }
+
+    if (const auto second = newestWith(m_model.treatmentPositions, &TreatmentPositionVO::name,
+                                       ChangeLines::secondPosition(visitBefore))) {
+        said(ChangeLines::deletingPosition + visitBefore);
+        second->removeItem();
+        // As the treatment screen does: the treatment waits for the upload with its lines.
+        if (const auto treatment = m_model.treatments.find(second->treatmentId)) {
+            treatment->setChanged(true);
+            m_model.saveLocalTreatments();
+        }
+        runUntilIdle();
+        said(ChangeLines::deletedPosition + visitBefore);
+    }
+    // Every second visit, so that most visits' photos reach the practice with their files first.
+    if (visit % 2 == 1) {
+        if (const auto photo =
+                newestWith(m_model.treatmentImages, &TreatmentImageVO::description, visitBefore)) {
+            said(ChangeLines::deletingPhoto + visitBefore);
+            photo->removeItem();
+            runUntilIdle();
+            said(ChangeLines::deletedPhoto + visitBefore);
+        }
+    }
 }
 
 void Worker::runUntilIdle()

@@ -24,7 +24,8 @@ int main(int argc, char *argv[])
     const QCoreApplication application(argc, argv);
     QCommandLineParser options;
     options.setApplicationDescription(
-        "Kills a process that edits and synchronises, or cuts its power, and checks that nothing is lost.");
+        "Kills a process that records, edits, deletes and synchronises, or cuts its power, and checks that "
+        "nothing is lost.");
     options.addHelpOption();
     options.addOptions({{"kills", "How often (200).", "N", "200"},
                         {"power-cuts", "Cuts the power so often, and in every write step, instead.", "N"},
