@@ -5,6 +5,7 @@
 #include "model/BusyState.h"
 #include "model/Collections.h"
 #include "model/DeviceMetrics.h"
+#include "model/HeldBackChanges.h"
 #include "model/LocalStore.h"
 #include "model/Reminders.h"
 #include "model/SentPhotos.h"
@@ -143,6 +144,7 @@ public:
     TemporaryKeys temporaryKeys;
     UnsentRecords unsent{platform.settings};
     SentPhotos sentPhotos{platform.settings};
+    HeldBackChanges heldBack{platform.settings};
 
     std::shared_ptr<ConfigurationVO> configuration; ///< Never null.
     std::shared_ptr<OfficeVO> office;
