@@ -258,13 +258,25 @@ void DownloadChain::leaveOutBeyondBudget(Records<T> &answer)
     std::size_t charged = m_run->charged - std::min(before, m_run->charged);
     if constexpr (!MergeRules::replacesList<T>)
         charged += before;
+    const auto matchOf = [&](const T &entry) {
+        std::shared_ptr<T> match;
+        if constexpr (!MergeRules::replacesList<T> && requires { T::key; })
+            match = list.find(entry.*T::key);
+        return match;
+    };
+    // What the answer deletes makes room first, wherever it stands: a deletion always is taken.
+    for (const auto &entry : answer) {
+        if (WendrixUtils::arrayDeletedFilter(*entry)) {
+            const auto match = matchOf(*entry);
+            if (match && !WendrixUtils::arrayDeletedFilter(*match))
+                charged -= std::min(charged, DeviceBudget::chargeOf(*match));
+        }
+    }
     constexpr auto most = DeviceBudget::most;
     std::erase_if(answer, [&](const std::shared_ptr<T> &entry) {
         if (WendrixUtils::arrayDeletedFilter(*entry))
             return false;
-        std::shared_ptr<T> match;
-        if constexpr (!MergeRules::replacesList<T> && requires { T::key; })
-            match = list.find((*entry).*T::key);
+        const auto match = matchOf(*entry);
         const std::size_t charge = DeviceBudget::chargeOf(*entry);
         const std::size_t freed = match ? DeviceBudget::chargeOf(*match) : 0;
         if (charged + charge <= most + freed) {

@@ -9,6 +9,7 @@
 #include "utils/Formats.h"
 #include "utils/Items.h"
 #include "utils/PhotoFiles.h"
+#include "utils/StoredRecords.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -408,6 +409,91 @@ private slots:
         QCOMPARE(app.model->customers.source().size(), std::size_t(taken ? kept : 0));
         QCOMPARE(app.model->patients.source().size(), std::size_t(taken ? fit + 6 : 0));
         QCOMPARE(app.model->alert.current(), nullptr);
+        MemoryLimit::checkPeak();
+    }
+
+    // The practice writes a long memo on a farm while the device's lists are full: the change is left out,
+    // and the device's older copy must not overwrite it, across a restart, until a download takes it.
+    void changeLeftOutIsNotOverwrittenByAnEdit()
+    {
+        if (!MemoryLimit::inChild())
+            return MemoryLimit::runInChild();
+        SyncFixture app;
+        app.logIn();
+        constexpr double farm = 4711;
+        const auto onServer = app.addOnServer(app.practice.customers, farm, [](CustomerVO &customer) {
+            customer.name = "Hof Berg";
+            customer.memo = "Hund bissig";
+        });
+        CustomerVO sample;
+        sample.name = QString(amf::largestText, u'A');
+        const int filling = int(DeviceBudget::most / DeviceBudget::chargeOf(sample));
+        for (int key = 1; key <= filling; ++key) {
+            app.addOnServer(app.practice.customers, key, [&](CustomerVO &customer) {
+                customer.name = QString::number(key) + sample.name.mid(9);
+            });
+        }
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+
+        QString memo = "Hund bissig, Hof nur mit Begleitung betreten. ";
+        memo += QString(amf::largestText - memo.size(), u'x');
+        onServer->memo = memo;
+        app.server.touch(*onServer);
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize());
+        const QString details = app.model->alert.current() ? app.model->alert.current()->details : QString();
+        QCOMPARE(details, "Beim Synchronisieren von Kunden: customerId 4711, eine Änderung");
+        const QStringList alerts = app.takeAlerts();
+        QCOMPARE(alerts.size(), 1);
+        QVERIFY2(
+            alerts[0].contains("Von der Praxis geänderte Datensätze, deren Änderung nicht übernommen wurde, "
+                               "bleiben auf dem Gerät, wie sie waren, und lassen sich erst wieder "
+                               "bearbeiten, wenn eine Synchronisation die Änderung übernommen hat."),
+            qPrintable(alerts[0]));
+        QCOMPARE(app.model->customers.find(farm)->memo, "Hund bissig");
+
+        const WendrixUtils::EditTarget customers{DataFile::Customers, "Kunde nicht gespeichert", "Der Kunde",
+                                                 "Er"};
+        const auto edit = [&] {
+            const auto copy = deepCopy(app.model->customers.find(farm));
+            return WendrixUtils::editStoredRecord(app.model->customers, *copy, customers,
+                                                  [](CustomerVO &edited) {
+                                                      edited.phone1 = "0171 555";
+                                                      edited.changed = true;
+                                                  });
+        };
+        for (int start = 0; start < 2; ++start) {
+            QVERIFY(!edit());
+            QCOMPARE(
+                app.takeAlerts(),
+                QStringList{"Kunde nicht gespeichert: Der Kunde wurde in der Praxis geändert, doch die "
+                            "Änderung fand bei der letzten Synchronisation keinen Platz mehr auf dem Gerät. "
+                            "Damit sie nicht von den älteren Daten des Gerätes überschrieben wird, lässt "
+                            "sich hier erst wieder etwas ändern, wenn eine Synchronisation die Änderung "
+                            "übernommen hat."});
+            QVERIFY(!app.model->customers.find(farm)->changed);
+            app.settle();
+            app.restart();
+        }
+
+        // The practice makes room; the next download brings the change, though it is older than the last run.
+        for (int key = 1; key <= 4; ++key) {
+            const auto &gone = *std::ranges::find_if(
+                app.practice.customers, [&](const auto &customer) { return customer->customerId == key; });
+            gone->deleted = true;
+            app.server.touch(*gone);
+        }
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(app.model->customers.find(farm)->memo, memo);
+        QVERIFY(edit());
+        QVERIFY(app.synchronize());
+        const auto &sent = *std::ranges::find_if(
+            app.practice.customers, [&](const auto &customer) { return customer->customerId == farm; });
+        QCOMPARE(sent->memo, memo);
+        QCOMPARE(sent->phone1, "0171 555");
         MemoryLimit::checkPeak();
     }
 
