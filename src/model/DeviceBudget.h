@@ -13,7 +13,7 @@ namespace DeviceBudget {
 /// The most that the records of all lists take together (see chargeOf()). A start with every list at it, an
 /// answer being read and a save stays below 400 MB resident. The stand-in server's large practice takes
 /// 72% of it (see the README).
-inline constexpr std::size_t most = std::size_t(128) << 20;
+inline constexpr std::size_t most = std::size_t(96) << 20;
 
 /// What the search index of a list holds of a record: the customers' search name and name, the patients'
 /// name, in lower case at two bytes a letter, and as much again while it packs them.

@@ -96,6 +96,8 @@ int main(int argc, char *argv[])
         refuse("--times takes a number from 1 to 100.");
     Bench bench(dataDir, startServer(server, practice, QString::number(times)));
     measureSynchronization(bench);
+    // Nothing else has run in this process yet.
+    Bench::report("sync_peak_memory", Bench::peakResidentMegabytes(), "MB");
     measureStorage(bench);
     measureScreens(bench);
     measureLimits(bench);
