@@ -10,9 +10,10 @@
 /// own, yet the lists are many, and a phone ends an app that takes more than it grants.
 namespace DeviceBudget {
 
-/// The most that the records of all lists take together (see chargeOf()). A start with every list at it, an
-/// answer being read and a save stays below 400 MB resident. The stand-in server's large practice takes
-/// 72% of it (see the README).
+/// The most that the records of all lists take together (see chargeOf()). The search index copies the
+/// customers' names, and a save writes a list's texts out once more: so a start on files of texts beyond it
+/// peaks at about 230 MB resident, and saves under a phone's address space of 1 GiB, where 128 MiB ran out
+/// of it at the save. The stand-in server's large practice takes 60% of it.
 inline constexpr std::size_t most = std::size_t(96) << 20;
 
 /// What the search index of a list holds of a record: the customers' search name and name, the patients'

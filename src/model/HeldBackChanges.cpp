@@ -48,6 +48,14 @@ bool HeldBackChanges::holdsAny(DataFile file) const
     return std::ranges::any_of(m_entries, [&](const QString &entry) { return entry.startsWith(start); });
 }
 
+void HeldBackChanges::clear()
+{
+    if (m_entries.isEmpty())
+        return;
+    m_entries.clear();
+    write();
+}
+
 double HeldBackChanges::keyOf(DataFile file, const QString &entry)
 {
     const QString start = DataFiles::row(file).name.toString() + u':';

@@ -22,6 +22,9 @@ public:
     /// Whether a change of the list is held, which its next download must fetch again, whatever its date.
     bool holdsAny(DataFile file) const;
 
+    /// Forgets all, once the device holds none of the records.
+    void clear();
+
     /// Forgets the records of the list that a download has taken, or that `isOnDevice` no longer finds.
     template <class Taken, class IsOnDevice>
     void forget(DataFile file, const Taken &taken, IsOnDevice isOnDevice)

@@ -137,6 +137,7 @@ void resetLocalData()
     // failed write, the first start after the files are written takes them.
     if (model->writeOutstandingSaves()) {
         model->unsent.keepPhotoFiles({});
+        model->heldBack.clear();
         deleteAllPhotoFiles();
     }
 }

@@ -299,7 +299,7 @@ private slots:
         QVERIFY(core.model->customers.find(40)->changed);
         QVERIFY(core.model->patients.source().empty());
         QCOMPARE(core.alertTitle(), "Zu viele Daten");
-        QVERIFY2(core.alertText().contains("alle Listen zusammen dürfen höchstens 128 MiB belegen"),
+        QVERIFY2(core.alertText().contains("alle Listen zusammen dürfen höchstens 96 MiB belegen"),
                  qPrintable(core.alertText()));
         QVERIFY(core.alertText().contains("(Wendrix/customers.ewk, Wendrix/patients.ewk)"));
         QVERIFY2(core.alertText().contains(QString("customers: customerId %1, Kunde").arg(fit + 1)),

@@ -427,12 +427,24 @@ private slots:
         });
         CustomerVO sample;
         sample.name = QString(amf::largestText, u'A');
-        const int filling = int(DeviceBudget::most / DeviceBudget::chargeOf(sample));
+        const int filling = int(DeviceBudget::most / DeviceBudget::chargeOf(sample)) - 1;
         for (int key = 1; key <= filling; ++key) {
             app.addOnServer(app.practice.customers, key, [&](CustomerVO &customer) {
                 customer.name = QString::number(key) + sample.name.mid(9);
             });
         }
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        // Memos of a million letters fill the list up to less room than one more takes.
+        const QString longMemo(amf::largestText, u'm');
+        const std::size_t room = DeviceBudget::most - DataFiles::charged(*app.model);
+        for (int key = filling + 1; key <= filling + int(room / (2 * amf::largestText + 4096)); ++key) {
+            app.addOnServer(app.practice.customers, key, [&](CustomerVO &customer) {
+                customer.name = "Hof";
+                customer.memo = longMemo;
+            });
+        }
+        app.device.clock.advance(1h);
         QVERIFY(app.synchronize());
         QCOMPARE(app.takeAlerts(), QStringList());
 
