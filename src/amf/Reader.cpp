@@ -270,7 +270,7 @@ const QString &Reader::readText(bool *referred)
             m_input.fail("A reference names no text");
         if (referred)
             *referred = true;
-        return textOf(m_strings[header >> 1]);
+        return textOf(header >> 1);
     }
 
     const QByteArrayView utf8 = m_input.bytes(header >> 1);
@@ -287,14 +287,19 @@ const QString &Reader::readText(bool *referred)
         else
             m_strings.push_back({QString::fromUtf8(utf8), {}});
     }
-    return textOf(m_strings[m_stringCount++]);
+    return textOf(m_stringCount++);
 }
 
-const QString &Reader::textOf(const Text &text)
+// The long text read last is kept, so that the records that refer to it one after the other share it.
+const QString &Reader::textOf(quint32 index)
 {
+    const Text &text = m_strings[index];
     if (text.utf8.isEmpty())
         return text.built;
-    m_rebuilt = QString::fromUtf8(text.utf8);
+    if (index != m_rebuiltIndex) {
+        m_rebuilt = QString::fromUtf8(text.utf8);
+        m_rebuiltIndex = index;
+    }
     return m_rebuilt;
 }
 

@@ -125,7 +125,7 @@ private:
     Marker readMarker();
     /// Tells whether the text was referred to, directly or by an object that is read again.
     const QString &readText(bool *referred = nullptr);
-    const QString &textOf(const Text &text);
+    const QString &textOf(quint32 index);
     void chargeReferred(std::size_t bytes);
     Traits &readTraits(quint32 header);
     const std::vector<int> &planFor(Traits &traits, const Schema &schema);
@@ -151,6 +151,7 @@ private:
     // While a value is read again, the counts are behind the sizes of the tables.
     std::deque<Text> m_strings;
     QString m_rebuilt; ///< The long text read last.
+    quint32 m_rebuiltIndex = std::numeric_limits<quint32>::max();
     std::deque<Traits> m_traits;
     std::deque<Place> m_objects;
     quint32 m_stringCount = 0;

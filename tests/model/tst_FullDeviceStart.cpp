@@ -141,7 +141,9 @@ private slots:
         bool ended = false;
         for (int tenth = 0; tenth < 600 && !ended && !settled(); ++tenth)
             ended = app.waitForFinished(100);
-        ended = ended || app.waitForFinished(500);
+        // The files are set aside one by one, each before its list is written anew.
+        for (int second = 0; second < 10 && !ended && settled(); ++second)
+            ended = app.waitForFinished(1000);
         const double peak = peakMegabytesOf(app.processId());
         QVERIFY2(!ended, app.readAll().right(2000).constData());
         app.terminate();
