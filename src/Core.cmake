@@ -15,7 +15,9 @@ wendrix_add_library(wendrix_core
         model/Collections.cpp model/Collections.h
         model/DataFiles.cpp model/DataFiles.h
         model/DeviceMetrics.h
+        model/DeviceBudget.h
         model/FileSet.cpp model/FileSet.h
+        model/HeldBackChanges.cpp model/HeldBackChanges.h
         model/KeyValues.cpp model/KeyValues.h
         model/LeftOut.cpp model/LeftOut.h
         model/LocalStore.cpp model/LocalStore.h

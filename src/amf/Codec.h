@@ -32,6 +32,21 @@ Result<T> decode(QByteArrayView bytes)
     });
 }
 
+/// Reads a list of which only the records that `keeps` takes are held (see Sifted).
+template <class T, class Keeps>
+Result<std::vector<std::shared_ptr<T>>> decodeSifted(QByteArrayView bytes, Keeps keeps)
+{
+    return Result<std::vector<std::shared_ptr<T>>>::of([bytes, &keeps] {
+        Input input(bytes);
+        Reader reader(input);
+        Sifted<T> list{std::ref(keeps), {}};
+        Mapping<Sifted<T>>::read(reader, list);
+        if (input.remaining() > 0)
+            input.fail("Bytes follow the value");
+        return Result<std::vector<std::shared_ptr<T>>>(std::move(list.kept), reader.hasCutTexts());
+    });
+}
+
 /// What a peer that expects a T would make of the value: a record from a Value, or a Value from a record.
 template <class T, class From>
 Result<T> convert(const From &value)

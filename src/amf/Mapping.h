@@ -112,6 +112,30 @@ struct Mapping<std::vector<T>>
     }
 };
 
+/// A list of which only the elements that `keeps` takes are held, each tested as soon as it is read, so that
+/// the others take no memory beyond their own reading.
+template <class T>
+struct Sifted
+{
+    std::function<bool(const std::shared_ptr<T> &)> keeps;
+    std::vector<std::shared_ptr<T>> kept;
+};
+
+template <class T>
+struct Mapping<Sifted<T>>
+{
+    static void read(Reader &reader, Sifted<T> &list)
+    {
+        list.kept.clear();
+        reader.readList(sizeof(T), [&] {
+            std::shared_ptr<T> element;
+            Mapping<std::shared_ptr<T>>::read(reader, element);
+            if (element && list.keeps(element))
+                list.kept.push_back(std::move(element));
+        });
+    }
+};
+
 template <class Member>
 void readMember(Reader &reader, void *member)
 {

@@ -270,7 +270,7 @@ const QString &Reader::readText(bool *referred)
             m_input.fail("A reference names no text");
         if (referred)
             *referred = true;
-        return m_strings[header >> 1];
+        return textOf(header >> 1);
     }
 
     const QByteArrayView utf8 = m_input.bytes(header >> 1);
@@ -280,9 +280,27 @@ const QString &Reader::readText(bool *referred)
         const bool isTooLong = utf8.size() > largestText;
         m_hasCutTexts |= isTooLong;
         spend(sizeof(QString) + (isTooLong ? 0 : ReferredMemory::ofText(utf8.size())));
-        m_strings.push_back(isTooLong ? cutText() : QString::fromUtf8(utf8));
+        if (isTooLong)
+            m_strings.push_back({cutText(), {}});
+        else if (utf8.size() > largestHeldText)
+            m_strings.push_back({{}, utf8});
+        else
+            m_strings.push_back({QString::fromUtf8(utf8), {}});
     }
-    return m_strings[m_stringCount++];
+    return textOf(m_stringCount++);
+}
+
+// The long text read last is kept, so that the records that refer to it one after the other share it.
+const QString &Reader::textOf(quint32 index)
+{
+    const Text &text = m_strings[index];
+    if (text.utf8.isEmpty())
+        return text.built;
+    if (index != m_rebuiltIndex) {
+        m_rebuilt = QString::fromUtf8(text.utf8);
+        m_rebuiltIndex = index;
+    }
+    return m_rebuilt;
 }
 
 Reader::Traits &Reader::readTraits(quint32 header)

@@ -6,6 +6,7 @@
 #include "amf/Value.h"
 
 #include <deque>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -18,6 +19,10 @@ inline constexpr int notAnIntKey = std::numeric_limits<int>::min();
 /// The longest text that a value may hold, in bytes of UTF-8: a million letters, far above anything that is
 /// typed into a field.
 inline constexpr qsizetype largestText = 1 << 20;
+
+/// The longest text that the reader holds in its table for the references to it; a longer one is built anew
+/// at each. The address that each patient copies from its customer is far shorter.
+inline constexpr qsizetype largestHeldText = 64 << 10;
 
 /// What a longer text is read as, without being built: a record that holds it cannot be kept, and
 /// holdsCutText() finds it. Where it is shown, it says what happened.
@@ -108,10 +113,19 @@ private:
 
     class Compound;
 
+    /// A text of the table. A long one is held as its place in the input and built anew wherever it is read,
+    /// so that it lives only as long as what holds it: a record that the caller drops takes its texts along.
+    struct Text
+    {
+        QString built;
+        QByteArrayView utf8;
+    };
+
     Value readPlainValue();
     Marker readMarker();
     /// Tells whether the text was referred to, directly or by an object that is read again.
     const QString &readText(bool *referred = nullptr);
+    const QString &textOf(quint32 index);
     void chargeReferred(std::size_t bytes);
     Traits &readTraits(quint32 header);
     const std::vector<int> &planFor(Traits &traits, const Schema &schema);
@@ -135,7 +149,9 @@ private:
     bool m_hasCutTexts = false;
 
     // While a value is read again, the counts are behind the sizes of the tables.
-    std::deque<QString> m_strings;
+    std::deque<Text> m_strings;
+    QString m_rebuilt; ///< The long text read last.
+    quint32 m_rebuiltIndex = std::numeric_limits<quint32>::max();
     std::deque<Traits> m_traits;
     std::deque<Place> m_objects;
     quint32 m_stringCount = 0;

@@ -2,6 +2,7 @@
 
 #include "amf/Codec.h"
 #include "amf/CutTexts.h"
+#include "model/DeviceBudget.h"
 #include "model/Model.h"
 #include "model/NamedRecords.h"
 #include "model/Referrers.h"
@@ -113,20 +114,52 @@ void tellApart(Model &model, RecordList<T> &list, DataFile file, DataFiles::Left
         changed.push_back(file);
 }
 
+/// Names a record that the start leaves out, as the user finds it where the device makes such records.
+template <class T>
+void nameLeftOut(NamedRecords &named, DataFile file, const T &record)
+{
+    if constexpr (std::is_base_of_v<IWendrixUniqueItem<T>, T>) {
+        nameByKey(named, file, record);
+    } else if constexpr (Keys::HasOwnKey<T>) {
+        constexpr auto own = Keys::ownKeyOf(std::type_identity<T>());
+        named.addLine(NamedRecords::byKey(DataFiles::row(file).name,
+                                          QLatin1StringView(RecordFields::nameOf(own)),
+                                          WendrixUtils::getNumberString(double(record.*own))));
+    } else {
+        named.addLine(DataFiles::row(file).name.toString());
+    }
+}
+
 template <auto list, DataFile file, class T>
 bool decodeInto(Model &model, RecordList<T> &into, QByteArrayView bytes)
 {
-    auto records = amf::decode<Records<T>>(bytes);
-    if (!records)
-        return false;
-    const bool hasCutTexts = records.hasCutTexts();
-    if constexpr (Keys::Checked<T>) {
-        // A key that cannot be ours or the server's tells of a damaged file. Having noted the keys of one
-        // only moves the next temporary keys further down.
-        for (const auto &record : *records) {
-            if (Keys::check(*record, Keys::Origin::DataFile) || (hasCutTexts && amf::cutTextField(*record)))
+    // Each record is charged to the device's budget as it is read, and one beyond it is dropped at once,
+    // unless it waits for the upload.
+    bool hasBadKey = false;
+    auto records = amf::decodeSifted<T>(bytes, [&](const std::shared_ptr<T> &record) {
+        if constexpr (Keys::Checked<T>) {
+            // A key that cannot be ours or the server's tells of a damaged file. Having noted the keys of one
+            // only moves the next temporary keys further down.
+            if (hasBadKey || Keys::check(*record, Keys::Origin::DataFile)) {
+                hasBadKey = true;
                 return false;
+            }
             Keys::forEachKey(*record, [&](double key) { model.temporaryKeys.noteUsed(key); });
+        }
+        bool waits = false;
+        if constexpr (std::is_base_of_v<IWendrixItem, T>)
+            waits = record->isPending();
+        if (model.store.chargeAtLoad(file, DeviceBudget::chargeOf(*record), waits))
+            return true;
+        nameLeftOut(model.store.beyondBudget(), file, *record);
+        return false;
+    });
+    if (!records || hasBadKey)
+        return false;
+    if (records.hasCutTexts()) {
+        for (const auto &record : *records) {
+            if (amf::cutTextField(*record))
+                return false;
         }
     }
     // A key held twice loads once; what still waits for the upload wins.
@@ -162,6 +195,7 @@ template <auto list, DataFile file>
 constexpr DataFileRow::Codec listCodec{
     [](Model &model, QByteArrayView bytes) { return decodeInto<list, file>(model, model.*list, bytes); },
     [](Model &model) { return amf::encode((model.*list).source()); },
+    [](const Model &model) { return DeviceBudget::chargeOf((model.*list).source()); },
 };
 
 /// The temporary keys that the list's records refer to.
@@ -252,7 +286,8 @@ using enum DataFile;
 
 // clang-format off
 constexpr std::array<DataFileRow, DataFiles::count> rows{{
-    {Configuration, u"configuration", u"Speichere Konfiguration", {decodeConfiguration, encodeConfiguration}},
+    {Configuration, u"configuration", u"Speichere Konfiguration",
+     {decodeConfiguration, encodeConfiguration, [](const Model &) { return std::size_t(0); }}},
     {Cash, u"cash", u"Speichere Kasse", listCodec<&Model::cash, Cash>},
     {Companies, u"companies", u"Speichere Betriebe", listCodec<&Model::companies, Companies>},
     {Countries, u"countries", u"Speichere Länder", listCodec<&Model::countries, Countries>},
@@ -314,6 +349,16 @@ std::vector<DataFile> DataFiles::settleSharedIdentities(Model &model, LeftOutAtS
     tellApart(model, model.schedules, Schedules, leftOut, changed);
     tellApart(model, model.cash, Cash, leftOut, changed);
     return changed;
+}
+
+std::size_t DataFiles::charged(const Model &model, std::optional<DataFile> except)
+{
+    std::size_t charge = 0;
+    for (const DataFileRow &row : rows) {
+        if (row.file != except)
+            charge += row.codec.charge(model);
+    }
+    return charge;
 }
 
 DataFiles::References DataFiles::temporaryReferences(const Model &model)

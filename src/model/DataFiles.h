@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -45,6 +46,7 @@ struct DataFileRow
     {
         bool (*decode)(Model &, QByteArrayView);
         QByteArray (*encode)(Model &);
+        std::size_t (*charge)(const Model &); ///< What the list takes of the device's budget.
     };
     using Step = void (*)(Model &);
 
@@ -66,14 +68,10 @@ inline constexpr QLatin1StringView folder{"Wendrix"};
 
 inline constexpr std::size_t count = 20;
 
-/// The most that the texts of one list take, each record's own counted at two bytes a letter
-/// (amf::textMemoryOf()), as the list's search and sort keys copy them. A download adds no record and no
-/// change that would take a list past it, so that no run of answers, each within its own limits, makes the
-/// device hold more, or write a data file that its next start cannot read. A large practice's longest list
-/// takes a quarter of it.
-inline constexpr std::size_t largestListTexts = std::size_t(128) << 20;
-
 const std::array<DataFileRow, count> &table();
+
+/// What the lists take of the device's budget (DeviceBudget::chargeOf()), all or all but one.
+std::size_t charged(const Model &model, std::optional<DataFile> except = std::nullopt);
 const DataFileRow &row(DataFile file);
 
 /// The temporary keys that the loaded records refer to.

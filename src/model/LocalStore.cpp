@@ -1,6 +1,7 @@
 #include "model/LocalStore.h"
 
 #include "amf/Zlib.h"
+#include "model/DeviceBudget.h"
 #include "model/LeftOut.h"
 #include "model/Model.h"
 #include "model/Placeholders.h"
@@ -41,8 +42,16 @@ bool LocalStore::load(DataFile file)
     const QString path = m_fileSet.validPath(row.path());
     if (!m_model.platform.files.exists(path))
         return false;
+    // A list loaded anew takes the place of its old records in the budget.
+    m_charged = m_loaded ? DataFiles::charged(m_model, file) : m_charged;
+    const std::size_t chargedBefore = m_charged;
+    m_beyond[bit(file)] = false;
     const bool loaded = openLocalFile(row, path);
-    m_damaged[bit(file)] = !loaded;
+    if (!loaded) {
+        m_charged = chargedBefore;
+        m_beyond[bit(file)] = false;
+    }
+    m_damaged[bit(file)] = !loaded || m_beyond[bit(file)];
     if (loaded && row.afterLoad)
         row.afterLoad(m_model);
     if (m_loaded)
@@ -63,6 +72,16 @@ void LocalStore::loadAll()
     if (m_damaged.none())
         Placeholders::addForLostRecords(m_model);
     m_model.unsent.reportLeftOver(m_model.alert);
+}
+
+bool LocalStore::chargeAtLoad(DataFile file, std::size_t charge, bool mustStay)
+{
+    if (charge <= DeviceBudget::most - std::min(m_charged, DeviceBudget::most) || mustStay) {
+        m_charged += charge;
+        return true;
+    }
+    m_beyond[bit(file)] = true;
+    return false;
 }
 
 void LocalStore::noteTwin(DataFile file, Twin settle)
@@ -167,6 +186,19 @@ void LocalStore::reportFailure()
         "Sie den Vorgang, um einen Datenverlust vorzubeugen."_s);
 }
 
+// What did not fit is set aside whole, and a synchronisation brings it again as far as there is room.
+void LocalStore::reportBeyondBudget(const QStringList &setAside)
+{
+    m_beyondBudget.raise(
+        m_model.alert, u"Zu viele Daten"_s,
+        u"Die lokalen Daten sind umfangreicher, als das Gerät aufnehmen kann: alle Listen zusammen dürfen "
+        "höchstens %1 belegen. Geladen wurden alle noch nicht gesendeten Änderungen und, soweit Platz war, "
+        "die übrigen Daten. Die folgenden Datensätze wurden nicht geladen; die Dateien wurden vollständig "
+        "beiseitegelegt (%2). Eine Synchronisation lädt die Daten der Praxis neu, soweit Platz ist."_s.arg(
+            DeviceBudget::inMiB(DeviceBudget::most), setAside.join(u", "_s)));
+    m_beyondBudget.clear();
+}
+
 bool LocalStore::openLocalFile(const DataFileRow &row, const QString &path)
 {
     const BusyCall busy = m_model.busy.begin();
@@ -205,15 +237,25 @@ bool LocalStore::setAsideIfDamaged(const DataFileRow &row)
 void LocalStore::recoverFromDamage()
 {
     QStringList damaged;
+    QStringList beyond;
     for (const DataFileRow &row : DataFiles::table()) {
         if (m_damaged[bit(row.file)])
-            damaged << row.path();
+            (m_beyond[bit(row.file)] ? beyond : damaged) << row.path();
     }
-    m_model.alert.addShowFaultAlert(
-        u"Zugriffsfehler"_s,
-        u"Ein Teil der lokalen Daten war beschädigt und konnte nicht geladen werden. Bitte führen Sie "
-        "eine Synchronisation durch, um die Daten neu zu laden, und prüfen Sie Ihre letzten Eingaben."_s,
-        u"Beiseitegelegt: "_s + damaged.join(u", "_s));
+    if (!damaged.isEmpty())
+        m_model.alert.addShowFaultAlert(
+            u"Zugriffsfehler"_s,
+            u"Ein Teil der lokalen Daten war beschädigt und konnte nicht geladen werden. Bitte führen Sie "
+            "eine Synchronisation durch, um die Daten neu zu laden, und prüfen Sie Ihre letzten Eingaben."_s,
+            u"Beiseitegelegt: "_s + damaged.join(u", "_s));
+    if (!beyond.isEmpty())
+        reportBeyondBudget(beyond);
+    // The lists set aside are written anew with what they kept.
+    for (const DataFileRow &row : DataFiles::table()) {
+        if (m_beyond[bit(row.file)])
+            requestSave(row.file, Resort::No);
+    }
+    m_beyond.reset();
     m_model.configuration->synchronizeDate = {};
     m_model.configuration->synchronizeImageDate = {};
     requestSave(DataFile::Configuration);

@@ -44,6 +44,12 @@ public:
         std::function<void(const DataFiles::References &referred, DataFiles::LeftOutAtStart &leftOut)>;
     void noteTwin(DataFile file, Twin settle);
 
+    /// Charges a record that a load reads to the device's budget (DeviceBudget). True when it is taken: it
+    /// fits, or it `mustStay`, as one that waits for the upload. A file with a record refused is set aside
+    /// once the start has loaded what fits, and the refused are named in beyondBudget().
+    bool chargeAtLoad(DataFile file, std::size_t charge, bool mustStay);
+    NamedRecords &beyondBudget() { return m_beyondBudget; }
+
 private:
     using Files = std::bitset<DataFiles::count>;
 
@@ -52,6 +58,7 @@ private:
     bool write(Files files);
     bool setAsideIfDamaged(const DataFileRow &row);
     void recoverFromDamage();
+    void reportBeyondBudget(const QStringList &setAside);
     void settleTwins();
 
     Model &m_model;
@@ -59,7 +66,10 @@ private:
     bool m_loaded = false;
     Files m_outstanding;
     Files m_afterWriteDue;
-    Files m_damaged; ///< Unreadable and still under their own name.
+    Files m_damaged;           ///< Unreadable or beyond the budget, and still under their own name.
+    Files m_beyond;            ///< Of those, the files loaded as far as the budget goes.
+    std::size_t m_charged = 0; ///< What the lists loaded take of the budget.
+    NamedRecords m_beyondBudget;
     std::vector<std::pair<DataFile, Twin>> m_twins;
     quint64 m_writeSteps = 0;
     std::weak_ptr<bool> m_failureNotice; ///< Whether the failure has been told, while a handle lives.

@@ -5,6 +5,7 @@
 #include "model/BusyState.h"
 #include "model/Collections.h"
 #include "model/DeviceMetrics.h"
+#include "model/HeldBackChanges.h"
 #include "model/KeyValues.h"
 #include "model/LocalStore.h"
 #include "model/Reminders.h"
@@ -145,6 +146,7 @@ public:
     TemporaryKeys temporaryKeys;
     UnsentRecords unsent{keyValues};
     SentRecords sentRecords{keyValues};
+    HeldBackChanges heldBack{keyValues};
 
     std::shared_ptr<ConfigurationVO> configuration; ///< Never null.
     std::shared_ptr<OfficeVO> office;

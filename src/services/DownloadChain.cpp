@@ -1,6 +1,7 @@
 #include "services/DownloadChain.h"
 
 #include "amf/CutTexts.h"
+#include "model/DeviceBudget.h"
 #include "model/LeftOut.h"
 #include "model/Model.h"
 #include "services/FaultMessages.h"
@@ -130,6 +131,7 @@ void DownloadChain::getRemoteData(const RunToken &run, bool withPhotos, std::fun
     m_model.platform.device.setKeepAwake(true);
     m_run = Run{run,        m_model.busy.begin(), m_model.store.tellFailureOnce(), std::begin(steps),
                 withPhotos, std::move(atEnd)};
+    m_run->charged = DataFiles::charged(m_model);
     runStep();
 }
 
@@ -177,12 +179,21 @@ void DownloadChain::take(Records<T> answer, bool hasCutTexts)
     // one of them ever updated.
     if constexpr (Keys::HasOwnKey<T>)
         Keys::keepOnePerKey(answer);
-    leaveOutBeyondListTexts(answer);
+    leaveOutBeyondBudget(answer);
     if constexpr (std::is_same_v<T, TreatmentImageVO>) {
         MergeRules::passOverOwnPhotos(m_model, answer);
         m_imagesToLoad = answer;
     }
+    std::unordered_set<double> taken;
+    for (const auto &entry : answer)
+        taken.insert(ownKeyOf(*entry).own);
     MergeRules::merge(m_model, std::move(answer));
+    const RecordList<T> &list = storedList<T>(m_model);
+    m_model.heldBack.forget(m_run->step->file, taken, [&](double key) {
+        if constexpr (requires { T::key; })
+            return list.find(key) != nullptr;
+        return false;
+    });
     finishStep();
 }
 
@@ -216,10 +227,17 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer, bool hasCutTexts)
             return false;
         QString line = NamedRecords::byKey(m_run->step->faultPrefix, QLatin1StringView(flaw->ownField),
                                            keyText(flaw->own));
-        if (cutField)
+        if (cutField) {
             line += u", "_s + QLatin1StringView(*cutField) + u" länger als "_s
                 + QString::number(amf::largestText >> 20) + u" MiB"_s;
-        else if (flaw->isInReference())
+            // The device's copy is older than the practice's now.
+            if constexpr (requires { T::key; }) {
+                if (storedList<T>(m_model).find((*entry).*T::key)) {
+                    m_model.heldBack.note(m_run->step->file, flaw->own);
+                    line += u", Änderung nicht übernommen"_s;
+                }
+            }
+        } else if (flaw->isInReference())
             line += u", "_s + QLatin1StringView(flaw->field) + u' ' + keyText(flaw->value);
         m_run->leftOut.addLine(line);
         if (Keys::isServerKey(flaw->own))
@@ -229,44 +247,76 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer, bool hasCutTexts)
 }
 
 // Each answer lies within its limits, yet new records, or longer texts in old ones, would add up answer by
-// answer. A record that would take its list past the bound is not stored, nor a change to one; a new one's
-// dependants are left out with it, as they would belong to none.
+// answer and list by list. A record that would take the device past its budget is not stored, nor a change
+// to one; a new one's dependants are left out with it, as they would belong to none.
 template <class T>
-void DownloadChain::leaveOutBeyondListTexts(Records<T> &answer)
+void DownloadChain::leaveOutBeyondBudget(Records<T> &answer)
 {
-    constexpr bool replacesList = MergeRules::replacesList<T>;
     const RecordList<T> &list = storedList<T>(m_model);
-    qint64 texts = 0;
-    if constexpr (!replacesList) {
-        for (const auto &record : list.source())
-            texts += qint64(amf::textMemoryOf(*record));
+    const std::size_t before = DeviceBudget::chargeOf(list.source());
+    // Lists merged since the run began can only have lost records to the cascades of deletions.
+    std::size_t charged = m_run->charged - std::min(before, m_run->charged);
+    if constexpr (!MergeRules::replacesList<T>)
+        charged += before;
+    const auto matchOf = [&](const T &entry) {
+        std::shared_ptr<T> match;
+        if constexpr (!MergeRules::replacesList<T> && requires { T::key; })
+            match = list.find(entry.*T::key);
+        return match;
+    };
+    // What the answer deletes makes room first, wherever it stands: a deletion always is taken.
+    for (const auto &entry : answer) {
+        if (WendrixUtils::arrayDeletedFilter(*entry)) {
+            const auto match = matchOf(*entry);
+            if (match && !WendrixUtils::arrayDeletedFilter(*match))
+                charged -= std::min(charged, DeviceBudget::chargeOf(*match));
+        }
     }
-    constexpr auto most = qint64(DataFiles::largestListTexts);
+    constexpr auto most = DeviceBudget::most;
     std::erase_if(answer, [&](const std::shared_ptr<T> &entry) {
         if (WendrixUtils::arrayDeletedFilter(*entry))
             return false;
-        std::shared_ptr<T> match;
-        if constexpr (!replacesList && requires { T::key; })
-            match = list.find((*entry).*T::key);
-        const qint64 change =
-            qint64(amf::textMemoryOf(*entry)) - (match ? qint64(amf::textMemoryOf(*match)) : 0);
-        if (texts + change <= most) {
-            texts += change;
+        const auto match = matchOf(*entry);
+        const std::size_t charge = DeviceBudget::chargeOf(*entry);
+        const std::size_t freed = match ? DeviceBudget::chargeOf(*match) : 0;
+        if (charged + charge <= most + freed) {
+            charged = charged + charge - freed;
             return false;
         }
         const Keys::Flaw own = ownKeyOf(*entry);
-        m_run->leftOut.addLine(
+        m_run->beyondBudget.addLine(
             NamedRecords::byKey(m_run->step->faultPrefix, QLatin1StringView(own.ownField), keyText(own.own))
-            + u", mit dem Datensatz stünden mehr als "_s + QString::number(DataFiles::largestListTexts >> 20)
-            + u" MiB an Texten in der Liste"_s);
-        if (!match && Keys::isServerKey(own.own))
+            + (match ? u", eine Änderung"_s : u", neu"_s));
+        m_run->wouldTake = std::max(m_run->wouldTake, charged + charge - freed);
+        m_run->beyondBudgetSteps.insert(m_run->step->dataName.toString());
+        if (match)
+            m_model.heldBack.note(m_run->step->file, own.own);
+        else if (Keys::isServerKey(own.own))
             m_run->leftOutKeys[own.ownField].insert(Keys::plain(own.own));
         return true;
     });
+    // An empty answer leaves such a list as it is.
+    if constexpr (MergeRules::replacesList<T>)
+        charged += answer.empty() ? before : 0;
+    m_run->charged = charged;
 }
 
 void DownloadChain::reportLeftOut()
 {
+    if (!m_run->beyondBudget.isEmpty()) {
+        QStringList lists(m_run->beyondBudgetSteps.begin(), m_run->beyondBudgetSteps.end());
+        lists.sort();
+        FaultMessages::showBeyondDevice(
+            u"Beim Synchronisieren von %1 wurden %2 Datensätze nicht übernommen: mit ihnen belegten die "
+            u"Daten "
+            "auf dem Gerät mindestens %3, alle Listen zusammen dürfen höchstens %4 belegen. Von der Praxis "
+            "geänderte Datensätze, deren Änderung nicht übernommen wurde, bleiben auf dem Gerät, wie sie "
+            "waren, und lassen sich erst wieder bearbeiten, wenn eine Synchronisation die Änderung "
+            "übernommen hat."_s.arg(lists.join(u", "_s))
+                .arg(m_run->beyondBudget.size())
+                .arg(DeviceBudget::inMiB(m_run->wouldTake), DeviceBudget::inMiB(DeviceBudget::most)),
+            m_run->beyondBudget.names());
+    }
     LeftOut::report(m_model.alert,
                     u"Einige Datensätze vom Server tragen einen ungültigen Schlüssel oder zu lange Texte "
                     "und wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
@@ -276,6 +326,9 @@ void DownloadChain::reportLeftOut()
 template <class T>
 QString DownloadChain::sinceDate() const
 {
+    // A change that was left out is older than the last run: only the whole list brings it again.
+    if (m_model.heldBack.holdsAny(m_run->step->file))
+        return u""_s;
     if (std::is_same_v<T, TreatmentImageVO>)
         return trusted(m_model.configuration->synchronizeImageDate);
     if (std::is_same_v<T, CountryVO> && m_model.countries.source().empty())
@@ -366,6 +419,9 @@ bool DownloadChain::commit()
     auto dates = std::tie(configuration.synchronizeDate, configuration.synchronizeImageDate,
                           configuration.synchronizeReminderDate);
     const std::tuple<Instant, Instant, Instant> oldDates = dates;
+    // The changes left out must stay noted beyond the dates, or no later download would fetch them again.
+    if (!m_model.heldBack.store())
+        return false;
 
     if (const Instant start = m_model.tempSynchronizeDate; start.isValid()) {
         dates =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -54,7 +56,11 @@ private:
         bool holdsOverlay = true;
         bool hasAllPhotos = false;
         quint64 openCall = 0;
-        NamedRecords leftOut; ///< The records that could not be taken, by key.
+        NamedRecords leftOut;            ///< The records that could not be taken, by key.
+        std::size_t charged = 0;         ///< What the lists take of the device's budget.
+        NamedRecords beyondBudget;       ///< The records that had no room.
+        std::size_t wouldTake = 0;       ///< The most that the lists would have taken with one of them.
+        QSet<QString> beyondBudgetSteps; ///< The data names of their lists.
         /// The keys of the records left out, by the name of their key field, for their dependants.
         std::unordered_map<std::string_view, std::unordered_set<double>> leftOutKeys;
     };
@@ -68,7 +74,7 @@ private:
     template <class T>
     void leaveOutBadKeys(Records<T> &answer, bool hasCutTexts);
     template <class T>
-    void leaveOutBeyondListTexts(Records<T> &answer);
+    void leaveOutBeyondBudget(Records<T> &answer);
     void reportLeftOut();
     /// The date from which a list is fetched: its stored one, unless that is not to be trusted.
     template <class T>

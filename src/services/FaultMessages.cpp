@@ -60,14 +60,31 @@ void showFaultMessage(const QString &prefix, const RemoteFault &fault)
 {
     if (fault.cause != RemoteFault::Cause::Error || showRefusedCertificate(prefix, fault))
         return;
-    const QString title = u"Verbindungsfehler"_s;
-    const QString text =
-        prefix + u" ist ein Fehler aufgetreten. Prüfen Sie die Internetverbindung Ihres Gerätes."_s;
-    // An answer refused for its size comes again with any reception: support must be able to tell.
+    // An answer refused for its size comes again with any reception: it is no matter of the network.
     if (fault.tooLarge)
-        Model::getInstance()->alert.addShowFaultAlert(title, text, fault.message);
+        return showBeyondDevice(prefix + u" ist ein Fehler aufgetreten: "_s + fault.message);
+    Model::getInstance()->alert.addShowAlert(
+        u"Verbindungsfehler"_s,
+        prefix + u" ist ein Fehler aufgetreten. Prüfen Sie die Internetverbindung Ihres Gerätes."_s);
+}
+
+void showBeyondDevice(const QString &what, const QString &details)
+{
+    Model *model = Model::getInstance();
+    const int months = model->office ? model->office->exportPeriod : 0;
+    const QString period = months > 0
+        ? u"Die Praxis hält die Behandlungen der letzten %1 Monate für das Gerät bereit (Exportzeitraum)."_s
+              .arg(months)
+        : u"Die Praxis hält alle Behandlungen für das Gerät bereit, da kein Exportzeitraum eingestellt ist."_s;
+    const QString text = what + u"\n\nDie Daten der Praxis sind mehr, als das Gerät aufnehmen kann. "_s
+        + period
+        + u" Ein kürzerer Exportzeitraum, in der Wendrix Software der Praxis eingestellt, lässt das Gerät "
+          "ältere Behandlungen mit ihren Positionen und Bildern nach jeder Synchronisation löschen, so dass "
+          "die übrigen Daten Platz finden. Bitte wenden Sie sich dazu an Ihre Praxis."_s;
+    if (details.isEmpty())
+        model->alert.addShowAlert(u"Zu viele Daten"_s, text);
     else
-        Model::getInstance()->alert.addShowAlert(title, text);
+        model->alert.addShowFaultAlert(u"Zu viele Daten"_s, text, details);
 }
 
 FaultHandler reporter(const QString &prefix)

@@ -11,6 +11,10 @@ void showErrorMessage(const QString &dataName, const RemoteFault &fault = {});
 /// `prefix` is the start of a sentence that goes on with "ist ein Fehler aufgetreten".
 void showFaultMessage(const QString &prefix, const RemoteFault &fault);
 
+/// The practice holds more than the device takes: `what` says which data, how much and the limit. The user
+/// is told what the practice can do about it, and `details` may name what was left out.
+void showBeyondDevice(const QString &what, const QString &details = {});
+
 /// A fault handler that does just showFaultMessage(), and one that says nothing.
 FaultHandler reporter(const QString &prefix);
 inline void ignore(const RemoteFault &) { }

@@ -159,6 +159,7 @@ bool resetLocalData()
     // goes, those kept on purpose too: a name that the store still holds after a failure names no file, and
     // goes from the store with the next write of the data files.
     (void)model->unsent.keepPhotoFiles({});
+    model->heldBack.clear();
     deleteAllPhotoFiles();
     return true;
 }

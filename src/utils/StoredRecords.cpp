@@ -13,6 +13,16 @@ void sayDeletedMeanwhile(Alert &alert, const QString &title, const QString &reco
                            record, pronoun));
 }
 
+QString heldBackChange(DataFile file, double key, const QString &record)
+{
+    if (!Model::getInstance()->heldBack.holds(file, key))
+        return {};
+    return u"%1 wurde in der Praxis geändert, doch die Änderung fand bei der letzten Synchronisation keinen "
+           "Platz mehr auf dem Gerät. Damit sie nicht von den älteren Daten des Gerätes überschrieben wird, "
+           "lässt sich hier erst wieder etwas ändern, wenn eine Synchronisation die Änderung übernommen "
+           "hat."_s.arg(record);
+}
+
 void EditTarget::sayDeletedMeanwhile() const
 {
     WendrixUtils::sayDeletedMeanwhile(Model::getInstance()->alert, title, record, pronoun);

@@ -47,6 +47,11 @@ std::shared_ptr<T> editOf(const std::shared_ptr<T> &stored, WriteForm writeForm)
 /// ("Er").
 void sayDeletedMeanwhile(Alert &alert, const QString &title, const QString &record, const QString &pronoun);
 
+/// Why the record may not be edited, "" where it may: the practice has changed it, and the download left the
+/// change out (HeldBackChanges), so that an edit of the device's older copy would overwrite it. `record`
+/// names it with its article ("Der Kunde").
+QString heldBackChange(DataFile file, double key, const QString &record);
+
 /// Where a dialog stores an edit, and how it names the record when it cannot.
 struct EditTarget
 {
@@ -61,7 +66,8 @@ struct EditTarget
 };
 
 /// A dialog's save of an edit, in the steps that every dialog takes. It finds the stored record that the
-/// dialog's copy stands for, or tells the user that it is gone; refuses it where `refusal` gives a reason,
+/// dialog's copy stands for, or tells the user that it is gone; refuses it where the practice's change of it
+/// waits (heldBackChange()) and where `refusal` gives a reason,
 /// which the user is shown; stores the edit (see editOf()) and asks for the list's file to be written.
 /// Returns the record it edited, none where it stored nothing.
 template <class T, class WriteForm, class Refusal>
@@ -71,6 +77,10 @@ std::shared_ptr<T> editStoredRecord(RecordList<T> &list, const T &copy, const Ed
     const auto stored = storedRecordOf(list, copy);
     if (!stored) {
         target.sayDeletedMeanwhile();
+        return nullptr;
+    }
+    if (const QString why = heldBackChange(target.file, stored->pkId(), target.record); !why.isEmpty()) {
+        target.sayNotStored(why);
         return nullptr;
     }
     if (const QString why = refusal(std::as_const(*stored)); !why.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "amf/Codec.h"
+#include "model/DeviceBudget.h"
 #include "support/CoreFixture.h"
 #include "support/MemoryLimit.h"
 #include "support/OddNumbers.h"
@@ -262,6 +263,58 @@ private slots:
         }));
         QVERIFY(core.model->patients.find(-5)->changed);
         MemoryLimit::checkPeak();
+    }
+
+    /// Files that an older build wrote, or that were planted, hold more than the device keeps: the start
+    /// loads what fits and every unsent record, names the rest, and sets the files aside whole.
+    void startBeyondTheBudgetLoadsWhatFits()
+    {
+        // The files lie in the fake storage's memory: the real program's peak is measured elsewhere.
+        if (!MemoryLimit::inChild())
+            return MemoryLimit::runInChild();
+        CoreFixture core;
+        const auto longText = [](int number) {
+            const QString start = QString::number(number) + u' ';
+            return start + QString(amf::largestText - start.size(), u'K');
+        };
+        Records<CustomerVO> customers;
+        Records<PatientVO> patients;
+        for (int key = 1; key <= 40; ++key) {
+            customers.push_back(std::make_shared<CustomerVO>());
+            customers.back()->customerId = key;
+            customers.back()->name = longText(key);
+            patients.push_back(std::make_shared<PatientVO>());
+            patients.back()->patientId = key;
+            patients.back()->customerId = key;
+            patients.back()->name = longText(key);
+        }
+        customers.back()->changed = true; // Beyond the budget, yet not sent.
+        core.device.files.files.insert("Wendrix/customers.ewk", amf::encode(customers));
+        core.device.files.files.insert("Wendrix/patients.ewk", amf::encode(patients));
+        core.device.files.files.insert("Wendrix/schedules.ewk", amf::encode(Records<ScheduleVO>{}));
+        core.restart();
+
+        const int fit = int(DeviceBudget::most / DeviceBudget::chargeOf(*customers.front()));
+        QCOMPARE(core.model->customers.source().size(), std::size_t(fit + 1));
+        QVERIFY(core.model->customers.find(40)->changed);
+        QVERIFY(core.model->patients.source().empty());
+        QCOMPARE(core.alertTitle(), "Zu viele Daten");
+        QVERIFY2(core.alertText().contains("alle Listen zusammen dürfen höchstens 96 MiB belegen"),
+                 qPrintable(core.alertText()));
+        QVERIFY(core.alertText().contains("(Wendrix/customers.ewk, Wendrix/patients.ewk)"));
+        QVERIFY2(core.alertText().contains(QString("customers: customerId %1, Kunde").arg(fit + 1)),
+                 qPrintable(core.alertText().right(500)));
+        QVERIFY(core.alertText().contains("patients: patientId 1, Patient"));
+        QVERIFY(core.alertText().endsWith(QString("… und %1 weitere").arg(39 - fit + 40 - 50)));
+        core.settle();
+        QCOMPARE(core.device.files.files.value("Wendrix/customers.ewk.damaged-1"), amf::encode(customers));
+        QCOMPARE(core.device.files.files.value("Wendrix/patients.ewk.damaged-1"), amf::encode(patients));
+        QVERIFY(!core.model->configuration->synchronizeDate.isValid());
+
+        core.restart();
+        QCOMPARE(core.alertTitle(), "");
+        QCOMPARE(core.model->customers.source().size(), std::size_t(fit + 1));
+        QVERIFY(core.model->customers.find(40)->changed);
     }
 
     void damagedFileIsSetAside()

@@ -193,18 +193,20 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("alert");
-        const QString login = "Verbindungsfehler: Beim Login ist ein Fehler aufgetreten.";
+        // A text beyond the cap is more than the device takes, no matter of the network.
+        const QString login = "Zu viele Daten: Beim Login ist ein Fehler aufgetreten: ";
         QTest::newRow("login, the veterinarian's code") << "loginMedic"
-                                                        << "code" << login;
+                                                        << "code" << login + "code länger als 1 MiB";
         QTest::newRow("login, the veterinarian's name") << "loginMedic"
-                                                        << "name" << login;
+                                                        << "name" << login + "name länger als 1 MiB";
         QTest::newRow("registration, the practice's name")
             << "registerOffice"
             << "office"
-            << "Verbindungsfehler: Bei der Sicherheitsabfrage ist ein Fehler aufgetreten.";
-        QTest::newRow("the app's version") << "getCurrentAppVersion"
-                                           << "version"
-                                           << "Verbindungsfehler: Bei der Versionsprüfung ist ein Fehler";
+            << "Zu viele Daten: Bei der Sicherheitsabfrage ist ein Fehler aufgetreten: name länger als 1 MiB";
+        QTest::newRow("the app's version")
+            << "getCurrentAppVersion"
+            << "version"
+            << "Zu viele Daten: Bei der Versionsprüfung ist ein Fehler aufgetreten: text länger als 1 MiB";
     }
 
     // The reader puts a placeholder in place of the text: stored, it would stand for the veterinarian's code
@@ -505,9 +507,9 @@ private slots:
             if (entries > named)
                 QCOMPARE(lines.back(), QString("… und %1 weitere").arg(entries - named));
         } else {
-            QCOMPARE(alert->title, "Verbindungsfehler");
-            QVERIFY2(alert->details.contains("mit ihren Verweisen steht sie für mehr als"),
-                     qPrintable(alert->details));
+            QCOMPARE(alert->title, "Zu viele Daten");
+            QVERIFY2(alert->text.contains("mit ihren Verweisen steht sie für mehr als"),
+                     qPrintable(alert->text));
         }
         MemoryLimit::checkPeak();
     }

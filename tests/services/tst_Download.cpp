@@ -1,5 +1,6 @@
 #include "amf/CutTexts.h"
 #include "amf/Zlib.h"
+#include "model/DeviceBudget.h"
 #include "support/MemoryLimit.h"
 #include "support/OddNumbers.h"
 #include "support/SyncFixture.h"
@@ -7,6 +8,7 @@
 #include "utils/Formats.h"
 #include "utils/Items.h"
 #include "utils/PhotoFiles.h"
+#include "utils/StoredRecords.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -308,18 +310,23 @@ private slots:
         const auto filesBefore = app.device.files.files;
 
         app.server.script().once("getTreatments", reaction);
+        app.practice.office->exportPeriod = 24;
         QVERIFY(!app.synchronize());
-        // Support must be able to tell it from an answer cut short by bad reception.
-        const Alert::Entry *alert = app.model->alert.current();
-        QVERIFY(alert && alert->type == Alert::ALERT_SHOW_FAULT);
+        // It is no matter of reception: the user is told which data, how much, the limit and what the
+        // practice can do.
         QFETCH(QString, size);
-        QVERIFY2(alert->details.startsWith(size), qPrintable(alert->details));
-        QVERIFY2(alert->details.endsWith(" Bytes); angenommen werden höchstens 128 MiB (134.217.728 Bytes). "
-                                         "Sie wurde nicht angenommen."),
-                 qPrintable(alert->details));
-        QCOMPARE(app.takeAlerts(),
-                 QStringList{"Verbindungsfehler: Beim Synchronisieren von Behandlungen ist ein Fehler "
-                             "aufgetreten. Prüfen Sie die Internetverbindung Ihres Gerätes."});
+        const QStringList alerts = app.takeAlerts();
+        QCOMPARE(alerts.size(), 1);
+        const QString expected =
+            "Zu viele Daten: Beim Synchronisieren von Behandlungen ist ein Fehler aufgetreten: " + size;
+        QVERIFY2(alerts[0].startsWith(expected), qPrintable(alerts[0]));
+        QVERIFY2(alerts[0].contains(" Bytes); angenommen werden höchstens 128 MiB (134.217.728 Bytes). "
+                                    "Sie wurde nicht angenommen.\n\nDie Daten der Praxis sind mehr, als das "
+                                    "Gerät aufnehmen kann. Die Praxis hält die Behandlungen der letzten 24 "
+                                    "Monate für das Gerät bereit (Exportzeitraum). Ein kürzerer "
+                                    "Exportzeitraum"),
+                 qPrintable(alerts[0]));
+        QVERIFY(!alerts[0].contains("Internetverbindung"));
         QVERIFY(app.isAtRest());
         app.settle();
         QCOMPARE(app.device.files.files, filesBefore);
@@ -369,21 +376,29 @@ private slots:
         for (int key = 1; key <= fit + 6; ++key)
             app.addOnServer(app.practice.patients, key, [](PatientVO &patient) { patient.customerId = 1; });
 
-        const int kept = std::min(customers, int(DataFiles::largestListTexts / (2 * amf::largestText)));
+        CustomerVO sample;
+        sample.name = longest;
+        if (everyText)
+            sample.searchName = sample.street = sample.city = longest;
+        const std::size_t room = DeviceBudget::most - DataFiles::charged(*app.model);
+        const int kept = std::min(customers, int(room / DeviceBudget::chargeOf(sample)));
         QCOMPARE(app.synchronize(), taken);
         if (taken) {
-            QStringList leftOut;
+            QString leftOut;
+            for (int key = kept + 1; key <= customers; ++key)
+                leftOut += QString("%1Beim Synchronisieren von Kunden: customerId %2, neu")
+                               .arg(leftOut.isEmpty() ? "" : "\n")
+                               .arg(key);
+            QCOMPARE(app.model->alert.current() ? app.model->alert.current()->details : QString(), leftOut);
+            const QStringList alerts = app.takeAlerts();
+            QCOMPARE(alerts.size(), kept < customers ? 1 : 0);
             if (kept < customers)
-                leftOut
-                    << "Daten nicht übernommen: Einige Datensätze vom Server tragen einen ungültigen "
-                       "Schlüssel oder zu lange Texte und wurden nicht übernommen. Bitte wenden Sie sich an "
-                       "Ihre Praxis.";
-            QCOMPARE(app.model->alert.current() ? app.model->alert.current()->details : QString(),
-                     kept < customers ? QString("Beim Synchronisieren von Kunden: customerId %1, mit dem "
-                                                "Datensatz stünden mehr als 128 MiB an Texten in der Liste")
-                                            .arg(customers)
-                                      : QString());
-            QCOMPARE(app.takeAlerts(), leftOut);
+                QVERIFY2(
+                    alerts[0].startsWith(QString("Zu viele Daten: Beim Synchronisieren von Kunden wurden %1 "
+                                                 "Datensätze nicht übernommen: mit ihnen belegten die "
+                                                 "Daten auf dem Gerät mindestens ")
+                                             .arg(customers - kept)),
+                    qPrintable(alerts[0]));
             QCOMPARE(app.model->customers.source().size(), std::size_t(kept));
             WendrixUtils::setCustomerAddress(*app.model->customers.find(1));
             for (const auto &patient : app.model->patients.source())
@@ -393,13 +408,11 @@ private slots:
             QCOMPARE(app.model->customers.view().size(), std::size_t(kept));
         } else {
             const Alert::Entry *alert = app.model->alert.current();
-            QVERIFY(alert && alert->type == Alert::ALERT_SHOW_FAULT);
-            QVERIFY2(alert->details.contains(
+            QVERIFY(alert);
+            QVERIFY2(alert->text.contains(
                          "mit ihren Verweisen steht sie für mehr als 128 MiB (134.217.728 Bytes)"),
-                     qPrintable(alert->details));
-            QCOMPARE(app.takeAlerts(),
-                     QStringList{"Verbindungsfehler: Beim Synchronisieren von Kunden ist ein Fehler "
-                                 "aufgetreten. Prüfen Sie die Internetverbindung Ihres Gerätes."});
+                     qPrintable(alert->text));
+            QCOMPARE(app.takeAlertTitles(), QStringList{"Zu viele Daten"});
             QVERIFY(app.model->customers.source().empty());
         }
         app.settle();
@@ -407,6 +420,103 @@ private slots:
         QCOMPARE(app.model->customers.source().size(), std::size_t(taken ? kept : 0));
         QCOMPARE(app.model->patients.source().size(), std::size_t(taken ? fit + 6 : 0));
         QCOMPARE(app.model->alert.current(), nullptr);
+        MemoryLimit::checkPeak();
+    }
+
+    // The practice writes a long memo on a farm while the device's lists are full: the change is left out,
+    // and the device's older copy must not overwrite it, across a restart, until a download takes it.
+    void changeLeftOutIsNotOverwrittenByAnEdit()
+    {
+        if (!MemoryLimit::inChild())
+            return MemoryLimit::runInChild();
+        SyncFixture app;
+        app.logIn();
+        constexpr double farm = 4711;
+        const auto onServer = app.addOnServer(app.practice.customers, farm, [](CustomerVO &customer) {
+            customer.name = "Hof Berg";
+            customer.memo = "Hund bissig";
+        });
+        CustomerVO sample;
+        sample.name = QString(amf::largestText, u'A');
+        const int filling = int(DeviceBudget::most / DeviceBudget::chargeOf(sample)) - 1;
+        for (int key = 1; key <= filling; ++key) {
+            app.addOnServer(app.practice.customers, key, [&](CustomerVO &customer) {
+                customer.name = QString::number(key) + sample.name.mid(9);
+            });
+        }
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        // Memos of a million letters fill the list up to less room than one more takes.
+        const QString longMemo(amf::largestText, u'm');
+        const std::size_t room = DeviceBudget::most - DataFiles::charged(*app.model);
+        for (int key = filling + 1; key <= filling + int(room / (2 * amf::largestText + 4096)); ++key) {
+            app.addOnServer(app.practice.customers, key, [&](CustomerVO &customer) {
+                customer.name = "Hof";
+                customer.memo = longMemo;
+            });
+        }
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+
+        QString memo = "Hund bissig, Hof nur mit Begleitung betreten. ";
+        memo += QString(amf::largestText - memo.size(), u'x');
+        onServer->memo = memo;
+        app.server.touch(*onServer);
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize());
+        const QString details = app.model->alert.current() ? app.model->alert.current()->details : QString();
+        QCOMPARE(details, "Beim Synchronisieren von Kunden: customerId 4711, eine Änderung");
+        const QStringList alerts = app.takeAlerts();
+        QCOMPARE(alerts.size(), 1);
+        QVERIFY2(
+            alerts[0].contains("Von der Praxis geänderte Datensätze, deren Änderung nicht übernommen wurde, "
+                               "bleiben auf dem Gerät, wie sie waren, und lassen sich erst wieder "
+                               "bearbeiten, wenn eine Synchronisation die Änderung übernommen hat."),
+            qPrintable(alerts[0]));
+        QCOMPARE(app.model->customers.find(farm)->memo, "Hund bissig");
+
+        const WendrixUtils::EditTarget customers{DataFile::Customers, "Kunde nicht gespeichert", "Der Kunde",
+                                                 "Er"};
+        const auto edit = [&] {
+            const auto copy = deepCopy(app.model->customers.find(farm));
+            return WendrixUtils::editStoredRecord(app.model->customers, *copy, customers,
+                                                  [](CustomerVO &edited) {
+                                                      edited.phone1 = "0171 555";
+                                                      edited.changed = true;
+                                                  });
+        };
+        for (int start = 0; start < 2; ++start) {
+            QVERIFY(!edit());
+            QCOMPARE(
+                app.takeAlerts(),
+                QStringList{"Kunde nicht gespeichert: Der Kunde wurde in der Praxis geändert, doch die "
+                            "Änderung fand bei der letzten Synchronisation keinen Platz mehr auf dem Gerät. "
+                            "Damit sie nicht von den älteren Daten des Gerätes überschrieben wird, lässt "
+                            "sich hier erst wieder etwas ändern, wenn eine Synchronisation die Änderung "
+                            "übernommen hat."});
+            QVERIFY(!app.model->customers.find(farm)->changed);
+            app.settle();
+            app.restart();
+        }
+
+        // The practice makes room; the next download brings the change, though it is older than the last run.
+        for (int key = 1; key <= 4; ++key) {
+            const auto &gone = *std::ranges::find_if(
+                app.practice.customers, [&](const auto &customer) { return customer->customerId == key; });
+            gone->deleted = true;
+            app.server.touch(*gone);
+        }
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize());
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QCOMPARE(app.model->customers.find(farm)->memo, memo);
+        QVERIFY(edit());
+        QVERIFY(app.synchronize());
+        const auto &sent = *std::ranges::find_if(
+            app.practice.customers, [&](const auto &customer) { return customer->customerId == farm; });
+        QCOMPARE(sent->memo, memo);
+        QCOMPARE(sent->phone1, "0171 555");
         MemoryLimit::checkPeak();
     }
 
@@ -447,19 +557,21 @@ private slots:
             QVERIFY(app.synchronize());
             leftOut += app.takeAlerts();
         }
-        // The first download fills the list nearly; every later customer is named as left out.
+        // The first download fills the budget nearly; every later customer is named as left out.
         const auto &customers = app.model->customers.source();
         const std::size_t kept = customers.size();
-        QCOMPARE_GT(kept, std::size_t(perDownload - 4));
+        CustomerVO sample;
+        sample.name = QString(amf::largestText, u'A');
+        QCOMPARE_GT(kept, DeviceBudget::most / DeviceBudget::chargeOf(sample) - 2);
         std::size_t texts = 0;
         for (const auto &customer : customers) {
             QVERIFY(customer->customerId <= perDownload || customer->customerId == farm);
-            texts += amf::textMemoryOf(*customer);
+            texts += DeviceBudget::chargeOf(*customer);
         }
-        QCOMPARE_LE(texts, DataFiles::largestListTexts);
+        QCOMPARE_LE(texts, DeviceBudget::most);
         QCOMPARE_GE(leftOut.size(), 9);
         for (const QString &alert : leftOut)
-            QVERIFY2(alert.startsWith("Daten nicht übernommen"), qPrintable(alert.left(300)));
+            QVERIFY2(alert.startsWith("Zu viele Daten"), qPrintable(alert.left(300)));
         QCOMPARE(app.model->patients.source().size(), std::size_t(20));
         newPatient(NO_KEY);
 

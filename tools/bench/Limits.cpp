@@ -395,7 +395,7 @@ void runFloodOnce(Bench &bench, const QString &kind)
         const Alert::Entry *alert = model.alert.current();
         refused = model.office && model.customers.source().empty()
             && (kind == "text"_L1 ? alert->title == u"Daten nicht übernommen"_s
-                                  : alert->details.contains(u"mit ihren Verweisen"_s));
+                                  : alert->text.contains(u"mit ihren Verweisen"_s));
     } else if (kind == "photo"_L1) {
         PhotoDownload download(model);
         auto photo = std::make_shared<TreatmentImageVO>();

@@ -1,6 +1,7 @@
 #include "bench/Bench.h"
 
 #include "amf/Codec.h"
+#include "model/DeviceBudget.h"
 #include "model/Model.h"
 #include "services/Purge.h"
 #include "vo/ClassNames.h"
@@ -115,8 +116,11 @@ QByteArrayList figuresOfAFreshProcess(const QString &dataDir)
     return process.readAllStandardOutput().split(' ');
 }
 
-constexpr std::pair<const char *, const char *> storageFigures[] = {
-    {"load_all", "ms"}, {"save_positions", "ms"}, {"peak_memory", "MB"}, {"purge", "ms"}};
+constexpr std::pair<const char *, const char *> storageFigures[] = {{"load_all", "ms"},
+                                                                    {"save_positions", "ms"},
+                                                                    {"peak_memory", "MB"},
+                                                                    {"purge", "ms"},
+                                                                    {"budget_taken", "%"}};
 
 } // namespace
 
@@ -147,7 +151,8 @@ void runStorageOnce(Bench &bench)
     model.saveAllLocalData();
     model.writeOutstandingSaves();
     const double memory = Bench::peakResidentMegabytes();
+    const double taken = 100.0 * double(DataFiles::charged(model)) / double(DeviceBudget::most);
     const QStringList figures{QString::number(load), QString::number(save), QString::number(memory),
-                              QString::number(timePurgingHalf(model))};
+                              QString::number(timePurgingHalf(model)), QString::number(taken)};
     std::fputs(qPrintable(figures.join(' ')), stdout);
 }

@@ -18,10 +18,10 @@ namespace {
 }
 
 /// Gives the server's address once it listens.
-QString startServer(QProcess &server, const QString &practice)
+QString startServer(QProcess &server, const QString &practice, const QString &times)
 {
     server.start(QCoreApplication::applicationDirPath() + "/wendrix-server",
-                 {"--port", "0", "--practice", practice});
+                 {"--port", "0", "--practice", practice, "--times", times});
     if (!server.waitForReadyRead(-1))
         refuse("The stand-in server does not start.");
     return QString::fromUtf8(server.readLine()).section(' ', -1).trimmed();
@@ -48,6 +48,7 @@ int main(int argc, char *argv[])
     options.setApplicationDescription("Measures the app on a generated practice; each figure is a median.");
     options.addHelpOption();
     options.addOptions({{"practice", "The practice (small).", "small|large", "small"},
+                        {"times", "The practice so many times over (1).", "N", "1"},
                         {"data-dir", "Leaves the data files in this folder, which must hold none.", "DIR"},
                         storageRun,
                         flood,
@@ -89,8 +90,14 @@ int main(int argc, char *argv[])
         refuse("The data folder already holds data, which the benchmark would destroy.");
 
     QProcess server;
-    Bench bench(dataDir, startServer(server, practice));
+    bool isNumber = false;
+    const int times = options.value("times").toInt(&isNumber);
+    if (!isNumber || times < 1 || times > 100)
+        refuse("--times takes a number from 1 to 100.");
+    Bench bench(dataDir, startServer(server, practice, QString::number(times)));
     measureSynchronization(bench);
+    // Nothing else has run in this process yet.
+    Bench::report("sync_peak_memory", Bench::peakResidentMegabytes(), "MB");
     measureStorage(bench);
     measureScreens(bench);
     measureLimits(bench);

@@ -15,7 +15,8 @@ struct Practice
 
     /// Always the same practice for a size, its dates relative to the day of `now`. Nothing in it has changed
     /// since the day before. The first veterinarian's login name is "anna".
-    static Practice generate(Size size, Instant now);
+    /// `times` makes it so many practices of that size in one, each of its kinds that many times over.
+    static Practice generate(Size size, Instant now, int times = 1);
 
     std::shared_ptr<OfficeVO> office = std::make_shared<OfficeVO>();
     Records<MedicVO> medics;

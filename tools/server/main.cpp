@@ -28,6 +28,7 @@ void parseOptions(QCommandLineParser &options)
     options.addOptions({
         {u"port"_s, u"The port to listen on (8480); 0 takes a free one."_s, u"N"_s, u"8480"_s},
         {u"practice"_s, u"The practice to generate (demo)."_s, u"demo|small|large"_s, u"demo"_s},
+        {u"times"_s, u"Generates the practice so many times over, in one (1)."_s, u"N"_s, u"1"_s},
         {u"state"_s, u"Keeps the data in this folder across restarts."_s, u"DIR"_s},
         {u"database"_s, u"The database ID (DEMO)."_s, u"ID"_s, u"DEMO"_s},
         {u"user"_s, u"The first veterinarian's user name (anna)."_s, u"NAME"_s, u"anna"_s},
@@ -89,7 +90,11 @@ int main(int argc, char *argv[])
 
     SystemClock clock;
     const bool goesOn = state && state->exists(stateFile);
-    PracticeServer server(clock, goesOn ? load(*state) : Practice::generate(size, clock.now()));
+    bool isNumber = false;
+    const int times = options.value(u"times"_s).toInt(&isNumber);
+    if (!isNumber || times < 1 || times > 100)
+        fail(u"--times takes a number from 1 to 100."_s);
+    PracticeServer server(clock, goesOn ? load(*state) : Practice::generate(size, clock.now(), times));
     Practice &practice = server.practice();
     practice.office->guid = options.value(u"database"_s);
     practice.medics.front()->user = options.value(u"user"_s);

@@ -3,6 +3,8 @@
 #include "platform/desktop/FileCamera.h"
 #include "platform/desktop/MultimediaCamera.h"
 
+#include <malloc.h>
+
 DesktopPlatform::DesktopPlatform(const QString &dataFolder, QSize screenResolution, int screenDensity,
                                  const QString &cameraFile)
     : m_files(dataFolder)
@@ -11,6 +13,10 @@ DesktopPlatform::DesktopPlatform(const QString &dataFolder, QSize screenResoluti
     , m_notifications(m_clock)
     , m_device(screenResolution, screenDensity)
 {
+    // Large blocks, such as the texts of the records that a start leaves beyond the device's budget, go back
+    // to the system when they are freed. The C library would otherwise raise its threshold past them and keep
+    // them in its heap, which a phone's address space does not afford.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     if (cameraFile.isEmpty())
         m_camera = std::make_unique<MultimediaCamera>();
     else

@@ -3,6 +3,7 @@
 #include "services/ServiceManager.h"
 #include "utils/Filters.h"
 #include "utils/RecordNames.h"
+#include "utils/StoredRecords.h"
 #include "views/customer/UpkeepReminders.h"
 
 using namespace Qt::StringLiterals;
@@ -36,7 +37,12 @@ void CustomerView::customerEditHandler(StripAction action)
     if (action == StripAction::CALL_CUSTOMER) {
         call(customer);
     } else if (action == StripAction::EDIT_CUSTOMER) {
-        emit m_model.eventShowContentDialog(SystemEvent::EditCustomer{customer});
+        if (const QString why =
+                WendrixUtils::heldBackChange(DataFile::Customers, customer->customerId, u"Der Kunde"_s);
+            !why.isEmpty())
+            m_model.alert.addShowAlert(u"Kunde nicht bearbeitbar"_s, why);
+        else
+            emit m_model.eventShowContentDialog(SystemEvent::EditCustomer{customer});
     } else if (action == StripAction::REMOVE_CUSTOMER) {
         askToRemove(*customer);
     } else if (action == StripAction::SHOW_CUSTOMER_TREATMENTS) {

@@ -4,13 +4,17 @@
 
 #include <QUuid>
 
-Practice Practice::generate(Size size, Instant now)
+Practice Practice::generate(Size size, Instant now, int times)
 {
     constexpr Generator::Counts demo{48, 130, 260, 0, 260, 14};
     constexpr Generator::Counts small{2'000, 4'000, 5'000, 500, 2'000, 0};
     constexpr Generator::Counts large{20'000, 40'000, 50'000, 5'000, 20'000, 0};
 
-    Generator generator{size == Size::Demo ? demo : size == Size::Small ? small : large, now.localDate()};
+    Generator::Counts counts = size == Size::Demo ? demo : size == Size::Small ? small : large;
+    for (int *count : {&counts.customers, &counts.patients, &counts.treatments, &counts.articles,
+                       &counts.appointments, &counts.photos})
+        *count *= times;
+    Generator generator{counts, now.localDate()};
     generator.addLookups();
     generator.addArticles();
     generator.addCustomers();

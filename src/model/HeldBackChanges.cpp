@@ -1,0 +1,93 @@
+#include "model/HeldBackChanges.h"
+
+#include "model/DataFiles.h"
+#include "model/KeyValues.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString storeKey = u"heldBackChanges"_s;
+
+QString entryOf(DataFile file, double key)
+{
+    return DataFiles::row(file).name.toString() + u':'
+        + QString::number(key, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+HeldBackChanges::HeldBackChanges(KeyValues &store)
+    : m_store(store)
+{
+    for (const QString &entry : m_store.value(storeKey).toStringList())
+        m_entries.insert(entry);
+}
+
+void HeldBackChanges::note(DataFile file, double key)
+{
+    m_notedSince.insert(int(file));
+    const QString entry = m_entries.size() < mostNoted ? entryOf(file, key) : wholeList(file);
+    if (m_entries.contains(entry) || m_entries.contains(wholeList(file)))
+        return;
+    m_entries.insert(entry);
+    write();
+}
+
+bool HeldBackChanges::store()
+{
+    if (!m_isStored) {
+        QStringList entries(m_entries.begin(), m_entries.end());
+        entries.sort();
+        m_isStored = m_store.store(storeKey, entries);
+    }
+    return m_isStored;
+}
+
+bool HeldBackChanges::holds(DataFile file, double key) const
+{
+    return !m_entries.isEmpty()
+        && (m_entries.contains(entryOf(file, key)) || m_entries.contains(wholeList(file)));
+}
+
+bool HeldBackChanges::holdsAny(DataFile file) const
+{
+    const QString start = DataFiles::row(file).name.toString() + u':';
+    return std::ranges::any_of(m_entries, [&](const QString &entry) { return entry.startsWith(start); });
+}
+
+void HeldBackChanges::clear()
+{
+    if (m_entries.isEmpty())
+        return;
+    m_entries.clear();
+    m_notedSince.clear();
+    write();
+}
+
+double HeldBackChanges::keyOf(DataFile file, const QString &entry)
+{
+    const QString start = DataFiles::row(file).name.toString() + u':';
+    if (!entry.startsWith(start))
+        return NAN;
+    bool ok = false;
+    const double key = QStringView(entry).mid(start.size()).toDouble(&ok);
+    return ok ? key : NAN;
+}
+
+QString HeldBackChanges::wholeList(DataFile file)
+{
+    return DataFiles::row(file).name.toString() + u":*"_s;
+}
+
+void HeldBackChanges::write()
+{
+    QStringList entries(m_entries.begin(), m_entries.end());
+    entries.sort();
+    // The download's end asks for them again through store().
+    m_isStored = m_store.storeIfRoom(storeKey, entries);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+#include <cmath>
+
+class KeyValues;
+enum class DataFile;
+
+/// The records whose change in the practice a download left out, as the device had no room for it. The
+/// device's copy is older than the practice's, so an edit of it must not be stored: sent, it would overwrite
+/// the practice's change without a word. Kept in the key-value store, which is written at once, so that they
+/// stay held across a restart until a download takes the change or the record leaves the device. Beyond
+/// mostNoted records the whole list is held, so that the notes never outgrow the key-value store: every
+/// record of it then stays as it is until a download of the list leaves out nothing.
+class HeldBackChanges
+{
+public:
+    static constexpr qsizetype mostNoted = 10'000;
+
+    explicit HeldBackChanges(KeyValues &store);
+
+    void note(DataFile file, double key);
+    /// Whether the notes are on the disk, written again if they are not: a download's dates move on only when
+    /// they are, since the list would not be fetched again otherwise. A failure has been told.
+    [[nodiscard]] bool store();
+    bool holds(DataFile file, double key) const;
+    /// Whether a change of the list is held, which its next download must fetch again, whatever its date.
+    bool holdsAny(DataFile file) const;
+
+    /// Forgets all, once the device holds none of the records.
+    void clear();
+
+    /// Forgets the records of the list that a download has taken, or that `isOnDevice` no longer finds.
+    template <class Taken, class IsOnDevice>
+    void forget(DataFile file, const Taken &taken, IsOnDevice isOnDevice)
+    {
+        const bool notedNow = m_notedSince.remove(int(file));
+        if (!holdsAny(file))
+            return;
+        QSet<QString> kept;
+        for (const QString &entry : std::as_const(m_entries)) {
+            const double key = keyOf(file, entry);
+            if (entry == wholeList(file) ? notedNow
+                                         : std::isnan(key) || (!taken.contains(key) && isOnDevice(key)))
+                kept.insert(entry);
+        }
+        if (kept.size() != m_entries.size()) {
+            m_entries = std::move(kept);
+            write();
+        }
+    }
+
+private:
+    /// The key of an entry of the list, NaN for an entry of another.
+    static double keyOf(DataFile file, const QString &entry);
+    /// The entry that holds every record of the list.
+    static QString wholeList(DataFile file);
+    void write();
+
+    KeyValues &m_store;
+    QSet<QString> m_entries; ///< "list:key", or "list:*" for the whole list.
+    QSet<int> m_notedSince;  ///< The lists noted since their last download.
+    bool m_isStored = true;
+};
