@@ -40,15 +40,18 @@ protected:
         m_texts.build(*m_rows, textsOf);
     }
 
-    /// Shows the rows whose texts pass.
-    template <class Predicate>
-    void showOnly(Predicate accepts)
+    /// Shows the rows whose texts pass: those whose keys pass, and those whose keys leave it unsure that
+    /// pass the test of the row itself.
+    template <class KeysTest, class RowTest>
+    void showOnly(KeysTest keysPass, RowTest rowPasses)
     {
         Q_ASSERT(m_textsOf);
         const Records<Row> &all = *m_rows;
         auto rows = std::make_shared<Records<Row>>();
         m_texts.forEach([&](std::size_t index, FoldedTexts::Texts texts) {
-            if (accepts(texts))
+            const FoldedTexts::Match match = keysPass(texts);
+            if (match == FoldedTexts::Match::Yes
+                || (match == FoldedTexts::Match::Unsure && rowPasses(*all[index])))
                 rows->push_back(all[index]);
         });
         m_shown.show(std::move(rows));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collections/RecordList.h"
+#include "utils/RecordNames.h"
 #include "views/controls/PointerSet.h"
 #include "views/controls/RowModel.h"
 
@@ -23,6 +24,10 @@ struct RowFormat
 /// The rows of a list on screen: the view of a RecordList, which it follows, or a plain vector of anything.
 /// Besides the format's roles every row has `current`.
 ///
+/// A row shows one line of each text, so it is given at most `longestTextInRow` characters of it: a label
+/// lays out the whole of its text, however little of it fits, and a name of a million letters would take
+/// tens of megabytes in each row on screen.
+///
 /// A list that hands out its view as a shared array that it never changes (`sharedView()`) is followed by
 /// sharing that array, since copying each row's pointer is a write to each record's memory.
 template <class T, class Base = RowModel>
@@ -30,6 +35,9 @@ class RecordModel : public Base
 {
 public:
     using Pointer = std::shared_ptr<T>;
+
+    /// More than the widest row shows.
+    static constexpr qsizetype longestTextInRow = 500;
 
     explicit RecordModel(RowFormat<T> format, QObject *parent = nullptr)
         : Base(parent)
@@ -115,7 +123,10 @@ public:
             return {};
         if (role == currentRole)
             return record == m_current;
-        return m_format.roles[role - currentRole - 1].value(*record);
+        QVariant value = m_format.roles[role - currentRole - 1].value(*record);
+        if (value.typeId() == QMetaType::QString)
+            return WendrixUtils::cutText(value.toString(), longestTextInRow);
+        return value;
     }
 
     QHash<int, QByteArray> roleNames() const override

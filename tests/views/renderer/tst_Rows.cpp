@@ -374,9 +374,9 @@ private slots:
         QCOMPARE(announced, rows.rowCount());
         QCOMPARE(reset.size(), int(resets));
         for (const auto &row : patients.source())
-            QVERIFY2(row->searchKey.contains(to) || to.isEmpty(), qPrintable(row->patient));
+            QVERIFY2(row->patient.toLower().contains(to) || to.isEmpty(), qPrintable(row->patient));
         QCOMPARE(rows.rowCount(), qsizetype(std::count_if(all.begin(), all.end(), [&](const auto &row) {
-                     return row->searchKey.contains(to);
+                     return row->patient.toLower().contains(to);
                  })));
     }
 
