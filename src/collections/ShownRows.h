@@ -58,13 +58,22 @@ public:
     class Iterator
     {
     public:
+        using iterator_category = std::forward_iterator_tag;
         using value_type = Pointer;
         using difference_type = std::ptrdiff_t;
+        using pointer = const Pointer *;
+        using reference = const Pointer &;
         const Pointer &operator*() const { return (*m_slice)[m_row]; }
         Iterator &operator++()
         {
             ++m_row;
             return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++m_row;
+            return before;
         }
         bool operator==(const Iterator &other) const { return m_row == other.m_row; }
 

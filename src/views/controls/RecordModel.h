@@ -71,6 +71,7 @@ public:
         show(std::move(records));
     }
 
+    /// The rows as an array of their own, which a slice first becomes.
     const Records<T> &records() const
     {
         if (m_slice)
@@ -181,9 +182,12 @@ private:
     }
     bool isShowing(const Slice &slice) const
     {
-        if (m_slice)
-            return *m_slice == slice;
-        return std::ssize(m_own) == rowCount() && std::equal(m_own.begin(), m_own.end(), slice.begin());
+        if (m_slice && *m_slice == slice)
+            return true;
+        if (std::size_t(rowCount()) != slice.size())
+            return false;
+        return m_slice ? std::equal(slice.begin(), slice.end(), m_slice->begin())
+                       : std::equal(m_own.begin(), m_own.end(), slice.begin());
     }
 
     void refillRow(int row)
