@@ -214,8 +214,9 @@ void measureScreens(Bench &bench)
                   "ms");
 
     auto &customers = screens.open<CustomerView>(Model::CUSTOMER_VIEW, "customerView");
-    reportSearching("search_customers",
-                    timeSearching(screens, customers, *customers.property("searchText").value<FieldText *>()));
+    reportSearching(
+        "search_customers",
+        timeSearching(screens, customers, *customers.property("searchText").value<FieldText *>()));
     auto &patients = screens.open<PatientSearchView>(Model::PATIENT_SEARCH_VIEW, "patientSearchView");
     reportSearching("search_patients", timeSearching(screens, patients, *patients.tiSearch));
 
