@@ -6,7 +6,7 @@
 /// Rows that a screen builds for itself: the full list, and a shown list with all or some of them.
 ///
 /// The full list is an array that is never changed once given, only replaced, so that the shown list, and
-/// the list on screen with it, can show it as it is: listing all rows copies none of them.
+/// the list on screen with it, show a slice of it: listing rows copies none of them, only their places.
 template <class Row>
 class DataCollection
 {
@@ -17,7 +17,7 @@ public:
     ShownRows<Row> &dataCollection() { return m_shown; }
 
     /// The rows that are shown.
-    const Records<Row> &source() const { return m_shown.view(); }
+    const RowSlice<Row> &source() const { return m_shown.view(); }
 
     void setSource(Records<Row> rows) { sortAndShowAll(std::move(rows)); }
 
@@ -29,7 +29,7 @@ public:
     }
 
     virtual void filter(const QString & /*text*/) { }
-    void resetFilter() { m_shown.show(m_rows); }
+    void resetFilter() { m_shown.show(RowSlice<Row>(m_rows)); }
 
 protected:
     /// The texts that showOnly() tests. Those of all rows are kept side by side, made when the rows are
@@ -40,18 +40,21 @@ protected:
         m_texts.build(*m_rows, textsOf);
     }
 
-    /// Shows the rows whose texts pass.
-    template <class Predicate>
-    void showOnly(Predicate accepts)
+    /// Shows the rows whose texts pass: those whose keys pass, and those whose keys leave it unsure that
+    /// pass the test of the row itself.
+    template <class KeysTest, class RowTest>
+    void showOnly(KeysTest keysPass, RowTest rowPasses)
     {
         Q_ASSERT(m_textsOf);
         const Records<Row> &all = *m_rows;
-        auto rows = std::make_shared<Records<Row>>();
+        typename RowSlice<Row>::Places places;
         m_texts.forEach([&](std::size_t index, FoldedTexts::Texts texts) {
-            if (accepts(texts))
-                rows->push_back(all[index]);
+            const FoldedTexts::Match match = keysPass(texts);
+            if (match == FoldedTexts::Match::Yes
+                || (match == FoldedTexts::Match::Unsure && rowPasses(*all[index])))
+                places.push_back(std::uint32_t(index));
         });
-        m_shown.show(std::move(rows));
+        m_shown.show(RowSlice<Row>(m_rows, std::move(places)));
     }
 
 private:

@@ -7,13 +7,55 @@
 #include <span>
 #include <vector>
 
-/// The search texts of many records side by side in one buffer, a fixed number of them for each record. A
-/// search then runs through memory in order, where visiting every record would cost a cache miss for each.
+/// The search index of many records: the keys of their search texts side by side in one buffer, a fixed
+/// number of them for each record. A search then runs through memory in order, where visiting every record
+/// would cost a cache miss for each.
+///
+/// A key is the text in lower case, as the searches compare, but of a long text only its first
+/// `keptLetters` characters: the index of names of a million letters would otherwise be a second copy of
+/// them all. Where a key that is cut cannot decide, the search asks the record itself (Match::Unsure), so
+/// that it finds what a search of the whole texts in lower case finds.
 class FoldedTexts
 {
 public:
     static constexpr std::size_t maxPerRecord = 4;
-    using Texts = std::span<const QStringView>;
+    /// Longer than nearly every name, so that a search reads a record almost never.
+    static constexpr qsizetype keptLetters = 64;
+
+    struct Key
+    {
+        QStringView text;   ///< In lower case.
+        bool isCut = false; ///< The text goes on beyond it.
+    };
+    using Texts = std::span<const Key>;
+
+    enum class Match { No, Yes, Unsure };
+
+    /// The key of a whole text, for a test of one record as the index would make it of all.
+    static Key wholeKey(const QString &lowerCase) { return {lowerCase}; }
+
+    /// Whether the key's text begins with the part, which is in lower case.
+    static Match startsWith(Key key, QStringView part)
+    {
+        if (key.text.startsWith(part))
+            return Match::Yes;
+        return key.isCut && part.startsWith(key.text) ? Match::Unsure : Match::No;
+    }
+
+    /// Whether the key's text holds the part, which is in lower case.
+    static Match contains(Key key, QStringView part)
+    {
+        if (contains(key.text, part))
+            return Match::Yes;
+        return key.isCut ? Match::Unsure : Match::No;
+    }
+
+    friend Match operator||(Match a, Match b)
+    {
+        if (a == Match::Yes || b == Match::Yes)
+            return Match::Yes;
+        return a == Match::Unsure || b == Match::Unsure ? Match::Unsure : Match::No;
+    }
 
     /// Takes the texts of each record in turn; each call of `textsOf` gives the same number of them.
     template <class Range, class TextsOf>
@@ -38,7 +80,7 @@ public:
     bool isBuilt() const { return m_built; }
     std::size_t records() const { return m_records; }
 
-    /// Gives the record at this place these texts; those after it move up one place.
+    /// Gives the record at this place the keys of these texts; those after it move up one place.
     void insert(std::size_t record, const QStringList &texts)
     {
         const auto count = std::size_t(texts.size());
@@ -46,8 +88,14 @@ public:
         m_perRecord = count;
         std::array<Span, maxPerRecord> spans;
         for (std::size_t part = 0; part < count; ++part) {
-            spans[part] = {m_text.size(), texts[part].size()};
-            m_text += texts[part];
+            const QString &text = texts[part];
+            qsizetype kept = std::min(text.size(), keptLetters);
+            // Each character is lowered by itself, but the two halves of a letter only together.
+            if (kept < text.size() && text.at(kept - 1).isHighSurrogate())
+                --kept;
+            const QString key = QStringView(text).first(kept).toString().toLower();
+            spans[part] = {m_text.size(), key.size(), kept < text.size()};
+            m_text += key;
         }
         m_spans.insert(m_spans.begin() + qsizetype(record * count), spans.begin(), spans.begin() + count);
         ++m_records;
@@ -68,12 +116,12 @@ public:
     template <class Visit>
     void forEach(Visit visit) const
     {
-        std::array<QStringView, maxPerRecord> texts;
+        std::array<Key, maxPerRecord> texts;
         const QStringView all(m_text);
         auto span = m_spans.begin();
         for (std::size_t record = 0; record < m_records; ++record) {
             for (std::size_t part = 0; part < m_perRecord; ++part, ++span)
-                texts[part] = all.sliced(span->start, span->length);
+                texts[part] = {all.sliced(span->start, span->length), span->isCut};
             visit(record, Texts(texts.data(), m_perRecord));
         }
     }
@@ -115,6 +163,7 @@ private:
     {
         qsizetype start = 0;
         qsizetype length = 0;
+        bool isCut = false;
     };
 
     /// Drops the texts of records that have gone or changed, and puts the rest back in their order.

@@ -14,10 +14,11 @@ struct ListFilter
     /// Optional: narrows the records to try, in stored order, so that a refresh need not walk them all.
     std::function<Records<T>()> candidates;
 
-    /// Optional, the test of `accepts` made on the record's search texts, as the list's setTexts() gives
-    /// them. The list keeps those of all its records side by side, so that a refresh, such as a keystroke in
-    /// a search, reads no record.
-    std::function<bool(FoldedTexts::Texts)> acceptsTexts;
+    /// Optional, the test of `accepts` made on the keys of the record's search texts, as the list's
+    /// setTexts() gives them. The list keeps those of all its records side by side, so that a refresh, such
+    /// as a keystroke in a search, reads no record but where a key that is cut leaves it unsure; there it
+    /// asks `accepts`.
+    std::function<FoldedTexts::Match(FoldedTexts::Texts)> acceptsTexts;
 };
 
 /// Marks a list that shows records whose home is another list. It does not hear of their changes.
@@ -76,7 +77,7 @@ public:
 
     void setFilter(ListFilter<T> filter) { m_filter = std::move(filter); }
 
-    /// The texts by which filters search the records, such as names in lower case. Given once, for good.
+    /// The texts by which filters search the records, such as the names. Given once, for good.
     void setTexts(QStringList (*textsOf)(const T &))
     {
         m_textsOf = textsOf;
@@ -263,7 +264,9 @@ void RecordList<T>::rebuildView()
     } else if (m_textsOf && m_filter.acceptsTexts) {
         const Records<T> &records = ordered();
         textsOfOrdered().forEach([&](std::size_t index, FoldedTexts::Texts texts) {
-            if (m_filter.acceptsTexts(texts))
+            const FoldedTexts::Match match = m_filter.acceptsTexts(texts);
+            if (match == FoldedTexts::Match::Yes
+                || (match == FoldedTexts::Match::Unsure && accepts(*records[index])))
                 shown.push_back(records[index]);
         });
     } else {

@@ -29,14 +29,16 @@ ListFilter<CustomerVO> filterCustomers(const QString &searchText)
 {
     if (searchText.isEmpty())
         return {};
-    // The search name and the name, both in lower case, as in CustomerVO::searchTexts().
-    const auto passes = [text = searchText.toLower()](QStringView searchName, QStringView name) {
-        return searchName.startsWith(text) || FoldedTexts::contains(name, text);
+    // The keys of the search name and the name, as CustomerVO::searchTexts() gives them to the index.
+    const auto passes = [text = searchText.toLower()](FoldedTexts::Key searchName, FoldedTexts::Key name) {
+        return FoldedTexts::startsWith(searchName, text) || FoldedTexts::contains(name, text);
     };
     return {
         .accepts =
             [=](const CustomerVO &customer) {
-                return passes(customer.lowerSearchName(), customer.lowerName());
+                return passes(FoldedTexts::wholeKey(customer.searchName.toLower()),
+                              FoldedTexts::wholeKey(customer.name.toLower()))
+                    == FoldedTexts::Match::Yes;
             },
         .acceptsTexts = [=](FoldedTexts::Texts texts) { return passes(texts[0], texts[1]); },
     };

@@ -35,11 +35,11 @@ QString treatmentOf(double treatmentId)
 
 } // namespace
 
-QString textInAlert(const QString &text)
+QString cutText(const QString &text, qsizetype most)
 {
-    if (text.size() <= longestTextInAlert)
+    if (text.size() <= most)
         return text;
-    qsizetype end = longestTextInAlert;
+    qsizetype end = most;
     if (text.at(end - 1).isHighSurrogate())
         --end;
     return text.left(end) + u'…';

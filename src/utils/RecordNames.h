@@ -15,10 +15,16 @@ namespace WendrixUtils {
 /// The most characters of one text of a record that an alert shows.
 inline constexpr qsizetype longestTextInAlert = 200;
 
+/// The text cut after `most` characters, with "…" where it was longer. A letter of two halves is never
+/// split.
+QString cutText(const QString &text, qsizetype most);
+
 /// The text as an alert shows it among others: cut after longestTextInAlert characters, with "…", so that
-/// a description of tens of thousands of letters leaves the rest of the line readable. A letter of two
-/// halves is never split.
-QString textInAlert(const QString &text);
+/// a description of tens of thousands of letters leaves the rest of the line readable.
+inline QString textInAlert(const QString &text)
+{
+    return cutText(text, longestTextInAlert);
+}
 
 /// A position's name as an alert or a question gives it: its name, or its description where it has none, cut
 /// by textInAlert().

@@ -52,12 +52,10 @@ public:
     void restoreItem(Save save = Save::Yes) override;
 
     const QCollatorSortKey &sortKey() const { return m_sortKey.of(searchName); }
-    const QString &lowerName() const { return m_lowerName.of(name); }
-    const QString &lowerSearchName() const { return m_lowerSearchName.of(searchName); }
-    /// What the customer search reads: the search name and the name, in lower case.
+    /// What the customer search reads: the search name and the name.
     static QStringList searchTexts(const CustomerVO &customer)
     {
-        return {customer.lowerSearchName(), customer.lowerName()};
+        return {customer.searchName, customer.name};
     }
 
     template <class Visitor>
@@ -98,6 +96,4 @@ public:
 
 private:
     CollationKey m_sortKey;
-    LowerCaseKey m_lowerName;
-    LowerCaseKey m_lowerSearchName;
 };

@@ -14,7 +14,6 @@ public:
         , gender(source.gender)
         , race(source.race)
         , deleted(source.deleted)
-        , searchKey(source.name.toLower())
     {
     }
 
@@ -25,5 +24,4 @@ public:
     QString gender;
     QString race;
     bool deleted;
-    QString searchKey; ///< The patient's name in lower case.
 };

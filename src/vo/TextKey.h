@@ -28,10 +28,4 @@ private:
 /// The key of the app's one order of texts: German, ignoring case, whatever the device's locale.
 QCollatorSortKey germanSortKey(const QString &text);
 
-inline QString lowerCase(const QString &text)
-{
-    return text.toLower();
-}
-
-using LowerCaseKey = TextKey<QString, lowerCase>;
 using CollationKey = TextKey<QCollatorSortKey, germanSortKey>;

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using Kind = CollectionChange::Kind;
 
 class TestRecordList : public QObject
@@ -242,6 +243,117 @@ private slots:
             keys << QString::number(customer->customerId);
         keys.sort();
         QTEST(keys.join(' '), "listed");
+    }
+
+    void searchIndexFindsWhatTheWholeTextsFind_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("customers");
+        QTest::addColumn<QString>("patients");
+        const QString x62(62, u'x');
+        QTest::newRow("every one") << ""
+                                   << "1 2 3 4 5 6"
+                                   << "1 2 3 4 5 6";
+        QTest::newRow("within every key") << "xxx"
+                                          << "1 2 3 4 5"
+                                          << "1 4 5";
+        QTest::newRow("name contains, beyond its key") << "meyer"
+                                                       << "1"
+                                                       << "1";
+        QTest::newRow("name contains, across the key's end") << "xme"
+                                                             << "1"
+                                                             << "1";
+        QTest::newRow("name does not contain, beyond its key") << "mz"
+                                                               << ""
+                                                               << "";
+        QTest::newRow("search name that fills its key") << x62 + "au"
+                                                        << "2 3"
+                                                        << "";
+        QTest::newRow("search name begins, beyond its key") << x62 + "aue"
+                                                            << "3"
+                                                            << "";
+        QTest::newRow("search name differs, beyond its key") << x62 + "aux"
+                                                             << ""
+                                                             << "";
+        QTest::newRow("search name differs within its key") << "y" + x62 + "aue"
+                                                            << ""
+                                                            << "";
+        QTest::newRow("a letter that lowers to two at the key's end") << u"i\u0307y"_s << "4"
+                                                                      << "4";
+        QTest::newRow("the same in upper case") << u"\u0130Y"_s << "4"
+                                                << "4";
+        QTest::newRow("a letter of two halves at the key's end") << u"\U00010428z"_s << "5"
+                                                                 << "5";
+        QTest::newRow("the same in upper case, after the key") << u"x\U00010400"_s << "5"
+                                                               << "5";
+        QTest::newRow("short names") << "hof m"
+                                     << "6"
+                                     << "6";
+    }
+
+    /// The index keeps only the beginning of a long text, in lower case; the search still finds what a
+    /// search of the whole texts finds, asking the record where the key cannot tell.
+    void searchIndexFindsWhatTheWholeTextsFind()
+    {
+        QFETCH(QString, search);
+        const QString x62(62, u'x');
+        // Search name and name, each a patient's name too; the index keeps 64 characters of each.
+        const QList<std::pair<QString, QString>> texts{
+            {u"Moor"_s, x62 + u"Meyer"_s},
+            {x62 + u"Au"_s, u"Zwei"_s},
+            {x62 + u"Aue"_s, u"Drei"_s},
+            {u"Vier"_s, x62 + u"x\u0130y"_s},
+            {u"F\u00fcnf"_s, x62 + u"x\U00010400z"_s},
+            {u"M\u00fcller"_s, u"Hof M\u00fcller"_s},
+        };
+        CoreFixture core;
+        Records<PatientSearchItemVO> rows;
+        for (qsizetype index = 0; index < texts.size(); ++index) {
+            const double key = double(index + 1);
+            core.add(core.model->customers, key, [&](CustomerVO &customer) {
+                customer.searchName = texts[index].first;
+                customer.name = texts[index].second;
+            });
+            PatientVO patient;
+            patient.patientId = key;
+            patient.name = texts[index].second;
+            rows.push_back(std::make_shared<PatientSearchItemVO>(patient));
+        }
+        core.model->customers.setFilter(WendrixUtils::filterCustomers(search));
+        core.model->refreshCustomerCollection();
+        PatientCollection patients(rows);
+        if (search.isEmpty())
+            patients.resetFilter();
+        else
+            patients.filter(search.toLower());
+
+        const QString lower = search.toLower();
+        QStringList customers;
+        QStringList wanted;
+        for (const auto &customer : core.model->customers.view())
+            customers << QString::number(customer->customerId);
+        for (const auto &customer : core.model->customers.source()) {
+            if (customer->searchName.toLower().startsWith(lower) || customer->name.toLower().contains(lower))
+                wanted << QString::number(customer->customerId);
+        }
+        customers.sort();
+        QCOMPARE(customers, wanted);
+        QTEST(customers.join(' '), "customers");
+
+        QStringList found;
+        for (const auto &row : patients.source())
+            found << QString::number(row->patientId);
+        found.sort();
+        QTEST(found.join(' '), "patients");
+
+        // A record that comes or changes takes the same test.
+        core.add(core.model->customers, 7, [&](CustomerVO &customer) {
+            customer.searchName = texts[2].first;
+            customer.name = texts[0].second;
+        });
+        const bool passes =
+            texts[2].first.toLower().startsWith(lower) || texts[0].second.toLower().contains(lower);
+        QCOMPARE(core.model->customers.indexOf(core.model->customers.find(7).get()) >= 0, passes);
     }
 
     void foldedTextsFindWhatQtFinds_data()

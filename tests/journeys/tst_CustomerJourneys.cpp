@@ -1,4 +1,5 @@
 #include "support/AppDriver.h"
+#include "support/MemoryLimit.h"
 #include "support/Named.h"
 #include "utils/Items.h"
 #include "views/cash/CashRules.h"
@@ -7,9 +8,20 @@
 #include <QCollator>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace WendrixUtils;
 
 namespace {
+
+template <class T, class Fill>
+void make(RecordList<T> &list, Fill fill)
+{
+    const auto record = std::make_shared<T>();
+    record->setTemporaryPrimayKey(temporaryPkId());
+    record->changed = true;
+    fill(*record);
+    list.add(record);
+}
 
 void createCustomer(AppDriver &app)
 {
@@ -213,6 +225,46 @@ private slots:
                                }
                                return keys;
                            });
+    }
+
+    /// As many names of a million letters as a list keeps: neither a screen nor a search keeps a copy of
+    /// them, nor lays them out whole in its rows, so that each screen opens, and each search runs, within
+    /// 160 MB of what was resident before it.
+    void longNamesCostTheScreensLittle()
+    {
+        if (!MemoryLimit::inChild())
+            return MemoryLimit::runInChild(rlim_t(2) << 30);
+        AppDriver app;
+        Model &model = app.model();
+        const auto farm = model.customers.find(model.patients.source().front()->customerId);
+        const QString letters = QString(u"Fleckvieh vom Sonnenhof, Weide am Bach; "_s).repeated(25'000);
+        for (int patient = 0; patient < 63; ++patient) {
+            make(model.patients, [&](PatientVO &made) {
+                made.customerId = farm->customerId;
+                made.name = u"Bella %1 "_s.arg(patient) + letters.left(1'000'000 - 9);
+            });
+        }
+        model.saveLocalPatients();
+        app.wait();
+
+        const auto within = [&](const char *what, const std::function<void()> &step) {
+            const double before = MemoryLimit::residentMegabytes();
+            QVERIFY(MemoryLimit::resetPeak());
+            step();
+            app.wait();
+            const double added = MemoryLimit::peakMegabytes() - before;
+            QVERIFY2(MemoryLimit::sanitized || added < 160, qPrintable(u"%1: %2 MB"_s.arg(what).arg(added)));
+        };
+        within("Kunden", [&] { app.navigate("btnCustomer"); });
+        within("Kundensuche", [&] { app.enter("customerView/tiSearch", "e"); });
+        model.setCurrentCustomer(farm);
+        for (const char *screen : {"btnPatient", "btnTreatment", "btnCash"})
+            within(screen, [&] { app.navigate(screen); });
+        within("Patientensuche", [&] { app.navigate("btnPatientSearch"); });
+        within("Suche", [&] { app.enter("patientSearchView/tiSearch", "e"); });
+        QVERIFY(app.texts("patientSearchView/liPatients").join(' ').contains("Bella 0 Fleckvieh"));
+        within("Patienten", [&] { app.navigate("btnPatient"); });
+        QVERIFY(app.texts("patientView/liPatients").join(' ').contains("Bella 0 Fleckvieh"));
     }
 
     void patientIsFoundAndItsOwnerCalled_data() { AppSetup::addDevices(); }

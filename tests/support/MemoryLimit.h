@@ -34,19 +34,39 @@ inline bool inChild()
     return qEnvironmentVariableIsSet(childVariable);
 }
 
-/// The process's high-water mark of resident memory.
-inline double peakMegabytes()
+/// A line of the process's status, such as "VmHWM", in megabytes.
+inline double statusMegabytes(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray text = status.readAll();
-    return text.mid(text.indexOf("VmHWM:") + 6).trimmed().split(' ').value(0).toDouble() / 1024;
+    const qsizetype at = text.indexOf(field + ':');
+    return at < 0 ? -1 : text.mid(at + field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024;
+}
+
+/// The process's high-water mark of resident memory.
+inline double peakMegabytes()
+{
+    return statusMegabytes("VmHWM");
+}
+
+inline double residentMegabytes()
+{
+    return statusMegabytes("VmRSS");
+}
+
+/// Makes what is resident now the high-water mark, so that peakMegabytes() tells the peak of what follows.
+inline bool resetPeak()
+{
+    QFile references(QStringLiteral("/proc/self/clear_refs"));
+    return references.open(QIODevice::WriteOnly) && references.write("5") == 1;
 }
 
 /// A sanitizer reserves terabytes of address space for its shadow, which also counts in the peak: there the
-/// child runs without the limit, and its peak is not checked.
-inline void runInChild()
+/// child runs without the limit, and its peak is not checked. A test of the whole app, which reserves more
+/// than half a gigabyte of address space before it holds anything, may give a wider limit.
+inline void runInChild(rlim_t space = addressSpace)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -54,8 +74,8 @@ inline void runInChild()
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     if (!sanitized) {
-        child.setChildProcessModifier([] {
-            const rlimit limit{addressSpace, addressSpace};
+        child.setChildProcessModifier([space] {
+            const rlimit limit{space, space};
             ::setrlimit(RLIMIT_AS, &limit);
         });
     }

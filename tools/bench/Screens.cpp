@@ -105,13 +105,20 @@ double timeDeletingATreatment(Screens &screens)
     return time;
 }
 
+double middle(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 struct SearchTimes
 {
     double median = 0;  ///< Of the slowest text.
     double slowest = 0; ///< Of all runs of all texts.
+    double nobody = 0;  ///< Of a text that matches no name, after one that matched some.
 };
 
-/// "e" lets most names through, and the empty text all.
+/// "e" lets most names through, and the empty text all; "nobody" none.
 template <class View>
 SearchTimes timeSearching(Screens &screens, View &view, FieldText &field)
 {
@@ -120,21 +127,24 @@ SearchTimes timeSearching(Screens &screens, View &view, FieldText &field)
         return screens.timeFrame([&] { view.search(); });
     };
     SearchTimes times;
+    std::vector<double> nobody;
     for (const char *text : {"e", "an", "mü", ""}) {
         times.median = std::max(times.median, Bench::median(runs, [&] {
-                                    search("nobody");
+                                    nobody.push_back(search("nobody"));
                                     const double time = search(text);
                                     times.slowest = std::max(times.slowest, time);
                                     return time;
                                 }));
     }
+    times.nobody = middle(nobody);
     return times;
 }
 
-void reportSearching(const char *name, const char *nameOfSlowest, SearchTimes times)
+void reportSearching(const QByteArray &name, SearchTimes times)
 {
-    Bench::report(name, times.median, "ms");
-    Bench::report(nameOfSlowest, times.slowest, "ms");
+    Bench::report(name.constData(), times.median, "ms");
+    Bench::report((name + "_max").constData(), times.slowest, "ms");
+    Bench::report((name + "_nobody").constData(), times.nobody, "ms");
 }
 
 double timeTurningAMonth(Screens &screens)
@@ -168,12 +178,6 @@ QByteArray fullSizePhoto()
         painter.drawLine(0, line, 4000, 3000 - line);
     painter.end();
     return Pictures::encodeJpeg(picture);
-}
-
-double middle(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 /// From the camera app's delivery of a full-size photo: how long the screen is busy with it, and how long
@@ -211,11 +215,10 @@ void measureScreens(Bench &bench)
 
     auto &customers = screens.open<CustomerView>(Model::CUSTOMER_VIEW, "customerView");
     reportSearching(
-        "search_customers", "search_customers_max",
+        "search_customers",
         timeSearching(screens, customers, *customers.property("searchText").value<FieldText *>()));
     auto &patients = screens.open<PatientSearchView>(Model::PATIENT_SEARCH_VIEW, "patientSearchView");
-    reportSearching("search_patients", "search_patients_max",
-                    timeSearching(screens, patients, *patients.tiSearch));
+    reportSearching("search_patients", timeSearching(screens, patients, *patients.tiSearch));
 
     Bench::report("calendar_page", timeTurningAMonth(screens), "ms");
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "collections/RecordList.h"
+#include "collections/ShownRows.h"
+#include "utils/RecordNames.h"
 #include "views/controls/PointerSet.h"
 #include "views/controls/RowModel.h"
 
@@ -23,13 +25,21 @@ struct RowFormat
 /// The rows of a list on screen: the view of a RecordList, which it follows, or a plain vector of anything.
 /// Besides the format's roles every row has `current`.
 ///
-/// A list that hands out its view as a shared array that it never changes (`sharedView()`) is followed by
-/// sharing that array, since copying each row's pointer is a write to each record's memory.
+/// A row shows one line of each text, so it is given at most `longestTextInRow` characters of it: a label
+/// lays out the whole of its text, however little of it fits, and a name of a million letters would take
+/// tens of megabytes in each row on screen.
+///
+/// A list that hands out its view as a slice of an array that it never changes (`shownSlice()`) is followed
+/// by sharing that slice, since copying each row's pointer is a write to each record's memory: a new slice
+/// of the same array goes over by the places that differ, compared as numbers, or by a reset.
 template <class T, class Base = RowModel>
 class RecordModel : public Base
 {
 public:
     using Pointer = std::shared_ptr<T>;
+
+    /// More than the widest row shows.
+    static constexpr qsizetype longestTextInRow = 500;
 
     explicit RecordModel(RowFormat<T> format, QObject *parent = nullptr)
         : Base(parent)
@@ -41,11 +51,11 @@ public:
     template <class List>
     void setList(List &list)
     {
-        if constexpr (requires { list.sharedView(); }) {
+        if constexpr (requires { list.shownSlice(); }) {
             QObject::disconnect(m_following);
-            show(list.sharedView());
+            show(list.shownSlice());
             m_following = QObject::connect(&list, &ObservableList::collectionChanged, this,
-                                           [this, &list] { show(list.sharedView()); });
+                                           [this, &list] { show(list.shownSlice()); });
         } else {
             setRecords(list.view());
             m_following = QObject::connect(
@@ -61,13 +71,23 @@ public:
         show(std::move(records));
     }
 
-    const Records<T> &records() const { return m_shared ? *m_shared : m_own; }
-    Pointer at(int row) const { return row >= 0 && row < rowCount() ? records()[row] : nullptr; }
+    /// The rows as an array of their own, which a slice first becomes.
+    const Records<T> &records() const
+    {
+        if (m_slice)
+            m_own = std::exchange(m_slice, std::nullopt)->toRecords();
+        return m_own;
+    }
+    Pointer at(int row) const { return row >= 0 && row < rowCount() ? rowAt(row) : nullptr; }
     int indexOf(const Pointer &record) const
     {
-        const Records<T> &rows = records();
-        const auto found = record ? std::find(rows.begin(), rows.end(), record) : rows.end();
-        return found == rows.end() ? -1 : int(found - rows.begin());
+        if (!record)
+            return -1;
+        for (int row = 0; row < rowCount(); ++row) {
+            if (rowAt(row) == record)
+                return row;
+        }
+        return -1;
     }
 
     /// The highlighted record. It stays the current one while a filter hides it.
@@ -83,7 +103,7 @@ public:
     /// Fills every row anew, after a change that no list reports.
     void refill()
     {
-        if (!records().empty())
+        if (rowCount() > 0)
             emit this->dataChanged(this->index(0), this->index(rowCount() - 1));
     }
 
@@ -105,7 +125,7 @@ public:
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
-        return parent.isValid() ? 0 : int(records().size());
+        return parent.isValid() ? 0 : int(m_slice ? m_slice->size() : m_own.size());
     }
 
     QVariant data(const QModelIndex &index, int role) const override
@@ -115,7 +135,10 @@ public:
             return {};
         if (role == currentRole)
             return record == m_current;
-        return m_format.roles[role - currentRole - 1].value(*record);
+        QVariant value = m_format.roles[role - currentRole - 1].value(*record);
+        if (value.typeId() == QMetaType::QString)
+            return WendrixUtils::cutText(value.toString(), longestTextInRow);
+        return value;
     }
 
     QHash<int, QByteArray> roleNames() const override
@@ -127,27 +150,44 @@ public:
     }
 
 private:
-    using SharedRecords = std::shared_ptr<const Records<T>>;
+    using Slice = RowSlice<T>;
 
     static constexpr int currentRole = Qt::UserRole;
+
+    const Pointer &rowAt(int row) const { return m_slice ? (*m_slice)[row] : m_own[row]; }
 
     /// The rows to change one by one. Shared ones are copied first, as their list may still show them.
     Records<T> &ownRecords()
     {
-        if (m_shared)
-            m_own = *std::exchange(m_shared, nullptr);
+        records();
         return m_own;
     }
 
     void adopt(Records<T> &records)
     {
-        m_shared = nullptr;
+        m_slice.reset();
         m_own = std::move(records);
     }
-    void adopt(SharedRecords &records)
+    void adopt(Slice &slice)
     {
         m_own = {};
-        m_shared = std::move(records);
+        m_slice = std::move(slice);
+    }
+
+    bool isShowing(const Records<T> &rows) const
+    {
+        if (!m_slice)
+            return rows == m_own;
+        return std::ssize(rows) == rowCount() && std::equal(rows.begin(), rows.end(), m_slice->begin());
+    }
+    bool isShowing(const Slice &slice) const
+    {
+        if (m_slice && *m_slice == slice)
+            return true;
+        if (std::size_t(rowCount()) != slice.size())
+            return false;
+        return m_slice ? std::equal(slice.begin(), slice.end(), m_slice->begin())
+                       : std::equal(m_own.begin(), m_own.end(), slice.begin());
     }
 
     void refillRow(int row)
@@ -207,9 +247,8 @@ private:
     template <class Given>
     void show(Given given)
     {
-        const Records<T> &records = rowsOf(given);
         // The same rows again keep the list where the user has scrolled it.
-        if (records == this->records()) {
+        if (isShowing(given)) {
             adopt(given);
             return refill();
         }
@@ -221,30 +260,87 @@ private:
         reportRows();
     }
 
-    static const Records<T> &rowsOf(const Records<T> &records) { return records; }
-    static const Records<T> &rowsOf(const SharedRecords &records) { return *records; }
+    // More steps than these cost the list more than building its few visible rows anew.
+    static constexpr std::size_t mostSteps = 32;
 
-    /// The last step takes the rows over instead of copying them, since each copy of a record's pointer is a
-    /// write to the record's memory.
-    template <class Given>
-    bool moveTo(Given &given)
+    /// A slice of the same array as the rows shown goes over by the runs of places that differ: it reads
+    /// the places alone, never a record's pointer.
+    bool moveTo(Slice &given)
     {
-        // More steps than these cost the list more than building its few visible rows anew.
-        constexpr std::size_t mostSteps = 32;
+        if (rowCount() == 0 || given.empty())
+            return moveBetweenEmpty(given);
+        if (!m_slice || !m_slice->isOfSameArray(given))
+            return false;
 
-        const Records<T> &records = rowsOf(given);
-        if (this->records().empty()) {
-            this->beginInsertRows({}, 0, int(records.size()) - 1);
+        std::vector<std::pair<int, int>> removals;   // Runs of old rows, first and last.
+        std::vector<std::pair<int, int>> insertions; // Runs of new rows.
+        const auto addRow = [](std::vector<std::pair<int, int>> &runs, int row) {
+            if (!runs.empty() && runs.back().second == row - 1)
+                runs.back().second = row;
+            else
+                runs.emplace_back(row, row);
+        };
+        const Slice &shown = *m_slice;
+        std::size_t old = 0;
+        std::size_t now = 0;
+        while (old < shown.size() || now < given.size()) {
+            if (removals.size() + insertions.size() > mostSteps)
+                return false;
+            if (now == given.size() || (old < shown.size() && shown.placeOf(old) < given.placeOf(now))) {
+                addRow(removals, int(old++));
+            } else if (old == shown.size() || given.placeOf(now) < shown.placeOf(old)) {
+                addRow(insertions, int(now++));
+            } else {
+                ++old;
+                ++now;
+            }
+        }
+        if (removals.size() + insertions.size() > mostSteps || (removals.empty() && insertions.empty()))
+            return false;
+
+        // The rows in between are the places that stay, with those of each step taken out or put in.
+        typename Slice::Places places;
+        for (std::size_t row = 0; row < shown.size(); ++row)
+            places.push_back(shown.placeOf(row));
+        for (auto run = removals.rbegin(); run != removals.rend(); ++run) {
+            this->beginRemoveRows({}, run->first, run->second);
+            places.erase(places.begin() + run->first, places.begin() + run->second + 1);
+            m_slice = Slice(m_slice->all(), places);
+            this->endRemoveRows();
+        }
+        for (const auto &[first, last] : insertions) {
+            this->beginInsertRows({}, first, last);
+            for (int row = first; row <= last; ++row)
+                places.insert(places.begin() + row, given.placeOf(std::size_t(row)));
+            m_slice = Slice(m_slice->all(), places);
+            this->endInsertRows();
+        }
+        adopt(given);
+        return true;
+    }
+
+    template <class Given>
+    bool moveBetweenEmpty(Given &given)
+    {
+        if (rowCount() == 0) {
+            this->beginInsertRows({}, 0, int(std::size(given)) - 1);
             adopt(given);
             this->endInsertRows();
-            return true;
-        }
-        if (records.empty()) {
+        } else {
             this->beginRemoveRows({}, 0, rowCount() - 1);
             adopt(given);
             this->endRemoveRows();
-            return true;
         }
+        return true;
+    }
+
+    /// The last step takes the rows over instead of copying them, since each copy of a record's pointer is a
+    /// write to the record's memory.
+    bool moveTo(Records<T> &given)
+    {
+        const Records<T> &records = given;
+        if (rowCount() == 0 || records.empty())
+            return moveBetweenEmpty(given);
 
         const Records<T> &shown = this->records();
         const PointerSet kept(records);
@@ -312,8 +408,8 @@ private:
     }
 
     RowFormat<T> m_format;
-    Records<T> m_own;
-    SharedRecords m_shared; ///< When set, the rows, which m_own then does not hold.
+    mutable Records<T> m_own;
+    mutable std::optional<Slice> m_slice; ///< When set, the rows, which m_own then does not hold.
     Pointer m_current;
     QMetaObject::Connection m_following;
 };

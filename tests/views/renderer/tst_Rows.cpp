@@ -329,8 +329,8 @@ private slots:
                                        << "ro" << false;
     }
 
-    /// The search's list on screen shows the shown rows' own array instead of a copy, and still goes over
-    /// to new rows by the few steps that leave the others alone.
+    /// The search's list on screen shows a slice of the rows' own array instead of a copy, and still goes
+    /// over to new rows by the few steps that leave the others alone.
     void theSearchListSharesTheShownRows()
     {
         QFETCH(QString, from);
@@ -359,8 +359,13 @@ private slots:
                 patients.filter(text);
         };
 
+        const auto showsTheShownRows = [&] {
+            QCOMPARE(std::size_t(rows.rowCount()), patients.source().size());
+            for (int row = 0; row < rows.rowCount(); ++row)
+                QCOMPARE(rows.at(row), patients.source()[std::size_t(row)]);
+        };
         search(from);
-        QCOMPARE(&rows.records(), &patients.source());
+        showsTheShownRows();
         const QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
         // The rows that the notices announce, as a view counts them.
         int announced = rows.rowCount();
@@ -370,13 +375,13 @@ private slots:
                 [&](const QModelIndex &, int first, int last) { announced -= last - first + 1; });
         connect(&rows, &QAbstractItemModel::modelReset, &rows, [&] { announced = rows.rowCount(); });
         search(to);
-        QCOMPARE(&rows.records(), &patients.source());
+        showsTheShownRows();
         QCOMPARE(announced, rows.rowCount());
         QCOMPARE(reset.size(), int(resets));
         for (const auto &row : patients.source())
-            QVERIFY2(row->searchKey.contains(to) || to.isEmpty(), qPrintable(row->patient));
+            QVERIFY2(row->patient.toLower().contains(to) || to.isEmpty(), qPrintable(row->patient));
         QCOMPARE(rows.rowCount(), qsizetype(std::count_if(all.begin(), all.end(), [&](const auto &row) {
-                     return row->searchKey.contains(to);
+                     return row->patient.toLower().contains(to);
                  })));
     }
 
