@@ -15,6 +15,10 @@ namespace WendrixUtils {
 /// The most characters of one text of a record that an alert shows.
 inline constexpr qsizetype longestTextInAlert = 200;
 
+/// The most characters of one text that a line on screen, a row or a title, is given: more than the widest
+/// shows. A label lays out the whole of its text, however little of it fits.
+inline constexpr qsizetype longestTextInLine = 500;
+
 /// The text cut after `most` characters, with "…" where it was longer. A letter of two halves is never
 /// split.
 QString cutText(const QString &text, qsizetype most);

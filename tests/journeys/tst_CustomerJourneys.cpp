@@ -265,6 +265,12 @@ private slots:
         QVERIFY(app.texts("patientSearchView/liPatients").join(' ').contains("Bella 0 Fleckvieh"));
         within("Patienten", [&] { app.navigate("btnPatient"); });
         QVERIFY(app.texts("patientView/liPatients").join(' ').contains("Bella 0 Fleckvieh"));
+
+        // A title is a line of the current customer's name too, which its label would lay out whole.
+        farm->set(&CustomerVO::name, letters.left(1'000'000));
+        within("Kunde", [&] { app.navigate("btnCustomer"); });
+        const QString title = app.text("customerView/txtTitle");
+        QVERIFY2(title.startsWith("Kunde: Fleckvieh") && title.size() <= 501, qPrintable(title.left(100)));
     }
 
     void patientIsFoundAndItsOwnerCalled_data() { AppSetup::addDevices(); }

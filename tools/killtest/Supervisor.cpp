@@ -248,8 +248,8 @@ void Supervisor::runPowerCuts(int cuts, quint32 seed)
         for (int attempt = 0; !cutSteps.contains(step) && attempt < 100; ++attempt) {
             const QStringList before = after.values(step);
             const QString orElse = before.isEmpty() ? QString() : before[random.bounded(int(before.size()))];
-            // A step that comes late in a worker's work needs a worker that gets that far: each attempt lets it
-            // go on longer before the power goes elsewhere.
+            // A step that comes late in a worker's work needs a worker that gets that far: each attempt lets
+            // it go on longer before the power goes elsewhere.
             const QString cut = cutOnce(int(random.bounded(1, 300 + 30 * attempt)), step, orElse);
             aimedCuts += cut == "aimed";
             randomCuts += cut == "random";

@@ -38,8 +38,7 @@ class RecordModel : public Base
 public:
     using Pointer = std::shared_ptr<T>;
 
-    /// More than the widest row shows.
-    static constexpr qsizetype longestTextInRow = 500;
+    static constexpr qsizetype longestTextInRow = WendrixUtils::longestTextInLine;
 
     explicit RecordModel(RowFormat<T> format, QObject *parent = nullptr)
         : Base(parent)

@@ -23,7 +23,7 @@ Rectangle {
     Layout.fillWidth: true
 
     Accessible.role: Accessible.TitleBar
-    Accessible.name: titleText
+    Accessible.name: barState.shown(titleText)
 
     TitleBarState {
         id: barState
@@ -54,7 +54,7 @@ Rectangle {
         x: checkboxGroup.visible ? checkboxGroup.width : Theme.formPadding
         width: onlineGroup.x - x - Theme.space
         height: bar.height - bar.offsetTop
-        text: bar.titleText
+        text: barState.shown(bar.titleText)
         styleName: "title inverse"
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Theme.fontSmall.pixelSize

@@ -1,5 +1,7 @@
 #include "views/controls/TitleBarState.h"
 
+#include "utils/RecordNames.h"
+
 #include "model/Model.h"
 
 TitleBarState::TitleBarState(QObject *parent)
@@ -37,4 +39,9 @@ void TitleBarState::clearCurrent()
         model.setCurrentPatient(nullptr);
     else
         model.setCurrentTreatment(nullptr);
+}
+
+QString TitleBarState::shown(const QString &title)
+{
+    return WendrixUtils::cutText(title, WendrixUtils::longestTextInLine);
 }

@@ -19,6 +19,9 @@ public:
     bool isOnline() const;
 
     Q_INVOKABLE void clearCurrent();
+    /// What the title shows of a text: a line, which a label lays out whole however little of it fits, so
+    /// no more of a record's name than a row is given.
+    Q_INVOKABLE static QString shown(const QString &title);
 
 signals:
     void selectionChanged();
