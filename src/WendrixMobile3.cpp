@@ -5,6 +5,7 @@
 #include "utils/Metrics.h"
 #include "views/StartView.h"
 #include "views/login/Account.h"
+#include "views/renderer/PhotoImages.h"
 
 #include <QQuickWindow>
 #include <QScreen>
@@ -58,6 +59,7 @@ void WendrixMobile3::createWindow()
 {
     m_startView = std::make_unique<StartView>();
     m_engine.addImportPath(u"qrc:/qt/qml"_s);
+    PhotoImages::installIn(m_engine);
     const QSize device = deviceSize();
     const QSize shown = shownSize(device);
     m_engine.setInitialProperties({

@@ -2,10 +2,9 @@
 #include "utils/Constants.h"
 #include "utils/Formats.h"
 #include "utils/PhotoFiles.h"
+#include "views/renderer/PhotoImages.h"
 #include "views/renderer/RowTexts.h"
 #include "views/renderer/Rows.h"
-
-#include <QImageReader>
 
 using namespace Qt::StringLiterals;
 using namespace WendrixUtils;
@@ -69,15 +68,14 @@ QString descriptionLine(const TreatmentPositionVO &position)
     return joined({getNumberString(position.quantity), position.description}, u" * ");
 }
 
-/// Empty for a file that is missing or no picture, so that the row shows its placeholder. Only a file itself
-/// is looked into: a pipe in its place would hold the screen until something wrote into it, and a link may
-/// lead anywhere.
+/// Empty for a file that is missing, so that the row shows its placeholder; one that is no whole photo gives
+/// no picture (PhotoImages). Only a file itself is looked into: a pipe in its place would hold whoever opens
+/// it until something wrote into it, and a link may lead anywhere.
 QUrl photoUrl(const TreatmentImageVO &photo)
 {
     if (!isShowablePhotoFile(photo))
         return {};
-    const QString file = Model::getInstance()->platform.files.absolutePath(*photoPath(photo));
-    return QImageReader::imageFormat(file).isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
+    return PhotoImages::urlOf(Model::getInstance()->platform.files.absolutePath(*photoPath(photo)));
 }
 
 QString waitingTimeCount(const MedicineVO &article)
