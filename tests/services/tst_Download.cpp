@@ -1071,7 +1071,7 @@ private slots:
                  QStringList(
                      {"Nicht gesendete Daten: Diese Einträge wurden noch nicht gesendet und mit den in der "
                       "Praxis gelöschten Daten vom Gerät entfernt:\n- Patient \"Lotte\"\n- Zahlung über "
-                      "12,34 € vom "
+                      "12,34 € (bar) für Kunde \"Hof Berg\" vom "
                       + WendrixUtils::formatDate(app.device.clock.now())
                       + "\n\nBitte wenden Sie sich an Ihre Praxis."}));
         QVERIFY(app.model->customers.source().empty() && app.model->patients.source().empty()
