@@ -198,7 +198,7 @@ private slots:
             const PowerCutStorage::Operation at = *farm.device.power.cutOperation();
             const QString where = QString("Cut amid step %1 of the storage, %2 %3, after the %4 was stored")
                                       .arg(cut)
-                                      .arg(QStringList{"write", "rename", "remove", "sync"}[at.kind], at.path)
+                                      .arg(QStringList{"write", "rename", "remove", "sync", "make folder"}[at.kind], at.path)
                                       .arg(stored.isEmpty() ? "start" : Farm::stepNames[stored.back()]);
 
             farm.powerOnAndRestart();
