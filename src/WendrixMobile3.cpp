@@ -5,7 +5,6 @@
 #include "utils/Metrics.h"
 #include "views/StartView.h"
 #include "views/login/Account.h"
-#include "views/renderer/PhotoImages.h"
 
 #include <QQuickWindow>
 #include <QScreen>
@@ -59,7 +58,6 @@ void WendrixMobile3::createWindow()
 {
     m_startView = std::make_unique<StartView>();
     m_engine.addImportPath(u"qrc:/qt/qml"_s);
-    PhotoImages::installIn(m_engine);
     const QSize device = deviceSize();
     const QSize shown = shownSize(device);
     m_engine.setInitialProperties({

@@ -21,7 +21,6 @@ wendrix_add_qml_module(wendrix_controls
         controls/TitleBarState.cpp controls/TitleBarState.h
         controls/WheelGuard.cpp controls/WheelGuard.h
         renderer/CustomerRows.cpp
-        renderer/PhotoImages.cpp renderer/PhotoImages.h
         renderer/RowTexts.h
         renderer/Rows.h
         renderer/SelectionRows.cpp

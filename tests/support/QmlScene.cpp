@@ -1,7 +1,6 @@
 #include "support/QmlScene.h"
 
 #include "utils/Metrics.h"
-#include "views/renderer/PhotoImages.h"
 
 #include <QQmlComponent>
 
@@ -14,7 +13,6 @@ QmlScene::QmlScene(int dpiClass, QSize size, int fontSize)
     model.applicationHeight = size.height();
     WendrixUtils::setDeviceButtonWidth(dpiClass);
     m_engine.addImportPath(u"qrc:/qt/qml"_s);
-    PhotoImages::installIn(m_engine);
     m_window.resize(size);
 }
 

@@ -2,7 +2,6 @@
 #include "utils/Constants.h"
 #include "utils/Formats.h"
 #include "utils/PhotoFiles.h"
-#include "views/renderer/PhotoImages.h"
 #include "views/renderer/RowTexts.h"
 #include "views/renderer/Rows.h"
 
@@ -68,14 +67,14 @@ QString descriptionLine(const TreatmentPositionVO &position)
     return joined({getNumberString(position.quantity), position.description}, u" * ");
 }
 
-/// Empty for a file that is missing, so that the row shows its placeholder; one that is no whole photo gives
-/// no picture (PhotoImages). Only a file itself is looked into: a pipe in its place would hold whoever opens
-/// it until something wrote into it, and a link may lead anywhere.
+/// Empty for a file that is missing or no whole photo, so that the row shows its placeholder where the
+/// viewer would refuse the photo. Only a file itself is looked into: a pipe in its place would hold the
+/// screen until something wrote into it, and a link may lead anywhere.
 QUrl photoUrl(const TreatmentImageVO &photo)
 {
-    if (!isShowablePhotoFile(photo))
+    if (!isWholePhotoFile(photo))
         return {};
-    return PhotoImages::urlOf(Model::getInstance()->platform.files.absolutePath(*photoPath(photo)));
+    return QUrl::fromLocalFile(Model::getInstance()->platform.files.absolutePath(*photoPath(photo)));
 }
 
 QString waitingTimeCount(const MedicineVO &article)
