@@ -114,10 +114,13 @@ void LocalStore::settleTwins()
         u"Einige Datensätze auf dem Gerät tragen denselben Schlüssel oder dieselbe Kennung wie ein anderer "
         "Datensatz und wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
         named);
-    LeftOut::report(m_model.alert,
-                    u"Diese Zahlungen galten Positionen, die die Praxis inzwischen verschiedenen Kunden "
-                    "zuordnet, und wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
-                    disagreeing);
+    LeftOut::report(
+        m_model.alert,
+        u"Diese Zahlungen galten Positionen, die die Praxis inzwischen verschiedenen Kunden "
+        "zuordnet. Sie wurden vom Gerät entfernt und nicht an die Praxis gesendet; ihre Positionen "
+        "bleiben als bezahlt markiert. Bitte nennen Sie Ihrer Praxis jede dieser Zahlungen, "
+        "damit sie dort gebucht wird."_s,
+        disagreeing);
 }
 
 void LocalStore::requestSave(DataFile file, Resort resort)

@@ -68,6 +68,13 @@ bool isShowablePhotoFile(const TreatmentImageVO &photo)
     return path && files().isFileOfAtMost(*path, largestPhotoFile);
 }
 
+bool isWholePhotoFile(const TreatmentImageVO &photo)
+{
+    const auto path = photoPath(photo);
+    const auto content = path ? files().read(*path, largestPhotoFile) : std::nullopt;
+    return content && photoFormOf(*content) == PhotoForm::Whole;
+}
+
 bool deletePhotoFile(const TreatmentImageVO &photo)
 {
     const auto path = photoPath(photo);

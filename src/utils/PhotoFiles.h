@@ -68,6 +68,9 @@ bool isPhotoFileElseSetAside(const TreatmentImageVO &photo);
 /// Whether the photo's file can be shown: a file of its own, no longer than a photo can be.
 bool isShowablePhotoFile(const TreatmentImageVO &photo);
 
+/// Whether the photo's file is a whole photo (photoFormOf()), which the viewer shows and the upload sends.
+bool isWholePhotoFile(const TreatmentImageVO &photo);
+
 /// True when nothing is left at the photo's name. A link goes itself, never what it leads to; whatever
 /// is no file and cannot be removed as one, such as a folder, is set aside.
 bool deletePhotoFile(const TreatmentImageVO &photo);

@@ -97,12 +97,13 @@ struct Errors : jpeg_error_mgr
     }
 };
 
-/// Whether every coefficient of every component has come with all its bits: a progressive picture whose
-/// later scans are missing decodes to its last line all the same, only coarser.
-bool hasAllItsScans(const jpeg_decompress_struct &info)
+/// Whether every component has come with all its picture data. A picture in several scans is read whole
+/// before its first line is made, and a scan that never came leaves its coefficients naught without a word:
+/// a progressive one must have brought every bit of every coefficient, a sequential one every component.
+bool hasAllItsScans(const jpeg_decompress_struct &info, unsigned scannedComponents)
 {
     if (!info.progressive_mode)
-        return true;
+        return scannedComponents == (1u << info.num_components) - 1;
     for (int component = 0; component < info.num_components; ++component) {
         const int *bits = info.coef_bits[component];
         if (std::any_of(bits, bits + DCTSIZE2, [](int bit) { return bit != 0; }))
@@ -111,10 +112,25 @@ bool hasAllItsScans(const jpeg_decompress_struct &info)
     return true;
 }
 
-/// Decodes line by line at an eighth of the size, which still reads every bit of the picture data but
-/// keeps little more than a row of blocks; only a progressive picture keeps its coefficients, within
-/// largestDecoderMemory. No object with a destructor lives between setjmp() and the decoder's escape.
-PhotoForm decodeToTheLastLine(jpeg_decompress_struct &info, Errors &errors, Source &source)
+unsigned componentsOfThisScan(const jpeg_decompress_struct &info)
+{
+    unsigned components = 0;
+    for (int inScan = 0; inScan < info.comps_in_scan; ++inScan)
+        components |= 1u << info.cur_comp_info[inScan]->component_index;
+    return components;
+}
+
+/// The components that the scans read so far have brought, one bit each.
+struct Scanned
+{
+    unsigned components = 0;
+};
+
+/// Reads every bit of the picture data. A picture in one scan is decoded line by line at an eighth of the
+/// size, which keeps little more than a row of blocks; one in several scans is read scan by scan to its end,
+/// keeping its coefficients within largestDecoderMemory. No object with a destructor lives between setjmp()
+/// and the decoder's escape.
+PhotoForm decodeToTheLastLine(jpeg_decompress_struct &info, Errors &errors, Source &source, Scanned &scanned)
 {
     if (setjmp(errors.escape)) {
         const int warning = errors.warning;
@@ -138,12 +154,27 @@ PhotoForm decodeToTheLastLine(jpeg_decompress_struct &info, Errors &errors, Sour
     info.dct_method = JDCT_IFAST;
     info.do_fancy_upsampling = FALSE;
     info.do_block_smoothing = FALSE;
+    // One scan of all components is decoded as its lines are made. Several scans are all read before any
+    // line could be made, and the lines would add nothing to the check.
+    if (!info.progressive_mode && info.comps_in_scan == info.num_components) {
+        jpeg_start_decompress(&info);
+        JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                   info.output_width * JDIMENSION(info.output_components), 1);
+        while (info.output_scanline < info.output_height)
+            jpeg_read_scanlines(&info, row, 1);
+        return PhotoForm::Whole;
+    }
+    info.buffered_image = TRUE;
     jpeg_start_decompress(&info);
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               info.output_width * JDIMENSION(info.output_components), 1);
-    while (info.output_scanline < info.output_height)
-        jpeg_read_scanlines(&info, row, 1);
-    return hasAllItsScans(info) ? PhotoForm::Whole : PhotoForm::CutShort;
+    scanned.components = componentsOfThisScan(info);
+    // The source never waits for more data, so each step reads some, up to the end marker.
+    for (int step = jpeg_consume_input(&info); step != JPEG_REACHED_EOI; step = jpeg_consume_input(&info)) {
+        if (step == JPEG_SUSPENDED)
+            return PhotoForm::CutShort;
+        if (step == JPEG_REACHED_SOS)
+            scanned.components |= componentsOfThisScan(info);
+    }
+    return hasAllItsScans(info, scanned.components) ? PhotoForm::Whole : PhotoForm::CutShort;
 }
 
 QImage decodeUpright(const QByteArray &content, const QByteArray &format, qint64 largestPixels)
@@ -171,8 +202,9 @@ PhotoForm photoFormOf(QByteArrayView content)
     jpeg_decompress_struct info{};
     Errors errors;
     Source source(content);
+    Scanned scanned;
     info.err = &errors;
-    const PhotoForm form = decodeToTheLastLine(info, errors, source);
+    const PhotoForm form = decodeToTheLastLine(info, errors, source, scanned);
     jpeg_destroy_decompress(&info);
     return form;
 }

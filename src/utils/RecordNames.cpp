@@ -84,9 +84,24 @@ QString describe(const ScheduleVO &schedule)
         + (start.isValid() ? u" am "_s + formatDateTime(start) : u""_s);
 }
 
+/// What the practice needs to book a payment again: its kind, receipt and customer besides its sum and day.
 QString describe(const CashVO &booking)
 {
-    return u"Zahlung über "_s + formatEuros(booking.amount) + on(booking.cashDate);
+    QStringList kind;
+    if (booking.paymentType == Model::CONST_CASHBACKPAYMENT_TYPE)
+        kind << u"Skonto/Ausbuchen"_s;
+    else if (booking.paymentType == "E"_L1)
+        kind << u"EC"_s;
+    else if (booking.paymentType == "B"_L1)
+        kind << u"bar"_s;
+    if (!booking.receiptNo.isEmpty())
+        kind << u"Beleg "_s + textInAlert(booking.receiptNo);
+    QString text = u"Zahlung über "_s + formatEuros(booking.amount);
+    if (!kind.isEmpty())
+        text += u" ("_s + kind.join(u", "_s) + u')';
+    if (const auto customer = Model::getInstance()->customers.find(booking.customerId))
+        text += u" für "_s + describe(*customer);
+    return text + on(booking.cashDate);
 }
 
 } // namespace WendrixUtils

@@ -716,10 +716,6 @@ private slots:
             if (app.alertTitle() == "Bildfehler")
                 app.answer("Bildfehler");
         };
-        if (planted == "text") {
-            // The list's thumbnail finds no picture in it and shows the placeholder.
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Error decoding: .*klaue.jpg"));
-        }
         openPhoto();
         QCOMPARE(app.isShown("thumbnailDialog/btnDelete"), deletable);
         if (!deletable) {

@@ -14,12 +14,56 @@
 #include <QImage>
 #include <QTest>
 
+#include <cstdio> // jpeglib.h wants FILE declared before it.
+
+#include <jpeglib.h>
+
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(Reaction)
 Q_DECLARE_METATYPE(WendrixUtils::PhotoForm)
 
 namespace {
+
+/// A baseline JPEG whose components come one after the other, each in a scan of its own, as some
+/// cameras and tools write it.
+QByteArray jpegInSeparateScans()
+{
+    QImage picture(160, 120, QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 3 % 256, y * 5 % 256, (x * y) % 256));
+    }
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    info.image_width = JDIMENSION(picture.width());
+    info.image_height = JDIMENSION(picture.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    static const jpeg_scan_info scans[] = {
+        {1, {0}, 0, 63, 0, 0},
+        {1, {1}, 0, 63, 0, 0},
+        {1, {2}, 0, 63, 0, 0},
+    };
+    info.scan_info = scans;
+    info.num_scans = 3;
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto *line = const_cast<JSAMPLE *>(picture.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray content(reinterpret_cast<const char *>(bytes), qsizetype(size));
+    std::free(bytes);
+    return content;
+}
 
 /// A logged-in device, and a server with one treatment that has the photos "a" and "b".
 struct PhotoPractice : SyncFixture
@@ -91,6 +135,14 @@ private slots:
         QVERIFY(laterScan > 0);
         QTest::newRow("progressive, its later scans missing, end marker added")
             << progressive.left(laterScan) + endMarker << CutShort;
+
+        const QByteArray separate = jpegInSeparateScans();
+        const qsizetype secondScan = separate.indexOf("\xFF\xDA", separate.indexOf("\xFF\xDA") + 2);
+        QVERIFY(secondScan > 0);
+        QTest::newRow("sequential, a scan for each component") << separate << Whole;
+        QTest::newRow("sequential, its later scans missing") << separate.left(secondScan) << CutShort;
+        QTest::newRow("sequential, its later scans missing, end marker added")
+            << separate.left(secondScan) + endMarker << CutShort;
 
         // Ones throughout are no code of any Huffman table; the decoder loses its step and runs out of data.
         QByteArray garbled = baseline;
@@ -1131,7 +1183,7 @@ private slots:
                  QStringList(
                      {"Nicht gesendete Daten: Diese Einträge wurden noch nicht gesendet und mit den in der "
                       "Praxis gelöschten Daten vom Gerät entfernt:\n- Patient \"Lotte\"\n- Zahlung über "
-                      "12,34 € vom "
+                      "12,34 € (bar) für Kunde \"Hof Berg\" vom "
                       + WendrixUtils::formatDate(app.device.clock.now())
                       + "\n\nBitte wenden Sie sich an Ihre Praxis."}));
         QVERIFY(app.model->customers.source().empty() && app.model->patients.source().empty()

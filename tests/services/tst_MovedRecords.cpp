@@ -304,7 +304,8 @@ private slots:
                            "line Impfung of Besuch paid 'G'",
                            "line Anfahrt of Stall paid 'G'",
                            praxisPhoto}
-            << QStringList{lostBerta, "Daten nicht übernommen: - Zahlung über 20,00 €"};
+            << QStringList{lostBerta,
+                           "Daten nicht übernommen: - Zahlung über 20,00 € (bar) für Kunde \"Hof Tal\" vom "};
         // Which of the two the device made the visit for, it cannot tell: the one kept is the one meant.
         QTest::newRow("a treatment of two new patients under one key")
             << Plant([](Farms &app, const auto &key) {

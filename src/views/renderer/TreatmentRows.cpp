@@ -5,8 +5,6 @@
 #include "views/renderer/RowTexts.h"
 #include "views/renderer/Rows.h"
 
-#include <QImageReader>
-
 using namespace Qt::StringLiterals;
 using namespace WendrixUtils;
 
@@ -69,15 +67,14 @@ QString descriptionLine(const TreatmentPositionVO &position)
     return joined({getNumberString(position.quantity), position.description}, u" * ");
 }
 
-/// Empty for a file that is missing or no picture, so that the row shows its placeholder. Only a file itself
-/// is looked into: a pipe in its place would hold the screen until something wrote into it, and a link may
-/// lead anywhere.
+/// Empty for a file that is missing or no whole photo, so that the row shows its placeholder where the
+/// viewer would refuse the photo. Only a file itself is looked into: a pipe in its place would hold the
+/// screen until something wrote into it, and a link may lead anywhere.
 QUrl photoUrl(const TreatmentImageVO &photo)
 {
-    if (!isShowablePhotoFile(photo))
+    if (!isWholePhotoFile(photo))
         return {};
-    const QString file = Model::getInstance()->platform.files.absolutePath(*photoPath(photo));
-    return QImageReader::imageFormat(file).isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
+    return QUrl::fromLocalFile(Model::getInstance()->platform.files.absolutePath(*photoPath(photo)));
 }
 
 QString waitingTimeCount(const MedicineVO &article)

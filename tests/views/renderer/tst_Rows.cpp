@@ -4,6 +4,8 @@
 #include "views/renderer/Rows.h"
 
 #include <QAbstractItemModelTester>
+#include <QBuffer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -413,30 +415,48 @@ private slots:
         scene.unload();
     }
 
+    /// A row shows a photo only where the viewer would: a file that is no whole photo leaves the placeholder,
+    /// as a missing one does.
     void aPhotoLoadsAtTheSizeShownOrLeavesThePlaceholder()
     {
-        const QTemporaryDir folder;
-        const QString file = folder.filePath(u"photo.jpg"_s);
         QImage picture(1200, 800, QImage::Format_RGB32);
         picture.fill(Qt::red);
-        QVERIFY(picture.save(file));
+        QByteArray whole;
+        QBuffer buffer(&whole);
+        QVERIFY(picture.save(&buffer, "jpeg"));
+        QByteArray png;
+        QBuffer pngBuffer(&png);
+        QVERIFY(picture.save(&pngBuffer, "png"));
+        const QTemporaryDir folder;
+        QFile onDisk(folder.filePath(u"whole.jpg"_s));
+        QVERIFY(onDisk.open(QIODevice::WriteOnly) && onDisk.write(whole) == whole.size());
+        onDisk.close();
 
         QmlScene scene;
+        // Closed with an end marker where a full disk cut it: Qt's decoder would fill the rest in grey.
+        scene.fakes.files.files.insert(u"Wendrix/whole.jpg"_s, whole);
+        scene.fakes.files.files.insert(u"Wendrix/cut.jpg"_s, whole.left(whole.size() / 2) + "\xFF\xD9");
+        scene.fakes.files.files.insert(u"Wendrix/png.jpg"_s, png);
         RowFormat<TreatmentImageVO> format = Rows::image();
-        // The fake storage has no files that an Image could open.
+        // The fake storage has no files that an Image could open: the whole one is opened on the disk.
         format.roles.front().value = [&, stored = format.roles.front().value](const TreatmentImageVO &photo) {
-            return photo.uuid.isEmpty() ? QUrl::fromLocalFile(file) : stored(photo);
+            const QVariant url = stored(photo);
+            return url.toUrl().isEmpty() ? url : QUrl::fromLocalFile(onDisk.fileName());
         };
-        const auto missing = std::make_shared<TreatmentImageVO>();
-        missing->uuid = u"0A1B"_s;
+        Records<TreatmentImageVO> photos;
+        for (const QString &uuid : {u"whole"_s, u"missing"_s, u"cut"_s, u"png"_s}) {
+            photos.push_back(std::make_shared<TreatmentImageVO>());
+            photos.back()->uuid = uuid;
+        }
         RecordModel<TreatmentImageVO> rows(format);
-        rows.setRecords({std::make_shared<TreatmentImageVO>(), missing});
+        rows.setRecords(photos);
         loadList(scene, rows, "ImageRenderer");
 
         QTRY_COMPARE(qRound(scene.ui.property(u"row0/photo"_s, "paintedWidth").toReal()), 133);
         QVERIFY(scene.ui.find(u"row0/photo"_s)->implicitWidth() < 200);
         QVERIFY(!scene.ui.isShown(u"row0/noImage"_s));
-        QVERIFY(scene.ui.isShown(u"row1/noImage"_s));
+        for (const QString &row : {u"row1"_s, u"row2"_s, u"row3"_s})
+            QVERIFY2(scene.ui.isShown(row + u"/noImage"_s), qPrintable(row));
         scene.unload();
     }
 
