@@ -12,7 +12,7 @@ FileSet::FileSet(FileStorage &storage, QString folder, QStringList paths)
 bool FileSet::rollForward()
 {
     // The marker is an empty file. Anything else at its name was not left by a commit, and goes aside.
-    if (!m_storage.isFileElseSetAside(markerPath(), 0))
+    if (!m_storage.setAsideUnlessFile(markerPath(), 0))
         return true;
     for (const QString &path : std::as_const(m_paths)) {
         // A draft is a file of its own. Whatever else stands at a draft's name was planted there, and must

@@ -19,7 +19,7 @@ public:
     template <class T>
     void add(const T &record, const QString &why = {})
     {
-        if (count())
+        if (countOne() <= namedAtMost)
             name(QStringLiteral("- ") + WendrixUtils::describe(record), why);
     }
 
@@ -28,14 +28,14 @@ public:
     template <class T>
     void addByKey(QStringView where, QLatin1StringView keyField, const QString &key, const T &record)
     {
-        if (count())
+        if (countOne() <= namedAtMost)
             name(byKey(where, keyField, key) + QStringLiteral(", ") + WendrixUtils::describe(record), {});
     }
 
     /// Names a record by a line of its own, as one of the server's that only its key names.
     void addLine(const QString &line, const QString &why = {})
     {
-        if (count())
+        if (countOne() <= namedAtMost)
             name(line, why);
     }
 
@@ -43,7 +43,7 @@ public:
     /// by WendrixUtils::textInAlert().
     void addText(const QString &text)
     {
-        if (count())
+        if (countOne() <= namedAtMost)
             name(QStringLiteral("- ") + WendrixUtils::textInAlert(text), {});
     }
 
@@ -65,8 +65,8 @@ public:
     void clear() { *this = {}; }
 
 private:
-    /// Counts one more; true while it is to be named.
-    bool count() { return ++m_added <= namedAtMost; }
+    /// Counts one more record, and gives how many have been counted.
+    qsizetype countOne() { return ++m_added; }
     void name(const QString &line, const QString &why);
 
     QStringList m_names;

@@ -13,7 +13,7 @@ std::shared_ptr<T> placeholderFor(double key, const RecordList<T> &list)
     if (!(key < NO_KEY) || list.find(key))
         return nullptr;
     auto placeholder = std::make_shared<T>();
-    placeholder->setTemporaryPrimayKey(key);
+    placeholder->setTemporaryPrimaryKey(key);
     placeholder->changed = true;
     return placeholder;
 }

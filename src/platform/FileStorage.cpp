@@ -25,7 +25,7 @@ bool FileStorage::isFileOfAtMost(const QString &path, qint64 limit) const
     return entry.kind == Entry::File && entry.size <= limit;
 }
 
-bool FileStorage::isFileElseSetAside(const QString &path, qint64 limit)
+bool FileStorage::setAsideUnlessFile(const QString &path, qint64 limit)
 {
     if (isFileOfAtMost(path, limit))
         return true;

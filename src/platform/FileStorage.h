@@ -43,12 +43,12 @@ public:
     /// Whether an empty file of its own stands at the path.
     bool isEmptyFile(const QString &path) const { return isFileOfAtMost(path, 0); }
 
-    /// Whether a file of its own of at most `limit` bytes stands at the path; whatever else stands there is
-    /// moved aside first, as setAside() does, and false is returned: a link may lead anywhere, a pipe holds
+    /// Moves aside whatever stands at the path unless it is a file of its own of at most `limit` bytes, as
+    /// setAside() does, and says whether such a file stands there: a link may lead anywhere, a pipe holds
     /// whoever opens it, a folder or a longer file can never be what the app keeps there. The name is then
     /// free for a new file. Every name at which the app keeps a file that it can make or fetch anew is
-    /// checked with this.
-    bool isFileElseSetAside(const QString &path, qint64 limit);
+    /// cleared with this.
+    bool setAsideUnlessFile(const QString &path, qint64 limit);
 
     /// The content of the file at the path, if a file stands there itself (no link, pipe or device) and it
     /// holds no more than `limit` bytes. The read stops there, whatever size the file claims.

@@ -187,7 +187,7 @@ SettingsStore::SettingsStore(FileStorage &files)
     : m_files(files)
 {
     const QString name = QLatin1StringView(fileName);
-    if (m_files.isFileElseSetAside(name, largestFile))
+    if (m_files.setAsideUnlessFile(name, largestFile))
         m_values = parse(m_files.read(name, largestFile).value_or(QByteArray()));
 }
 

@@ -84,7 +84,7 @@ void PhotoDownload::loadNext()
             if (const auto form = m_refusedBefore.constFind(photo->fileName());
                 form != m_refusedBefore.cend())
                 m_refusedNow.insert(form.key(), form.value());
-        } else if (path && !WendrixUtils::isPhotoFileElseSetAside(*photo)) {
+        } else if (path && !WendrixUtils::setAsideUnlessPhotoFile(*photo)) {
             m_model.busy.setInfoText(u"Bild wird synchronisiert"_s);
             const auto answered = m_run.ofThisRun([this, photo, path](const HttpReply &response) {
                 take(*photo, store(*photo, *path, response));

@@ -49,7 +49,7 @@ bool isAnythingAtPhotoName(const TreatmentImageVO &photo)
     return path && files().exists(*path);
 }
 
-bool isPhotoFileElseSetAside(const TreatmentImageVO &photo)
+bool setAsideUnlessPhotoFile(const TreatmentImageVO &photo)
 {
     const auto path = photoPath(photo);
     if (!path)
@@ -59,7 +59,7 @@ bool isPhotoFileElseSetAside(const TreatmentImageVO &photo)
         (void)files().setAside(*path);
         return false;
     }
-    return files().isFileElseSetAside(*path, largestPhotoFile);
+    return files().setAsideUnlessFile(*path, largestPhotoFile);
 }
 
 bool isShowablePhotoFile(const TreatmentImageVO &photo)

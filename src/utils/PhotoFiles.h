@@ -60,10 +60,10 @@ std::optional<QUrl> photoDownloadUrl(const TreatmentImageVO &photo);
 /// Whether anything stands at the photo's name, be it a photo or not; whoever reads it checks what it is.
 bool isAnythingAtPhotoName(const TreatmentImageVO &photo);
 
-/// Whether a photo file of its own stands at the photo's name, for a photo that the server holds. Whatever
-/// else stands there, an empty file included, is set aside (FileStorage::isFileElseSetAside()), so that the
-/// photo can be fetched anew.
-bool isPhotoFileElseSetAside(const TreatmentImageVO &photo);
+/// Sets aside whatever stands at the photo's name unless it is a photo file of its own, an empty file
+/// included (FileStorage::setAsideUnlessFile()), so that the photo can be fetched anew; says whether such a
+/// file stands there. For a photo that the server holds.
+bool setAsideUnlessPhotoFile(const TreatmentImageVO &photo);
 
 /// Whether the photo's file can be shown: a file of its own, no longer than a photo can be.
 bool isShowablePhotoFile(const TreatmentImageVO &photo);

@@ -45,7 +45,7 @@ bool writeVSumLine(Model &model, double treatmentId, const Records<Position> &po
     const bool isNew = found == positions.rend();
     const auto line = isNew ? std::make_shared<Position>() : deepCopy(*found);
     if (isNew)
-        line->setTemporaryPrimayKey(temporaryPkId());
+        line->setTemporaryPrimaryKey(temporaryPkId());
 
     line->changed |= isNew || line->deleted || line->basePrice != amount;
     line->deleted = false;
@@ -145,7 +145,7 @@ void addPosition(const std::shared_ptr<TreatmentPositionVO> &position, bool fast
     position->changed = true;
     if (fastEntry)
         return model.fastEntryPositions.add(position);
-    position->setTemporaryPrimayKey(temporaryPkId());
+    position->setTemporaryPrimaryKey(temporaryPkId());
     model.treatmentPositions.add(position);
     model.treatmentPositions.setFilter(filterTreatmentPositions());
     model.refreshTreatmentPositionCollection();

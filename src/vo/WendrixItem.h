@@ -66,7 +66,7 @@ public:
     QString appPkId;
     QString appUUID;
 
-    void setTemporaryPrimayKey(double key)
+    void setTemporaryPrimaryKey(double key)
     {
         this->setPkId(key);
         this->assign("appPkId", appPkId, WendrixUtils::getNumberString(key));

@@ -17,7 +17,7 @@ template <class T, class Fill>
 void make(RecordList<T> &list, Fill fill)
 {
     const auto record = std::make_shared<T>();
-    record->setTemporaryPrimayKey(temporaryPkId());
+    record->setTemporaryPrimaryKey(temporaryPkId());
     record->changed = true;
     fill(*record);
     list.add(record);
@@ -60,7 +60,7 @@ void createPatient(AppDriver &app)
 void treat(Model &model)
 {
     auto treatment = std::make_shared<TreatmentVO>();
-    treatment->setTemporaryPrimayKey(temporaryPkId());
+    treatment->setTemporaryPrimaryKey(temporaryPkId());
     treatment->customerId = model.currentCustomer()->customerId;
     treatment->patientId = model.currentPatient()->patientId;
     treatment->medicId = model.medic->medicId;
@@ -71,7 +71,7 @@ void treat(Model &model)
     model.saveLocalTreatments();
 
     auto position = std::make_shared<TreatmentPositionVO>();
-    position->setTemporaryPrimayKey(temporaryPkId());
+    position->setTemporaryPrimaryKey(temporaryPkId());
     position->treatmentId = treatment->treatmentId;
     position->name = "Untersuchung der Herde";
     position->type = Constants::TYPE_L;

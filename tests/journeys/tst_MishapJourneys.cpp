@@ -29,7 +29,7 @@ template <class T, class Fill>
 double make(RecordList<T> &list, Fill fill)
 {
     const auto record = std::make_shared<T>();
-    record->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
+    record->setTemporaryPrimaryKey(WendrixUtils::temporaryPkId());
     record->changed = true;
     fill(*record);
     list.add(record);

@@ -32,7 +32,7 @@ template <class T>
 std::shared_ptr<T> madeOnDevice(double temporaryKey)
 {
     auto record = std::make_shared<T>();
-    record->setTemporaryPrimayKey(temporaryKey);
+    record->setTemporaryPrimaryKey(temporaryKey);
     record->changed = true;
     return record;
 }

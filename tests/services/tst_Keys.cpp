@@ -69,13 +69,13 @@ QStringList takeAlertDetails(SyncFixture &app)
 void visitNewCustomer(Model &model, const QString &name)
 {
     const auto customer = std::make_shared<CustomerVO>();
-    customer->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
+    customer->setTemporaryPrimaryKey(WendrixUtils::temporaryPkId());
     customer->name = customer->searchName = name;
     customer->changed = true;
     model.customers.add(customer);
 
     const auto treatment = std::make_shared<TreatmentVO>();
-    treatment->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
+    treatment->setTemporaryPrimaryKey(WendrixUtils::temporaryPkId());
     treatment->customerId = customer->customerId;
     treatment->treatmentType = name;
     treatment->treatmentDate = model.clock().now();
@@ -138,7 +138,7 @@ struct NewFarm : Practice1
         const auto make = [&](auto &list, auto fill) {
             const double key = WendrixUtils::temporaryPkId();
             return add(list, key, [&](auto &record) {
-                record.setTemporaryPrimayKey(key);
+                record.setTemporaryPrimaryKey(key);
                 record.changed = true;
                 fill(record);
             });
@@ -350,7 +350,7 @@ void plantTwo(Planted &app, RecordList<T> Model::*list, const QString &file, dou
     for (const int which : {0, 1}) {
         const auto record = std::make_shared<T>();
         if (Keys::isTemporaryKey(key))
-            record->setTemporaryPrimayKey(key);
+            record->setTemporaryPrimaryKey(key);
         else
             record->setPkId(key);
         record->appUUID = WendrixUtils::createUID();
@@ -405,7 +405,7 @@ SharedIdentity sharedIdentity(RecordList<T> Model::*list, Records<T> Practice::*
         for (qsizetype which = 0; which < keys.size(); ++which) {
             const auto record = std::make_shared<T>();
             if (keys[which] < 0)
-                record->setTemporaryPrimayKey(temporary + 1 + keys[which]);
+                record->setTemporaryPrimaryKey(temporary + 1 + keys[which]);
             else
                 record->setPkId(keys[which]);
             record->appUUID = identities[which];
@@ -943,7 +943,7 @@ private slots:
         // A dependant that names the key, in another file.
         const auto paymentOf = [](Planted &app, double key) {
             const auto cash = std::make_shared<CashVO>();
-            cash->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
+            cash->setTemporaryPrimaryKey(WendrixUtils::temporaryPkId());
             cash->customerId = key;
             cash->amount = 5;
             cash->changed = true;
@@ -952,14 +952,14 @@ private slots:
         const auto treatmentOf = [](Planted &app, double key) {
             auto treatments = app.model->treatments.source();
             treatments.push_back(deepCopy(treatments.front()));
-            treatments.back()->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
+            treatments.back()->setTemporaryPrimaryKey(WendrixUtils::temporaryPkId());
             treatments.back()->patientId = key;
             treatments.back()->changed = true;
             QVERIFY(app.disk.write("Wendrix/treatments.ewk", amf::encode(treatments)));
         };
         const auto lineOf = [](Planted &app, double key) {
             const auto line = std::make_shared<TreatmentPositionVO>();
-            line->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
+            line->setTemporaryPrimaryKey(WendrixUtils::temporaryPkId());
             line->treatmentId = key;
             line->lineNo = 1;
             line->basePrice = 3;
@@ -1069,7 +1069,7 @@ private slots:
             &M::customers, &P::customers, "customers", customer, [](Planted &app, double temporary) {
                 Records<PatientVO> patients = app.model->patients.source();
                 const auto patient = std::make_shared<PatientVO>();
-                patient->setTemporaryPrimayKey(temporary - 10);
+                patient->setTemporaryPrimaryKey(temporary - 10);
                 patient->customerId = temporary;
                 patient->name = "Berta";
                 patient->changed = true;

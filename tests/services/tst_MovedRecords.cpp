@@ -128,7 +128,7 @@ template <class T, class Fill>
 std::shared_ptr<T> made(RecordList<T> &list, double key, Fill fill)
 {
     return CoreFixture::add(list, key, [&](T &record) {
-        record.setTemporaryPrimayKey(key);
+        record.setTemporaryPrimaryKey(key);
         fill(record);
     });
 }

@@ -59,7 +59,7 @@ public:
     {
         const double key = WendrixUtils::temporaryPkId();
         return add(list, key, [&](T &record) {
-            record.setTemporaryPrimayKey(key);
+            record.setTemporaryPrimaryKey(key);
             fill(record);
         });
     }

@@ -167,7 +167,7 @@ private slots:
         const double first = temporaryPkId();
         QCOMPARE(qint64(first), -core.device.clock.now().toMSecsSinceEpoch());
         const auto customer = core.addCustomer(NO_KEY);
-        customer->setTemporaryPrimayKey(temporaryPkId());
+        customer->setTemporaryPrimaryKey(temporaryPkId());
         QCOMPARE(customer->appPkId, QString::number(qint64(first) - 1));
         QCOMPARE(customer->appUUID.size(), 36);
 

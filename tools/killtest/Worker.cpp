@@ -19,7 +19,7 @@ template <class T>
 std::shared_ptr<T> newRecord()
 {
     auto record = std::make_shared<T>();
-    record->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
+    record->setTemporaryPrimaryKey(WendrixUtils::temporaryPkId());
     record->changed = true;
     return record;
 }

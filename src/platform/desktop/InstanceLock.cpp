@@ -41,7 +41,7 @@ InstanceLock::InstanceLock(FileStorage &folder)
     // Neither a kill nor a power cut leaves anything but a file here, so whatever else stands at the name was
     // put there by someone else; set aside, it never keeps the app from starting. Should that fail, the name
     // stays refused.
-    if (!folder.isFileElseSetAside(fileName, largestLockFile) && folder.exists(fileName))
+    if (!folder.setAsideUnlessFile(fileName, largestLockFile) && folder.exists(fileName))
         return;
     // No link is followed and no pipe can hold the start; what is planted at the name meanwhile is refused
     // below.

@@ -27,7 +27,7 @@ bool storePhoto(Model &model, const TreatmentVO &treatment, const QImage &pictur
     if (!path || content.isEmpty() || !model.platform.files.replace(*path, content))
         return false;
 
-    photo->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
+    photo->setTemporaryPrimaryKey(WendrixUtils::temporaryPkId());
     if (model.office)
         photo->officeId = model.office->officeId;
     photo->treatmentId = treatment.treatmentId;

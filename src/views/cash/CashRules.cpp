@@ -40,7 +40,7 @@ void addEntry(const Booking &booking, const QString &guid, const QString &paymen
 {
     Model *model = Model::getInstance();
     auto entry = std::make_shared<CashVO>();
-    entry->setTemporaryPrimayKey(temporaryPkId());
+    entry->setTemporaryPrimaryKey(temporaryPkId());
     entry->cashGUID = guid;
     entry->customerId = booking.customerId;
     entry->officeId = model->office ? model->office->officeId : NO_KEY;

@@ -167,7 +167,7 @@ void CustomerEditDialog::readForm(CustomerVO &customer) const
 void CustomerEditDialog::add(const std::shared_ptr<CustomerVO> &customer)
 {
     readForm(*customer);
-    customer->setTemporaryPrimayKey(temporaryPkId());
+    customer->setTemporaryPrimaryKey(temporaryPkId());
     m_model.customers.add(customer);
     m_model.saveLocalCustomers(Resort::No);
     DelayManager::callLater(this, [this, customer] {

@@ -149,7 +149,7 @@ void PatientEditDialog::add(const std::shared_ptr<PatientVO> &patient)
     readForm(*patient, *patient);
     patient->customerId = customer->customerId;
     patient->customerAddress = getCustomerAddress(patient->customerId);
-    patient->setTemporaryPrimayKey(temporaryPkId());
+    patient->setTemporaryPrimaryKey(temporaryPkId());
     m_model.patients.add(patient);
     m_model.saveLocalPatients(Resort::No);
     DelayManager::callLater(this, [this, patient] {

@@ -87,7 +87,7 @@ void ScheduleView::showDisplayMode(Calendar::DisplayMode mode)
 std::shared_ptr<ScheduleVO> ScheduleView::newSchedule(Instant start, Instant end) const
 {
     const auto schedule = std::make_shared<ScheduleVO>();
-    schedule->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
+    schedule->setTemporaryPrimaryKey(WendrixUtils::temporaryPkId());
     if (const auto &customer = m_model.currentCustomer()) {
         schedule->name = customer->name;
         schedule->location = addressOf(*customer);

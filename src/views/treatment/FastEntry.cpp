@@ -18,7 +18,7 @@ void FastEntry::takeOver(double treatmentId)
     // The count starts one below the key of this moment, which is taken first and given to no record.
     WendrixUtils::temporaryPkId();
     for (const auto &position : positions) {
-        position->setTemporaryPrimayKey(WendrixUtils::temporaryPkId());
+        position->setTemporaryPrimaryKey(WendrixUtils::temporaryPkId());
         model.treatmentPositions.add(position);
     }
     if (!positions.empty())

@@ -122,7 +122,7 @@ bool TreatmentEditDialog::storeNew()
     // The customer's key as it stands: an upload under the dialog may have given it the server's.
     if (m_customer)
         m_treatment->customerId = m_customer->customerId;
-    m_treatment->setTemporaryPrimayKey(m_newTreatmentId ? *m_newTreatmentId : temporaryPkId());
+    m_treatment->setTemporaryPrimaryKey(m_newTreatmentId ? *m_newTreatmentId : temporaryPkId());
     m_model.treatments.add(m_treatment);
     m_model.setCurrentTreatment(m_treatment);
     m_model.saveLocalTreatments(Resort::No);

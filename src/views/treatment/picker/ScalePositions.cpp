@@ -57,7 +57,7 @@ void setWaitingTimes(TreatmentPositionVO &position, const ScalePositionVO &line,
 std::shared_ptr<TreatmentPositionVO> newPosition(int lineNo)
 {
     auto position = std::make_shared<TreatmentPositionVO>();
-    position->setTemporaryPrimayKey(temporaryPkId());
+    position->setTemporaryPrimaryKey(temporaryPkId());
     position->treatmentId = Model::getInstance()->currentTreatment()->treatmentId;
     position->lineNo = lineNo;
     position->changed = true;
