@@ -1,7 +1,6 @@
 #pragma once
 
 #include "amf/CutTexts.h"
-#include "collections/FoldedTexts.h"
 #include "vo/CustomerVO.h"
 #include "vo/PatientVO.h"
 #include "vo/Record.h"
@@ -17,20 +16,17 @@ namespace DeviceBudget {
 /// of it at the save. The stand-in server's large practice takes 60% of it.
 inline constexpr std::size_t most = std::size_t(96) << 20;
 
-/// What the search index of a list holds of a record: the first FoldedTexts::keptLetters of the customers'
-/// search name and name and of the patients' name, in lower case at two bytes a letter, and as much again
-/// while it packs them.
-inline std::size_t indexedOf(const QString &text)
-{
-    return 4 * std::size_t(std::min<qsizetype>(text.size(), FoldedTexts::keptLetters));
-}
+/// What the search index of a list may hold of a record: the customers' search name and name, the patients'
+/// name, in lower case at two bytes a letter, and as much again while it packs them. The index keeps at most
+/// FoldedTexts::keptLetters of each, so this charges long names more than they take: a device full of them
+/// keeps fewer, never more than it has room for.
 inline std::size_t indexedOf(const CustomerVO &customer)
 {
-    return indexedOf(customer.searchName) + indexedOf(customer.name);
+    return 4 * std::size_t(customer.searchName.size() + customer.name.size());
 }
 inline std::size_t indexedOf(const PatientVO &patient)
 {
-    return indexedOf(patient.name);
+    return 4 * std::size_t(patient.name.size());
 }
 inline std::size_t indexedOf(const auto &)
 {

@@ -70,7 +70,7 @@ QString FileSet::markerPath() const
 
 QString FileSet::draftStanding(const QString &path) const
 {
-    const QString earlier = path + earlierDraftSuffix;
+    const QString earlier = FileStorage::earlierDraftOf(path);
     return !m_storage.exists(FileStorage::draftOf(path)) && m_storage.exists(earlier)
         ? earlier
         : FileStorage::draftOf(path);
@@ -84,7 +84,7 @@ bool FileSet::removeDraftsExcept(const QStringList &kept)
     // No commit of this version takes an earlier version's draft, which a marker written now would make
     // valid.
     return std::all_of(m_paths.cbegin(), m_paths.cend(), [&](const QString &path) {
-        return removed(path + earlierDraftSuffix)
+        return removed(FileStorage::earlierDraftOf(path))
             && (kept.contains(path) || removed(FileStorage::draftOf(path)));
     });
 }

@@ -27,12 +27,9 @@ public:
     void abandon();
 
 private:
-    /// The suffix of the drafts of data files that earlier versions wrote. A commit that such a version cut
-    /// short is finished from them as from this version's own.
-    static constexpr QLatin1StringView earlierDraftSuffix{".new"};
-
     QString markerPath() const;
-    /// The draft of the path that a commit cut short may have left: this version's, else an earlier one's.
+    /// The draft of the path that a commit cut short may have left: this version's, else an earlier one's
+    /// (FileStorage::earlierDraftOf()), which is finished as this version's own.
     QString draftStanding(const QString &path) const;
     bool removeDraftsExcept(const QStringList &kept);
 

@@ -96,6 +96,9 @@ public:
     /// The one name of a file's draft, where its new content is written whole before it takes the file's
     /// place: by replace(), and for each file of a set by FileSet.
     static QString draftOf(const QString &path) { return path + draftSuffix; }
+    /// The name that earlier versions gave the draft of a data file, which a commit that one of them cut
+    /// short may have left beside its marker.
+    static QString earlierDraftOf(const QString &path) { return path + QLatin1StringView(".new"); }
     /// Whether the path is that of a draft.
     static bool isDraft(QStringView path) { return path.endsWith(draftSuffix); }
     /// The path of the file whose draft stands at the path; a path that is no draft's is its own.
