@@ -1,5 +1,6 @@
 #include "amf/Codec.h"
 #include "model/DataFiles.h"
+#include "support/MemoryLimit.h"
 #include "vo/AllRecords.h"
 #include "vo/ClassNames.h"
 
@@ -126,10 +127,13 @@ private slots:
         environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path=/nonexistent"_s);
         app.setProcessEnvironment(environment);
         app.setProcessChannelMode(QProcess::MergedChannels);
-        app.setChildProcessModifier([] {
-            const rlimit limit{addressSpace, addressSpace};
-            ::setrlimit(RLIMIT_AS, &limit);
-        });
+        // A sanitizer reserves far more address space than any limit leaves: there the start only has to end.
+        if (!MemoryLimit::sanitized) {
+            app.setChildProcessModifier([] {
+                const rlimit limit{addressSpace, addressSpace};
+                ::setrlimit(RLIMIT_AS, &limit);
+            });
+        }
         app.start(program, {u"--data-dir"_s, data.path(), u"--server"_s, u"http://127.0.0.1:9"_s});
         QVERIFY(app.waitForStarted());
 
@@ -139,7 +143,7 @@ private slots:
             return !setAside().isEmpty() && folder.entryList({u"*.new"_s, u"commit"_s}).isEmpty();
         };
         bool ended = false;
-        for (int tenth = 0; tenth < 600 && !ended && !settled(); ++tenth)
+        for (int tenth = 0; tenth < (MemoryLimit::sanitized ? 3000 : 600) && !ended && !settled(); ++tenth)
             ended = app.waitForFinished(100);
         // The files are set aside one by one, each before its list is written anew.
         for (int second = 0; second < 10 && !ended && settled(); ++second)
@@ -151,7 +155,8 @@ private slots:
         QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0,
                  app.readAll().right(2000).constData());
         QCOMPARE_GT(peak, 0);
-        QCOMPARE_LT(peak, mostMegabytes);
+        if (!MemoryLimit::sanitized)
+            QCOMPARE_LT(peak, mostMegabytes);
 
         // Every record that has not been sent is there; of the others, what fits, and the files that held
         // more are set aside whole.
