@@ -187,6 +187,55 @@ qsizetype countOf(const Records<T> &records, Test test)
     return std::count_if(records.begin(), records.end(), [&](const auto &record) { return test(*record); });
 }
 
+/// The records of a farm's day, counted among the device's or the practice's; a photo flagged deleted does
+/// not count.
+struct DayRecords
+{
+    const Farm &farm;
+
+    template <class T>
+    qsizetype customers(const Records<T> &records) const
+    {
+        return countOf(records, [&](auto &each) { return each.name == farm.customerName(); });
+    }
+    template <class T>
+    qsizetype photos(const Records<T> &records) const
+    {
+        return countOf(records,
+                       [&](auto &each) { return each.description == farm.photoName() && !each.deleted; });
+    }
+    template <class T>
+    qsizetype bookings(const Records<T> &records) const
+    {
+        return countOf(records, [&](auto &each) { return each.amount == farm.amount(); });
+    }
+
+    struct Kept
+    {
+        qsizetype customers = 0;
+        qsizetype photos = 0;
+        qsizetype bookings = 0;
+    };
+
+    /// What a restart after the day's work finds of it on the device: each record once at most, one of each
+    /// step stored, and the edit where it was stored. A booking leaves the device once the practice has it,
+    /// which knows it again if it comes twice.
+    void checkAfterRestart(const std::function<bool(Farm::Step)> &has, int day, const QString &where,
+                           Kept &kept) const
+    {
+        const Practice &practice = farm.practice;
+        kept.customers = customers(farm.model->customers.source());
+        kept.photos = photos(farm.model->treatmentImages.source());
+        QVERIFY2(bookings(farm.model->cash.source()) <= 1 && bookings(practice.cash) <= 1, qPrintable(where));
+        kept.bookings = bookings(farm.model->cash.source()) || bookings(practice.cash);
+        QVERIFY2(kept.customers <= 1 && kept.customers >= has(Farm::Visit), qPrintable(where));
+        QVERIFY2(kept.photos <= 1 && kept.photos >= has(Farm::Photo), qPrintable(where));
+        QVERIFY2(kept.bookings >= has(Farm::Booking), qPrintable(where));
+        QVERIFY2(!has(Farm::Edit) || farm.customer()->mobile == "0171 " + QString::number(day),
+                 qPrintable(where));
+    }
+};
+
 QStringList photoFilesOn(const FakeFileStorage &files)
 {
     QStringList names = files.list("Wendrix");
@@ -300,26 +349,17 @@ class TestPowerCuts : public QObject
         QVERIFY2(farm.takeAlerts().isEmpty(), qPrintable(where));
         QVERIFY2(farm.strayPhotoFiles().isEmpty(), qPrintable(where));
         const Practice &practice = farm.practice;
-        const auto customers = [&](const auto &records) {
-            return countOf(records, [&](auto &each) { return each.name == farm.customerName(); });
-        };
-        const auto photos = [&](const auto &records) {
-            return countOf(records,
-                           [&](auto &each) { return each.description == farm.photoName() && !each.deleted; });
-        };
-        const auto bookings = [&](const auto &records) {
-            return countOf(records, [&](auto &each) { return each.amount == farm.amount(); });
-        };
-        const qsizetype customersKept = customers(farm.model->customers.source());
-        const qsizetype photosKept = photos(farm.model->treatmentImages.source());
-        // A booking leaves the device once the practice has it, which knows it again if it comes twice.
-        QVERIFY2(bookings(farm.model->cash.source()) <= 1 && bookings(practice.cash) <= 1, qPrintable(where));
-        const qsizetype bookingsKept = bookings(farm.model->cash.source()) || bookings(practice.cash);
-        QVERIFY2(customersKept <= 1 && customersKept >= has(Farm::Visit), qPrintable(where));
-        QVERIFY2(photosKept <= 1 && photosKept >= has(Farm::Photo), qPrintable(where));
-        QVERIFY2(bookingsKept >= has(Farm::Booking), qPrintable(where));
-        QVERIFY2(!has(Farm::Edit) || farm.customer()->mobile == "0171 " + QString::number(day),
-                 qPrintable(where));
+        const DayRecords records{farm};
+        DayRecords::Kept kept;
+        records.checkAfterRestart(has, day, where, kept);
+        if (QTest::currentTestFailed())
+            return;
+        const auto customers = [&](const auto &list) { return records.customers(list); };
+        const auto photos = [&](const auto &list) { return records.photos(list); };
+        const auto bookings = [&](const auto &list) { return records.bookings(list); };
+        const qsizetype customersKept = kept.customers;
+        const qsizetype photosKept = kept.photos;
+        const qsizetype bookingsKept = kept.bookings;
         // A synchronisation said to be done has left nothing to send, and its keys and dates on the disk.
         QVERIFY2(!has(Farm::Synchronisation) || farm.pendingEntries() == 0, qPrintable(where));
 
@@ -381,28 +421,19 @@ private slots:
             QVERIFY2(farm.takeAlerts().isEmpty(), qPrintable(where));
             QVERIFY2(farm.strayPhotoFiles().isEmpty(),
                      qPrintable(where + ": " + farm.strayPhotoFiles().join(", ")));
+            // What had been stored is there, and what was being stored may be.
             const Practice &practice = farm.practice;
-            const auto customers = [&](const auto &records) {
-                return countOf(records, [&](auto &each) { return each.name == farm.customerName(); });
-            };
-            const auto photos = [&](const auto &records) {
-                return countOf(records, [&](auto &each) { return each.description == farm.photoName(); });
-            };
-            const auto bookings = [&](const auto &records) {
-                return countOf(records, [&](auto &each) { return each.amount == farm.amount(); });
-            };
-            // What had been stored is there, and what was being stored may be. A booking leaves the device
-            // once the practice has it.
-            const qsizetype customersKept = customers(farm.model->customers.source());
-            const qsizetype photosKept = photos(farm.model->treatmentImages.source());
-            QVERIFY2(bookings(farm.model->cash.source()) <= 1 && bookings(practice.cash) <= 1,
-                     qPrintable(where));
-            const qsizetype bookingsKept = bookings(farm.model->cash.source()) || bookings(practice.cash);
-            QVERIFY2(customersKept <= 1 && customersKept >= has(Farm::Visit), qPrintable(where));
-            QVERIFY2(photosKept <= 1 && photosKept >= has(Farm::Photo), qPrintable(where));
-            QVERIFY2(bookingsKept >= has(Farm::Booking), qPrintable(where));
-            QVERIFY2(!has(Farm::Edit) || farm.customer()->mobile == "0171 " + QString::number(day),
-                     qPrintable(where));
+            const DayRecords records{farm};
+            DayRecords::Kept kept;
+            records.checkAfterRestart(has, day, where, kept);
+            if (QTest::currentTestFailed())
+                return;
+            const auto customers = [&](const auto &list) { return records.customers(list); };
+            const auto photos = [&](const auto &list) { return records.photos(list); };
+            const auto bookings = [&](const auto &list) { return records.bookings(list); };
+            const qsizetype customersKept = kept.customers;
+            const qsizetype photosKept = kept.photos;
+            const qsizetype bookingsKept = kept.bookings;
 
             QVERIFY2(farm.synchronize(), qPrintable(where + ": " + farm.takeAlerts().join(", ")));
             QCOMPARE(farm.pendingEntries(), 0);
