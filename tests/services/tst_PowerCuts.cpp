@@ -191,7 +191,7 @@ qsizetype countOf(const Records<T> &records, Test test)
 /// not count.
 struct DayRecords
 {
-    const Farm &farm;
+    Farm &farm;
 
     template <class T>
     qsizetype customers(const Records<T> &records) const
@@ -217,12 +217,17 @@ struct DayRecords
         qsizetype bookings = 0;
     };
 
-    /// What a restart after the day's work finds of it on the device: each record once at most, one of each
-    /// step stored, and the edit where it was stored. A booking leaves the device once the practice has it,
-    /// which knows it again if it comes twice.
-    void checkAfterRestart(const std::function<bool(Farm::Step)> &has, int day, const QString &where,
-                           Kept &kept) const
+    /// Starts the app again on what the disk kept of the day's work, and checks what it finds: no alert, no
+    /// photo file that no photo names, each record once at most, one of each step stored, and the edit where
+    /// it was stored. A booking leaves the device once the practice has it, which knows it again if it comes
+    /// twice.
+    void restartAndCheck(const std::function<bool(Farm::Step)> &has, int day, const QString &where,
+                         Kept &kept) const
     {
+        farm.powerOnAndRestart();
+        QVERIFY2(farm.takeAlerts().isEmpty(), qPrintable(where));
+        QVERIFY2(farm.strayPhotoFiles().isEmpty(),
+                 qPrintable(where + ": " + farm.strayPhotoFiles().join(", ")));
         const Practice &practice = farm.practice;
         kept.customers = customers(farm.model->customers.source());
         kept.photos = photos(farm.model->treatmentImages.source());
@@ -345,21 +350,12 @@ class TestPowerCuts : public QObject
 
         // The settings are read anew, as at any start.
         makeRoom();
-        farm.powerOnAndRestart();
-        QVERIFY2(farm.takeAlerts().isEmpty(), qPrintable(where));
-        QVERIFY2(farm.strayPhotoFiles().isEmpty(), qPrintable(where));
         const Practice &practice = farm.practice;
         const DayRecords records{farm};
         DayRecords::Kept kept;
-        records.checkAfterRestart(has, day, where, kept);
+        records.restartAndCheck(has, day, where, kept);
         if (QTest::currentTestFailed())
             return;
-        const auto customers = [&](const auto &list) { return records.customers(list); };
-        const auto photos = [&](const auto &list) { return records.photos(list); };
-        const auto bookings = [&](const auto &list) { return records.bookings(list); };
-        const qsizetype customersKept = kept.customers;
-        const qsizetype photosKept = kept.photos;
-        const qsizetype bookingsKept = kept.bookings;
         // A synchronisation said to be done has left nothing to send, and its keys and dates on the disk.
         QVERIFY2(!has(Farm::Synchronisation) || farm.pendingEntries() == 0, qPrintable(where));
 
@@ -369,23 +365,23 @@ class TestPowerCuts : public QObject
         const auto unsent = std::find_if(allPhotos.begin(), allPhotos.end(), [&](const auto &each) {
             return each->description == farm.photoName() && Keys::isTemporaryKey(each->imageId);
         });
-        qsizetype photosLeft = photosKept;
+        qsizetype photosLeft = kept.photos;
         if (day % 2 && unsent != allPhotos.end()) {
             (*unsent)->removeItem();
             farm.run();
-            photosLeft = photos(farm.model->treatmentImages.source());
+            photosLeft = records.photos(farm.model->treatmentImages.source());
         }
 
         QVERIFY2(farm.synchronize(), qPrintable(where + ": " + farm.takeAlerts().join(", ")));
         QVERIFY2(farm.pendingEntries() == 0, qPrintable(where));
         QVERIFY2(farm.strayPhotoFiles().isEmpty(), qPrintable(where));
-        QVERIFY2(customers(practice.customers) == customersKept, qPrintable(where));
-        QVERIFY2(photos(practice.treatmentImages) == photosLeft, qPrintable(where));
+        QVERIFY2(records.customers(practice.customers) == kept.customers, qPrintable(where));
+        QVERIFY2(records.photos(practice.treatmentImages) == photosLeft, qPrintable(where));
         for (const auto &photo : practice.treatmentImages) {
             QVERIFY2(photo->deleted || !practice.photoFiles.value(photo->fileName()).isEmpty(),
                      qPrintable(where));
         }
-        QVERIFY2(bookings(practice.cash) == bookingsKept, qPrintable(where));
+        QVERIFY2(records.bookings(practice.cash) == kept.bookings, qPrintable(where));
     }
 
 private slots:
@@ -417,39 +413,29 @@ private slots:
                     .arg(QStringList{"write", "rename", "remove", "sync", "make folder"}[at.kind], at.path)
                     .arg(stored.isEmpty() ? "start" : Farm::stepNames[stored.back()]);
 
-            farm.powerOnAndRestart();
-            QVERIFY2(farm.takeAlerts().isEmpty(), qPrintable(where));
-            QVERIFY2(farm.strayPhotoFiles().isEmpty(),
-                     qPrintable(where + ": " + farm.strayPhotoFiles().join(", ")));
             // What had been stored is there, and what was being stored may be.
             const Practice &practice = farm.practice;
             const DayRecords records{farm};
             DayRecords::Kept kept;
-            records.checkAfterRestart(has, day, where, kept);
+            records.restartAndCheck(has, day, where, kept);
             if (QTest::currentTestFailed())
                 return;
-            const auto customers = [&](const auto &list) { return records.customers(list); };
-            const auto photos = [&](const auto &list) { return records.photos(list); };
-            const auto bookings = [&](const auto &list) { return records.bookings(list); };
-            const qsizetype customersKept = kept.customers;
-            const qsizetype photosKept = kept.photos;
-            const qsizetype bookingsKept = kept.bookings;
 
             QVERIFY2(farm.synchronize(), qPrintable(where + ": " + farm.takeAlerts().join(", ")));
             QCOMPARE(farm.pendingEntries(), 0);
             QVERIFY2(farm.strayPhotoFiles().isEmpty(), qPrintable(where));
 
             // The practice has each record once, and whatever the device had.
-            QCOMPARE(customers(practice.customers), customersKept);
+            QCOMPARE(records.customers(practice.customers), kept.customers);
             QCOMPARE(countOf(practice.treatmentPositions,
                              [&](auto &each) { return each.name == farm.customerName(); }),
-                     customersKept);
-            QCOMPARE(photos(practice.treatmentImages), photosKept);
+                     kept.customers);
+            QCOMPARE(records.photos(practice.treatmentImages), kept.photos);
             for (const auto &photo : practice.treatmentImages) {
                 if (photo->description == farm.photoName())
                     QVERIFY2(!practice.photoFiles.value(photo->fileName()).isEmpty(), qPrintable(where));
             }
-            QCOMPARE(bookings(practice.cash), bookingsKept);
+            QCOMPARE(records.bookings(practice.cash), kept.bookings);
             if (has(Farm::Edit)) {
                 QCOMPARE((*std::find_if(practice.customers.begin(), practice.customers.end(),
                                         [&](auto &each) { return each->name == farm.customerName(); }))
