@@ -14,6 +14,8 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -207,21 +209,28 @@ void Supervisor::runPowerCuts(int cuts, quint32 seed)
     QStringList stepsTaken;
     QMap<QString, int> takenBy;        // How many of the workers cut have taken a step.
     QMultiMap<QString, QString> after; // The step of the cut after which a step was first taken.
+    QSet<QString> takenInTheWork;      // Steps that a worker has taken after its start-up.
     QString lastCut;
     // The power goes amid the operation `at`, or amid the first of `orElse` from there on; or amid the first
     // of `step` if that comes sooner.
-    const auto cutOnce = [&](int at, const QString &step, const QString &orElse) -> QString {
+    const auto cutOnce = [&](int at, const QString &step, const QString &orElse,
+                             bool startOnly = false) -> QString {
         QStringList arguments = {"--visits",   QString("Besuch %1-").arg(m_workers + 1),
                                  "--cut-at",   QString::number(at),
                                  "--cut-seed", QString::number(random.generate())};
         if (!step.isEmpty())
             arguments << "--cut-step" << step << "--cut-else" << orElse;
+        if (startOnly)
+            arguments << "--start-only"
+                      << "1";
         const Ending ending = runWorker(arguments, std::nullopt);
         for (const QString &taken : ending.stepsTaken) {
             if (!takenBy.contains(taken))
                 stepsTaken << taken;
             if (takenBy[taken]++ * 2 < cuts && !lastCut.isEmpty())
                 after.insert(taken, lastCut);
+            if (!ending.stepsTakenAtStart.contains(taken))
+                takenInTheWork << taken;
         }
         lastCut = ending.cutStep;
         if (!ending.cutStep.isEmpty()) {
@@ -240,17 +249,25 @@ void Supervisor::runPowerCuts(int cuts, quint32 seed)
         require(cutOnce(int(random.bounded(1, 600)), {}, {}) == "random",
                 "A worker has done all its work before its power went.");
     }
-    // Then each step that the work has taken is cut at least once. A step that few workers take, such as
-    // one by which a start clears what a cut has left, needs a cut before that leaves it: where the step does
-    // not come at once, the power goes amid one of the steps after whose cut it was taken.
+    // Then each step that the work has taken is cut at least once. A step that few workers take, such as one
+    // by which a start clears what a cut has left, needs a cut before that leaves it: every other attempt
+    // cuts early, amid one of the steps after whose cut it was taken, and the next worker's start meets it.
+    // That next worker goes on with the power going only amid the step: to the end of its start for a step
+    // that only starts have taken, else through all its work, so that a step late in the work is met however
+    // many steps come before it on a slow machine.
+    constexpr int wholeWork = std::numeric_limits<int>::max();
     for (qsizetype next = 0; next < stepsTaken.size(); ++next) {
         const QString step = stepsTaken[next];
-        for (int attempt = 0; !cutSteps.contains(step) && attempt < 100; ++attempt) {
-            const QStringList before = after.values(step);
-            const QString orElse = before.isEmpty() ? QString() : before[random.bounded(int(before.size()))];
-            // A step that comes late in a worker's work needs a worker that gets that far: each attempt lets
-            // it go on longer before the power goes elsewhere.
-            const QString cut = cutOnce(int(random.bounded(1, 300 + 30 * attempt)), step, orElse);
+        for (int attempt = 0; !cutSteps.contains(step) && attempt < 60; ++attempt) {
+            QString cut;
+            if (attempt % 2 == 1) {
+                cut = cutOnce(wholeWork, step, {}, !takenInTheWork.contains(step));
+            } else {
+                const QStringList before = after.values(step);
+                const QString orElse =
+                    before.isEmpty() ? QString() : before[random.bounded(int(before.size()))];
+                cut = cutOnce(int(random.bounded(1, 600)), step, orElse);
+            }
             aimedCuts += cut == "aimed";
             randomCuts += cut == "random";
         }
@@ -303,6 +320,8 @@ Supervisor::Ending Supervisor::runWorker(const QStringList &arguments,
          QString::fromUtf8(worker.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
         if (line.startsWith("# cut "))
             ending.cutStep = line.sliced(6);
+        else if (line.startsWith("# seen at start "))
+            ending.stepsTakenAtStart = line.sliced(16).split(';');
         else if (line.startsWith("# seen "))
             ending.stepsTaken = line.sliced(7).split(';');
         else

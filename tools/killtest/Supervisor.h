@@ -40,6 +40,7 @@ private:
         bool succeeded = false; ///< It ended well by itself.
         QString cutStep;        ///< The step that its power went amid.
         QStringList stepsTaken;
+        QStringList stepsTakenAtStart; ///< Those of them taken before its start-up was over.
     };
 
     /// Lets a worker run until it ends, or for so long after it has loaded.

@@ -30,7 +30,8 @@ int main(int argc, char *argv[])
     options.addOptions({{"kills", "How often (200).", "N", "200"},
                         {"power-cuts", "Cuts the power so often, and in every write step, instead.", "N"},
                         {"seed", "Chooses the moments (1).", "N", "1"}});
-    for (const char *name : {"worker", "server", "visits", "cut-at", "cut-seed", "cut-step", "cut-else"}) {
+    for (const char *name :
+         {"worker", "server", "visits", "cut-at", "cut-seed", "cut-step", "cut-else", "start-only"}) {
         QCommandLineOption forWorkers(name, {}, "VALUE");
         forWorkers.setFlags(QCommandLineOption::HiddenFromHelp);
         options.addOption(forWorkers);
@@ -49,8 +50,11 @@ int main(int argc, char *argv[])
     DiskFileStorage disk(options.value("worker"));
     PowerCutStorage storage(disk);
     // The power goes amid the n-th operation of the storage, or amid the first of one step if that comes
-    // sooner; the supervisor learns which step it was, and which steps the run has taken.
+    // sooner; the supervisor learns which step it was, and which steps the run has taken, in its start and
+    // after it.
     QStringList seen;
+    QStringList seenAtStart;
+    bool started = false;
     WriteSteps steps;
     QString step;
     const QString target = options.value("cut-step");
@@ -62,6 +66,8 @@ int main(int argc, char *argv[])
                           step = steps.stepOf(operation);
                           if (!seen.contains(step))
                               seen << step;
+                          if (!started && !seenAtStart.contains(step))
+                              seenAtStart << step;
                           // Else, the first of another step from then on.
                           if (step == target)
                               return true;
@@ -71,6 +77,7 @@ int main(int argc, char *argv[])
         storage.onCut = [&] {
             say("# cut " + step);
             say("# seen " + seen.join(';'));
+            say("# seen at start " + seenAtStart.join(';'));
             storage.powerOn();
             // Nothing more happens on a device without power.
             ::_exit(0);
@@ -82,6 +89,9 @@ int main(int argc, char *argv[])
         return worker.synchronize() ? 0 : 1;
     // An empty line tells the supervisor that the start-up is over.
     say({});
+    started = true;
+    if (options.isSet("start-only"))
+        return 0;
     worker.work(options.value("visits"), options.isSet("cut-at") ? 20 : std::numeric_limits<int>::max(), say);
     return 0;
 }
