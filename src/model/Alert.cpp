@@ -46,6 +46,16 @@ void Alert::addShowFaultAlert(const QString &title, const QString &text, const Q
     enqueueUnlessDuplicate({ALERT_SHOW_FAULT, title, text, details, alertWidth});
 }
 
+void Alert::addShowAlert(const QString &title, const QString &text, const QString &details,
+                         std::function<void()> closed)
+{
+    enqueueUnlessDuplicate({.type = details.isEmpty() ? ALERT_SHOW : ALERT_SHOW_FAULT,
+                            .title = title,
+                            .text = text,
+                            .details = details,
+                            .onClosed = std::move(closed)});
+}
+
 void Alert::addShowDetailsAlert(const QString &title, const QString &details)
 {
     enqueue({.type = ALERT_SHOW_DETAILS, .title = title, .details = details});
@@ -122,9 +132,12 @@ void Alert::closeAlert()
 {
     if (!m_current)
         return;
+    const auto closed = std::move(m_current->onClosed);
     m_current.reset();
     m_pause.start(pauseBetweenAlerts, [this] { showAlerts(); });
     emit currentChanged();
+    if (closed)
+        closed();
 }
 
 void Alert::accept()

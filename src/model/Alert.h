@@ -59,6 +59,7 @@ public:
         std::function<void(bool)> onConfirmed;
         std::function<void(double)> onQuantity;
         std::function<void(Instant)> onBillingDate;
+        std::function<void()> onClosed; ///< When the user has closed it, by whichever button.
     };
 
     Alert(Clock &clock, BusyState &busy, EventBus &bus);
@@ -67,6 +68,9 @@ public:
     void addShowAlert(const QString &title, const QString &text, int alertWidth = 0);
     void addShowFaultAlert(const QString &title, const QString &text, const QString &details,
                            int alertWidth = 0);
+    /// As those, and `closed` runs when the user has closed the alert; never for one dropped unseen.
+    void addShowAlert(const QString &title, const QString &text, const QString &details,
+                      std::function<void()> closed);
 
     void addShowDetailsAlert(const QString &title, const QString &details);
     void addHelpAlert(const QString &title, const QString &text);

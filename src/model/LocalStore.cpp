@@ -65,13 +65,14 @@ void LocalStore::loadAll()
     for (const DataFileRow &row : DataFiles::table())
         load(row.file);
     m_loaded = true;
+    // What an earlier run named first, and before any write can store the notes without it.
+    m_model.unsent.reportLeftOver(m_model.alert);
     settleTwins();
     WendrixUtils::clearUnnamedPhotoFiles(m_model, m_damaged.any());
     if (m_damaged.any())
         recoverFromDamage();
     if (m_damaged.none())
         Placeholders::addForLostRecords(m_model);
-    m_model.unsent.reportLeftOver(m_model.alert);
 }
 
 bool LocalStore::chargeAtLoad(DataFile file, std::size_t charge, bool mustStay)
@@ -109,18 +110,17 @@ void LocalStore::settleTwins()
     }
     for (const DataFile file : DataFiles::settleSharedIdentities(m_model, leftOut))
         requestSave(file, Resort::No);
-    LeftOut::report(
-        m_model.alert,
+    m_model.unsent.noteLeftOut(
         u"Einige Datensätze auf dem Gerät tragen denselben Schlüssel oder dieselbe Kennung wie ein anderer "
         "Datensatz und wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
         named);
-    LeftOut::report(
-        m_model.alert,
+    m_model.unsent.noteLeftOut(
         u"Diese Zahlungen galten Positionen, die die Praxis inzwischen verschiedenen Kunden "
         "zuordnet. Sie wurden vom Gerät entfernt und nicht an die Praxis gesendet; ihre Positionen "
         "bleiben als bezahlt markiert. Bitte nennen Sie Ihrer Praxis jede dieser Zahlungen, "
         "damit sie dort gebucht wird."_s,
         disagreeing);
+    m_model.unsent.report(m_model.alert);
 }
 
 void LocalStore::requestSave(DataFile file, Resort resort)

@@ -9,6 +9,7 @@ namespace {
 
 const QString storeKey = u"unsentRecords"_s;
 const QString title = u"Nicht gesendete Daten"_s;
+const QString leftOutTitle = u"Daten nicht übernommen"_s;
 const QString keptPhotosKey = u"keptPhotos"_s;
 
 } // namespace
@@ -44,16 +45,42 @@ QString UnsentRecords::text() const
     return parts.join(u"\n\n"_s);
 }
 
+void UnsentRecords::noteLeftOut(const QString &why, const NamedRecords &records)
+{
+    if (records.isEmpty())
+        return;
+    m_leftOut.push_back({leftOutTitle, why, records.names()});
+    m_notesUnkept = true;
+}
+
+std::vector<UnsentRecords::Told> UnsentRecords::noted() const
+{
+    std::vector<Told> told;
+    if (const QString named = text(); !named.isEmpty())
+        told.push_back({title, named, {}});
+    told.insert(told.end(), m_leftOut.begin(), m_leftOut.end());
+    return told;
+}
+
 void UnsentRecords::report(Alert &alert)
 {
-    const QString named = text();
-    if (named.isEmpty())
-        return;
-    alert.addShowAlert(title, named);
+    for (const Told &told : noted()) {
+        m_unseen.push_back(told);
+        tell(alert, told);
+    }
     for (Noted &noted : m_noted)
         noted = {};
-    m_notesUnkept = false;
-    forgetKeptNotes();
+    m_leftOut.clear();
+}
+
+void UnsentRecords::tell(Alert &alert, const Told &told)
+{
+    alert.addShowAlert(told.title, told.text, told.details, [this, told] {
+        // An alert of the same words queued twice is shown once.
+        std::erase(m_unseen, told);
+        m_notesUnkept = true;
+        (void)storeNotes(false);
+    });
 }
 
 bool UnsentRecords::keepNotes()
@@ -62,30 +89,42 @@ bool UnsentRecords::keepNotes()
     // lack their records, nothing else names them.
     if (m_unstoredKeptPhotos && !keepPhotoFiles(*m_unstoredKeptPhotos))
         return false;
+    return storeNotes(true);
+}
+
+// Each alert is three texts in the store: its title, its text and its details. Notes that are only given
+// once more at the next start may wait for room to be forgotten.
+bool UnsentRecords::storeNotes(bool mustLand)
+{
     if (!m_notesUnkept)
         return true;
-    if (!m_store.store(storeKey, text()))
-        return false;
-    m_notesUnkept = false;
-    m_notesKept = true;
-    return true;
+    QStringList texts;
+    std::vector<Told> all = m_unseen;
+    const std::vector<Told> fresh = noted();
+    all.insert(all.end(), fresh.begin(), fresh.end());
+    for (const Told &told : all)
+        texts << told.title << told.text << told.details;
+    const bool stored = mustLand ? m_store.store(storeKey, texts) : m_store.storeIfRoom(storeKey, texts);
+    m_notesUnkept = !stored;
+    return stored;
 }
 
 void UnsentRecords::reportLeftOver(Alert &alert)
 {
-    const QString named = m_store.value(storeKey).toString();
-    if (named.isEmpty())
-        return;
-    alert.addShowAlert(title, named);
-    m_notesKept = true;
-    forgetKeptNotes();
-}
-
-// Notes that stay only give their alert once more at the next start, so forgetting them may wait for room.
-void UnsentRecords::forgetKeptNotes()
-{
-    if (m_notesKept)
-        m_notesKept = !m_store.storeIfRoom(storeKey, QString());
+    const QVariant stored = m_store.value(storeKey);
+    std::vector<Told> unseen;
+    // An earlier version kept the text of one alert.
+    if (stored.typeId() == QMetaType::QString) {
+        if (const QString named = stored.toString(); !named.isEmpty())
+            unseen.push_back({title, named, {}});
+    } else {
+        const QStringList texts = stored.toStringList();
+        for (qsizetype at = 0; at + 2 < texts.size(); at += 3)
+            unseen.push_back({texts[at], texts[at + 1], texts[at + 2]});
+    }
+    m_unseen.insert(m_unseen.end(), unseen.begin(), unseen.end());
+    for (const Told &told : unseen)
+        tell(alert, told);
 }
 
 QStringList UnsentRecords::keptPhotoFiles() const

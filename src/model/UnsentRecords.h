@@ -5,13 +5,15 @@
 
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 class Alert;
 class KeyValues;
 
-/// What a deletion in the practice takes from the device before the device has sent it. The records go as
-/// the server says, but a photo keeps its file in the data folder, for it cannot be taken again, and all of
-/// them are named to the user in one alert.
+/// What a deletion in the practice, or a start, takes from the device before the device has sent it. The
+/// records go as the server says, but a photo keeps its file in the data folder, for it cannot be taken
+/// again, and all of them are named to the user. Until the user has closed an alert that names them, every
+/// start gives it again: once the data files lack the records, nothing else names them.
 class UnsentRecords
 {
 public:
@@ -55,7 +57,11 @@ public:
         return note(record, TreatmentMissing);
     }
 
-    /// Queues one alert that names what was noted since the last report, if anything.
+    /// Notes records that a start leaves out, in an alert of their own: `why` says what was wrong with them
+    /// and whom to ask.
+    void noteLeftOut(const QString &why, const NamedRecords &records);
+
+    /// Queues the alerts that name what was noted since the last report, if anything.
     void report(Alert &alert);
 
     /// Keeps what was noted and not yet reported in the key-value store, and the names of the photo files
@@ -64,7 +70,8 @@ public:
     /// leave them unnamed, nor the start take the files.
     [[nodiscard]] bool keepNotes();
 
-    /// Queues the alert that an earlier run could not give before the app ended, if any. Called at the start.
+    /// Queues the alerts that an earlier run gave and the user did not close before the app ended, if any.
+    /// Called at the start.
     void reportLeftOver(Alert &alert);
 
     /// The names of the photo files in the data folder that are kept on purpose, though no photo may name
@@ -86,6 +93,15 @@ private:
     {
         NamedRecords keptPhotos;
         NamedRecords removed;
+    };
+
+    /// An alert that names records; without details it is a plain one.
+    struct Told
+    {
+        QString title;
+        QString text;
+        QString details;
+        bool operator==(const Told &) const = default;
     };
 
     // A photo's file goes to the server before the photo takes the server's key, so one with that key has
@@ -116,12 +132,16 @@ private:
         return true;
     }
     QString text() const;
-    void forgetKeptNotes();
+    /// What was noted since the last report, as the alerts that will name it.
+    std::vector<Told> noted() const;
+    void tell(Alert &alert, const Told &told);
+    bool storeNotes(bool mustLand);
 
     KeyValues &m_store;
     int m_serverDeletions = 0;
-    bool m_notesUnkept = false; ///< Something was noted since the store was last written.
-    bool m_notesKept = false;   ///< The store holds notes that no alert has given yet.
+    bool m_notesUnkept = false; ///< The store lacks something noted or told since it was last written.
     Noted m_noted[causes];
+    std::vector<Told> m_leftOut;                     ///< Noted since the last report.
+    std::vector<Told> m_unseen;                      ///< Reported, and not yet closed by the user.
     std::optional<QStringList> m_unstoredKeptPhotos; ///< The kept ones, while the store holds others.
 };

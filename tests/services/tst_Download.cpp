@@ -992,6 +992,9 @@ private slots:
         } else {
             QVERIFY(app.synchronize(SyncFixture::Photos::No));
         }
+        // An end of the app before the user has closed the alert leaves it to the next start.
+        app.settle();
+        app.restart();
 
         const QStringList alerts = app.takeAlerts();
         QCOMPARE(alerts.size(), 1);

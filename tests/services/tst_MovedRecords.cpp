@@ -453,6 +453,41 @@ private slots:
         }
         QCOMPARE(app.practice.treatmentImages.size(), 1);
     }
+
+    /// The names of what a start has taken from the device outlast the files that no longer hold it: until
+    /// the user has closed the alert, every start gives it again, however often the app ends before.
+    void recordsLeftOutAtAStartAreNamedUntilTheUserHasSeenThem()
+    {
+        Farms app;
+        if (QTest::currentTestFailed())
+            return;
+        const double first = WendrixUtils::temporaryPkId();
+        const auto key = [&](int n) { return first - n; };
+        copyOfBerta(app, key(0), 12);
+        visit(app, key(1), 12, key(0), "Besuch");
+        line(app, key(2), key(1), "Impfung", "G");
+        visit(app, key(3), 12, NO_KEY, "Stall");
+        line(app, key(4), key(3), "Anfahrt", "G");
+        booking(app, key(5), 12, "G");
+        app.store();
+        const QString booking =
+            "Daten nicht übernommen: - Zahlung über 20,00 € (bar) für Kunde \"Hof Tal\" vom ";
+
+        // The start writes the files without the booking; the app ends before the user has seen the alerts.
+        app.restart();
+        app.settle();
+        QCOMPARE(app.model->cash.source().size(), 0);
+        for (int start = 0; start < 2; ++start) {
+            app.restart();
+            app.settle();
+        }
+        QStringList alerts = app.takeAlertDetails();
+        QCOMPARE(alerts.size(), 2);
+        QVERIFY2(alerts.last().startsWith(booking), qPrintable(alerts.join('\n')));
+
+        app.restart();
+        QCOMPARE(app.takeAlerts(), QStringList());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMovedRecords)
