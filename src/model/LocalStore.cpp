@@ -2,7 +2,6 @@
 
 #include "amf/Zlib.h"
 #include "model/DeviceBudget.h"
-#include "model/LeftOut.h"
 #include "model/Model.h"
 #include "model/Placeholders.h"
 #include "utils/DelayManager.h"
