@@ -1,9 +1,13 @@
+#include "amf/Reader.h"
 #include "support/SyncFixture.h"
 #include "utils/Items.h"
 #include "views/cash/CashView.h"
 #include "views/customer/CustomerEditDialog.h"
+#include "views/customer/CustomerView.h"
 #include "views/patient/PatientEditDialog.h"
+#include "views/patient/PatientView.h"
 #include "views/schedule/ScheduleDialog.h"
+#include "views/treatment/TreatmentActions.h"
 #include "views/treatment/TreatmentEditDialog.h"
 #include "views/treatment/position/TreatmentPositionDialog.h"
 
@@ -196,6 +200,73 @@ void editAcross(Visit &visit, Dialog kind, const std::function<void()> &meanwhil
         if (visit.alertTitle() == "Barzahlung buchen")
             visit.model->alert.accept();
         QCOMPARE(visit.takeAlertTitles(), QStringList{"Barzahlung erfaßt"});
+        break;
+    }
+    }
+}
+
+/// The ways in which the user changes a stored record: by opening a dialog on it, or in place.
+enum Way { CustomerDialog, PatientDialog, TreatmentDialog, PositionDialog, NewLine, MoveAmount, Payment };
+
+/// The practice gives the record of the visit a text that the device has no room for, in the field that
+/// outline() shows; the download leaves the change out and the device keeps its older copy.
+QString holdBackAChangeOf(Visit &visit, Kind kind)
+{
+    const QString text = u"Praxis: "_s + QString(amf::largestText, u'p');
+    switch (kind) {
+    case Customer:
+        visit.practice.customers.front()->name = text;
+        visit.server.touch(*visit.practice.customers.front());
+        break;
+    case Patient:
+        visit.practice.patients.front()->name = text;
+        visit.server.touch(*visit.practice.patients.front());
+        break;
+    case Treatment:
+        visit.practice.treatments.front()->aabDiagnosis = text;
+        visit.server.touch(*visit.practice.treatments.front());
+        break;
+    case Position:
+    case Appointment:
+        visit.practice.treatmentPositions.front()->applicationDose = text;
+        visit.server.touch(*visit.practice.treatmentPositions.front());
+        break;
+    }
+    return text;
+}
+
+/// Takes the way on the visit's stored records, as the screens' buttons do.
+void change(Visit &visit, Way way)
+{
+    Model &model = *visit.model;
+    const auto position = model.treatmentPositions.find(1);
+    switch (way) {
+    case CustomerDialog:
+        CustomerView().customerEditHandler(StripAction::EDIT_CUSTOMER);
+        break;
+    case PatientDialog:
+        PatientView().patientEditHandler(StripAction::EDIT_PATIENT);
+        break;
+    case TreatmentDialog:
+        TreatmentActions(model).editTreatment();
+        break;
+    case PositionDialog:
+        TreatmentActions(model).openPosition(position);
+        break;
+    case NewLine:
+        TreatmentActions(model).addPosition();
+        break;
+    case MoveAmount:
+        TreatmentActions(model).transferAmount(position);
+        break;
+    case Payment: {
+        CashView view;
+        view.activate();
+        view.liCashItems->act(0);
+        view.continueToPayment();
+        view.book();
+        while (visit.alertTitle() == "Barzahlung buchen")
+            model.alert.accept();
         break;
     }
     }
@@ -485,6 +556,84 @@ private slots:
         QCOMPARE(Visit::outline(*visit.model, Visit::deviceRecords), expected);
         QCOMPARE(Visit::outline(visit.practice, Visit::serverRecords), expected);
         QCOMPARE(visit.pendingEntries(), 0);
+    }
+
+    /// The practice has changed a record and the download left the change out: every way of changing the
+    /// device's older copy says so at once and stores nothing, so that nothing sent overwrites the practice's
+    /// change, neither after a restart nor at the next synchronisation.
+    void heldBackChangeIsNeverOverwritten_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<Kind>("held");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("customer dialog") << CustomerDialog << Customer << "Kunde nicht bearbeitbar";
+        QTest::newRow("patient dialog") << PatientDialog << Patient << "Patient nicht bearbeitbar";
+        QTest::newRow("treatment dialog") << TreatmentDialog << Treatment << "Behandlung nicht bearbeitbar";
+        QTest::newRow("treatment dialog, its line held")
+            << TreatmentDialog << Position << "Behandlung nicht bearbeitbar";
+        QTest::newRow("position dialog") << PositionDialog << Position << "Position nicht bearbeitbar";
+        QTest::newRow("position dialog, its treatment held")
+            << PositionDialog << Treatment << "Position nicht bearbeitbar";
+        QTest::newRow("new line") << NewLine << Treatment << "Behandlung nicht bearbeitbar";
+        QTest::newRow("amount moved") << MoveAmount << Position << "Position nicht bearbeitbar";
+        QTest::newRow("payment marking the line") << Payment << Position << "Barzahlung nicht gebucht";
+    }
+    void heldBackChangeIsNeverOverwritten()
+    {
+        QFETCH(Way, way);
+        QFETCH(Kind, held);
+        QFETCH(QString, title);
+        Visit visit(Appointment);
+        if (QTest::currentTestFailed())
+            return;
+        // A second line, which an amount can move to.
+        visit.addOnServer(visit.practice.treatmentPositions, 2, [](TreatmentPositionVO &line) {
+            line.treatmentId = 1;
+            line.lineNo = 2;
+            line.type = "A";
+            line.name = "Pulver";
+            line.quantity = 1;
+            line.basePrice = 3;
+            line.tax = 19;
+        });
+        QVERIFY(visit.synchronize());
+        QVERIFY(visit.takeAlerts().isEmpty());
+        const QString practices = holdBackAChangeOf(visit, held);
+        const QString before = Visit::outline(*visit.model, Visit::deviceRecords);
+        visit.run(std::chrono::hours(1));
+        visit.synchronize();
+        // The alert that names the change left out says what it means for the vet.
+        const QStringList leftOut = visit.takeAlerts();
+        QCOMPARE(leftOut.size(), 1);
+        QVERIFY2(leftOut[0].contains("bleiben auf dem Gerät, wie sie waren, und lassen sich erst wieder "
+                                     "bearbeiten, wenn eine Synchronisation die Änderung übernommen hat"),
+                 qPrintable(leftOut[0]));
+        QCOMPARE(Visit::outline(*visit.model, Visit::deviceRecords), before);
+
+        int dialogs = 0;
+        QObject::connect(visit.model.get(), &Model::eventShowContentDialog, [&] { ++dialogs; });
+        visit.model->setCurrentCustomer(visit.model->customers.find(1));
+        visit.model->setCurrentPatient(visit.model->patients.find(1));
+        visit.model->setCurrentTreatment(visit.model->treatments.find(1));
+        change(visit, way);
+        QCOMPARE(dialogs, 0);
+        const QStringList alerts = visit.takeAlerts();
+        QCOMPARE(alerts.size(), 1);
+        QVERIFY2(alerts[0].startsWith(title + ": "), qPrintable(alerts[0]));
+        QVERIFY2(alerts[0].contains("wurde in der Praxis geändert")
+                     && alerts[0].contains("erst wieder etwas ändern, wenn eine Synchronisation die neuere "
+                                           "Fassung der Praxis gebracht hat")
+                     && alerts[0].contains("Exportzeitraum zu verkürzen"),
+                 qPrintable(alerts[0]));
+        QCOMPARE(visit.pendingEntries(), 0);
+
+        visit.restart();
+        visit.synchronize();
+        visit.takeAlerts();
+        QCOMPARE(Visit::outline(*visit.model, Visit::deviceRecords), before);
+        QVERIFY(Visit::outline(visit.practice, Visit::serverRecords).contains(practices));
+        QVERIFY(visit.practice.cash.empty());
+        QVERIFY(visit.practice.treatmentPositions.front()->cashGUID.isEmpty());
     }
 };
 
