@@ -2,6 +2,7 @@
 
 #include "model/Model.h"
 #include "utils/RecordNames.h"
+#include "vo/Keys.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +17,8 @@ void sayDeletedMeanwhile(Alert &alert, const QString &title, const QString &reco
 
 QString heldBackChange(DataFile file, double key, const QString &record)
 {
-    if (!Model::getInstance()->heldBack.holds(file, key))
+    // One that the device made holds no change of the practice, even where the whole list is held.
+    if (Keys::isTemporaryKey(key) || !Model::getInstance()->heldBack.holds(file, key))
         return {};
     return u"%1 wurde in der Praxis geändert, doch die Änderung fand bei der letzten Synchronisation keinen "
            "Platz auf dem Gerät. Damit die älteren Daten des Gerätes sie nicht überschreiben, lässt sich "

@@ -11,6 +11,7 @@
 #include "views/treatment/TreatmentEditDialog.h"
 #include "views/treatment/position/TreatmentPositionDialog.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -236,10 +237,9 @@ QString holdBackAChangeOf(Visit &visit, Kind kind)
 }
 
 /// Takes the way on the visit's stored records, as the screens' buttons do.
-void change(Visit &visit, Way way)
+void change(Visit &visit, Way way, const std::shared_ptr<TreatmentPositionVO> &position)
 {
     Model &model = *visit.model;
-    const auto position = model.treatmentPositions.find(1);
     switch (way) {
     case CustomerDialog:
         CustomerView().customerEditHandler(StripAction::EDIT_CUSTOMER);
@@ -615,7 +615,7 @@ private slots:
         visit.model->setCurrentCustomer(visit.model->customers.find(1));
         visit.model->setCurrentPatient(visit.model->patients.find(1));
         visit.model->setCurrentTreatment(visit.model->treatments.find(1));
-        change(visit, way);
+        change(visit, way, visit.model->treatmentPositions.find(1));
         QCOMPARE(dialogs, 0);
         const QStringList alerts = visit.takeAlerts();
         QCOMPARE(alerts.size(), 1);
@@ -634,6 +634,137 @@ private slots:
         QVERIFY(Visit::outline(visit.practice, Visit::serverRecords).contains(practices));
         QVERIFY(visit.practice.cash.empty());
         QVERIFY(visit.practice.treatmentPositions.front()->cashGUID.isEmpty());
+    }
+
+    /// Beyond its bound of notes a download holds whole lists. What the device made holds no change of the
+    /// practice, so the vet goes on with today's records: edits them and books their payment.
+    void recordMadeOnTheDeviceIsEditedWhileItsListIsHeld_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("alert"); // Empty where a dialog opens.
+        QTest::newRow("customer dialog") << CustomerDialog << "";
+        QTest::newRow("patient dialog") << PatientDialog << "";
+        QTest::newRow("treatment dialog") << TreatmentDialog << "";
+        QTest::newRow("position dialog") << PositionDialog << "";
+        QTest::newRow("new line") << NewLine << "";
+        QTest::newRow("payment") << Payment << "Barzahlung erfaßt";
+    }
+    void recordMadeOnTheDeviceIsEditedWhileItsListIsHeld()
+    {
+        QFETCH(Way, way);
+        QFETCH(QString, alert);
+        Visit visit(Customer);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(visit.model->keyValues.store(
+            "heldBackChanges", QStringList{"customers:*", "patients:*", "positions:*", "treatments:*"}));
+        visit.restart();
+        visit.model->office = visit.model->configuration->office;
+        visit.model->setCurrentCustomer(visit.model->customers.source().front());
+        visit.model->setCurrentPatient(visit.model->patients.source().front());
+        visit.model->setCurrentTreatment(visit.model->treatments.source().front());
+        int dialogs = 0;
+        QObject::connect(visit.model.get(), &Model::eventShowContentDialog, [&] { ++dialogs; });
+        change(visit, way, visit.model->treatmentPositions.source().front());
+        QCOMPARE(dialogs, alert.isEmpty() ? 1 : 0);
+        QCOMPARE(visit.takeAlertTitles(), alert.isEmpty() ? QStringList() : QStringList{alert});
+    }
+
+    /// A synchronisation under an open dialog leaves out a change of the practice to its record, or to the
+    /// bill that the edit sums anew: the save says so and stores nothing, and the practice keeps its change.
+    void saveAfterAChangeWasLeftOutStoresNothing_data()
+    {
+        QTest::addColumn<Dialog>("dialog");
+        QTest::addColumn<Kind>("held");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("customer") << EditCustomer << Customer << "Kunde nicht gespeichert";
+        QTest::newRow("treatment, its line held")
+            << EditTreatment << Position << "Behandlung nicht gespeichert";
+        QTest::newRow("position, its treatment held")
+            << EditPosition << Treatment << "Position nicht gespeichert";
+        QTest::newRow("payment, while its question is open")
+            << Book << Position << "Barzahlung nicht gebucht";
+    }
+    void saveAfterAChangeWasLeftOutStoresNothing()
+    {
+        QFETCH(Dialog, dialog);
+        QFETCH(Kind, held);
+        QFETCH(QString, title);
+        Visit visit(Appointment);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(visit.synchronize());
+        const QString before = Visit::outline(*visit.model, Visit::deviceRecords);
+        QString practices;
+        const auto meanwhile = [&] {
+            practices = holdBackAChangeOf(visit, held);
+            visit.run(std::chrono::hours(1));
+            visit.synchronize();
+            // The booking's question stays open under the alert of the change left out.
+            if (dialog != Book)
+                QCOMPARE(visit.takeAlerts().size(), 1);
+        };
+        switch (dialog) {
+        case EditCustomer: {
+            CustomerEditDialog customerDialog;
+            customerDialog.setRequest({visit.customer});
+            customerDialog.show();
+            meanwhile();
+            customerDialog.tiName->edit("geändert");
+            customerDialog.save();
+            break;
+        }
+        case EditTreatment: {
+            TreatmentEditDialog treatmentDialog;
+            treatmentDialog.setRequest({visit.treatment});
+            treatmentDialog.show();
+            meanwhile();
+            treatmentDialog.header()->diagnosis->edit("geändert");
+            treatmentDialog.save();
+            break;
+        }
+        case EditPosition: {
+            TreatmentPositionDialog positionDialog;
+            positionDialog.setRequest({.position = visit.position});
+            positionDialog.show();
+            meanwhile();
+            positionDialog.editor()->applicationDose->edit("geändert");
+            positionDialog.save();
+            visit.run();
+            break;
+        }
+        default: {
+            visit.model->office->abschlBES = WendrixUtils::getToday();
+            CashView view;
+            view.activate();
+            view.liCashItems->act(0);
+            view.continueToPayment();
+            view.book();
+            QCOMPARE(visit.alertTitle(), "Kassenbuch abgeschlossen");
+            meanwhile();
+            visit.model->alert.accept();
+            visit.run();
+            // The alert of the change left out, and the booking's summary.
+            for (int asked = 0; asked < 2; ++asked) {
+                visit.model->alert.accept();
+                visit.run();
+            }
+            break;
+        }
+        }
+        // Besides what is left of the alert of the change left out.
+        const QStringList alerts = visit.takeAlerts().filter(QRegularExpression("^" + title + ": "));
+        QVERIFY2(alerts.size() == 1 && alerts[0].contains("wurde in der Praxis geändert"),
+                 qPrintable(alerts.join('\n')));
+        QCOMPARE(visit.pendingEntries(), 0);
+
+        visit.restart();
+        visit.synchronize();
+        visit.takeAlerts();
+        QCOMPARE(Visit::outline(*visit.model, Visit::deviceRecords), before);
+        const QString onServer = Visit::outline(visit.practice, Visit::serverRecords);
+        QVERIFY(onServer.contains(practices) && !onServer.contains("geändert"));
+        QVERIFY(visit.practice.cash.empty());
     }
 };
 
