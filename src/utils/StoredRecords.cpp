@@ -8,6 +8,19 @@ using namespace Qt::StringLiterals;
 
 namespace WendrixUtils {
 
+namespace {
+
+/// Named only where it is held, as most edits ask for many records.
+template <class T>
+QString heldBackChangeOf(DataFile file, const T &record)
+{
+    if (!Model::getInstance()->heldBack.holds(file, record.pkId()))
+        return {};
+    return heldBackChange(file, record.pkId(), describe(record));
+}
+
+} // namespace
+
 void sayDeletedMeanwhile(Alert &alert, const QString &title, const QString &record, const QString &pronoun)
 {
     alert.addShowAlert(title,
@@ -31,32 +44,32 @@ QString heldBackChange(DataFile file, double key, const QString &record)
 
 QString heldBackChange(const CustomerVO &customer)
 {
-    return heldBackChange(DataFile::Customers, customer.customerId, describe(customer));
+    return heldBackChangeOf(DataFile::Customers, customer);
 }
 
 QString heldBackChange(const PatientVO &patient)
 {
-    return heldBackChange(DataFile::Patients, patient.patientId, describe(patient));
+    return heldBackChangeOf(DataFile::Patients, patient);
 }
 
 QString heldBackChange(const TreatmentVO &treatment)
 {
-    return heldBackChange(DataFile::Treatments, treatment.treatmentId, describe(treatment));
+    return heldBackChangeOf(DataFile::Treatments, treatment);
 }
 
 QString heldBackChange(const TreatmentPositionVO &position)
 {
-    return heldBackChange(DataFile::TreatmentPositions, position.positionId, describe(position));
+    return heldBackChangeOf(DataFile::TreatmentPositions, position);
 }
 
 QString heldBackChange(const TreatmentImageVO &photo)
 {
-    return heldBackChange(DataFile::TreatmentImages, photo.imageId, describe(photo));
+    return heldBackChangeOf(DataFile::TreatmentImages, photo);
 }
 
 QString heldBackChange(const ScheduleVO &schedule)
 {
-    return heldBackChange(DataFile::Schedules, schedule.scheduleId, describe(schedule));
+    return heldBackChangeOf(DataFile::Schedules, schedule);
 }
 
 ChangedRecords &ChangedRecords::addWithDependants(const CustomerVO &customer)
