@@ -234,6 +234,7 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer, bool hasCutTexts)
             if constexpr (requires { T::key; }) {
                 if (storedList<T>(m_model).find((*entry).*T::key)) {
                     m_model.heldBack.note(m_run->step->file, flaw->own);
+                    m_run->leftOutHoldsChanges = true;
                     line += u", Änderung nicht übernommen"_s;
                 }
             }
@@ -317,10 +318,15 @@ void DownloadChain::reportLeftOut()
                 .arg(DeviceBudget::inMiB(m_run->wouldTake), DeviceBudget::inMiB(DeviceBudget::most)),
             m_run->beyondBudget.names());
     }
-    LeftOut::report(m_model.alert,
-                    u"Einige Datensätze vom Server tragen einen ungültigen Schlüssel oder zu lange Texte "
-                    "und wurden nicht übernommen. Bitte wenden Sie sich an Ihre Praxis."_s,
-                    m_run->leftOut);
+    QString leftOut = u"Einige Datensätze vom Server tragen einen ungültigen Schlüssel oder zu lange Texte "
+                      "und wurden nicht übernommen."_s;
+    if (m_run->leftOutHoldsChanges) {
+        leftOut +=
+            u" Datensätze, deren Änderung in der Praxis nicht übernommen wurde, bleiben auf dem Gerät, "
+            "wie sie waren, und lassen sich erst wieder bearbeiten, wenn eine Synchronisation die "
+            "Änderung übernommen hat."_s;
+    }
+    LeftOut::report(m_model.alert, leftOut + u" Bitte wenden Sie sich an Ihre Praxis."_s, m_run->leftOut);
 }
 
 template <class T>

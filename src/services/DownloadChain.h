@@ -61,6 +61,8 @@ private:
         NamedRecords beyondBudget;       ///< The records that had no room.
         std::size_t wouldTake = 0;       ///< The most that the lists would have taken with one of them.
         QSet<QString> beyondBudgetSteps; ///< The data names of their lists.
+        /// Whether changes of records that the device holds are among those left out.
+        bool leftOutHoldsChanges = false;
         /// The keys of the records left out, by the name of their key field, for their dependants.
         std::unordered_map<std::string_view, std::unordered_set<double>> leftOutKeys;
     };

@@ -4,6 +4,7 @@
 #include "model/Model.h"
 #include "utils/Filters.h"
 #include "utils/PhotoFiles.h"
+#include "utils/StoredRecords.h"
 
 #include <functional>
 
@@ -13,13 +14,22 @@ namespace WendrixUtils {
 
 namespace {
 
+/// The record of the list with this key where it is deleted, none where it is not.
 template <class T>
-bool restoreIfDeleted(const RecordList<T> &list, double key)
+std::shared_ptr<T> deletedIn(const RecordList<T> &list, double key)
 {
-    const auto parent = list.find(key);
-    if (!parent || !arrayDeletedFilter(*parent))
+    const auto record = list.find(key);
+    return record && arrayDeletedFilter(*record) ? record : nullptr;
+}
+
+/// Restores the record with all that was deleted below it, unless one of them holds back a change of the
+/// practice, which the user is told.
+template <class T>
+bool restoreWithDependants(T &record)
+{
+    if (!ChangedRecords().addWithDependants(record).allow(u"Nicht wiederhergestellt"_s))
         return false;
-    removeItemReverse(*parent);
+    record.restoreItem();
     return true;
 }
 
@@ -36,29 +46,41 @@ Instant getToday()
     return Model::getInstance()->clock().now().localDate().startOfDay();
 }
 
-void removeItemReverse(TreatmentPositionVO &position)
-{
-    if (!restoreIfDeleted(Model::getInstance()->treatments, position.treatmentId))
-        position.restoreItem();
-}
-
-void removeItemReverse(TreatmentVO &treatment)
+bool removeItemReverse(TreatmentPositionVO &position)
 {
     const Model *model = Model::getInstance();
-    if (!restoreIfDeleted(model->patients, treatment.patientId)
-        && !restoreIfDeleted(model->customers, treatment.customerId))
-        treatment.restoreItem();
+    if (const auto treatment = deletedIn(model->treatments, position.treatmentId))
+        return removeItemReverse(*treatment);
+    // The treatment's VSum line counts the line again.
+    ChangedRecords changed;
+    if (const auto treatment = model->treatments.find(position.treatmentId))
+        changed.addWithDependants(*treatment);
+    if (!changed.add(position).allow(u"Nicht wiederhergestellt"_s))
+        return false;
+    position.restoreItem();
+    return true;
 }
 
-void removeItemReverse(PatientVO &patient)
+bool removeItemReverse(TreatmentVO &treatment)
 {
-    if (!restoreIfDeleted(Model::getInstance()->customers, patient.customerId))
-        patient.restoreItem();
+    const Model *model = Model::getInstance();
+    if (const auto patient = deletedIn(model->patients, treatment.patientId))
+        return removeItemReverse(*patient);
+    if (const auto customer = deletedIn(model->customers, treatment.customerId))
+        return removeItemReverse(*customer);
+    return restoreWithDependants(treatment);
 }
 
-void removeItemReverse(CustomerVO &customer)
+bool removeItemReverse(PatientVO &patient)
 {
-    customer.restoreItem();
+    if (const auto customer = deletedIn(Model::getInstance()->customers, patient.customerId))
+        return removeItemReverse(*customer);
+    return restoreWithDependants(patient);
+}
+
+bool removeItemReverse(CustomerVO &customer)
+{
+    return restoreWithDependants(customer);
 }
 
 std::shared_ptr<CountryVO> getCountryById(int countryId)

@@ -52,11 +52,13 @@ std::shared_ptr<T> getWendrixItem(const RecordList<T> &list, double key)
     return getCollectionItem(list, key);
 }
 
-/// Restores the highest deleted record above this one, and so everything deleted below that.
-void removeItemReverse(TreatmentPositionVO &position);
-void removeItemReverse(TreatmentVO &treatment);
-void removeItemReverse(PatientVO &patient);
-void removeItemReverse(CustomerVO &customer);
+/// Restores the highest deleted record above this one, and so everything deleted below that. Restores
+/// nothing where one of them holds back a change of the practice (ChangedRecords), which the user is told;
+/// returns whether it restored.
+bool removeItemReverse(TreatmentPositionVO &position);
+bool removeItemReverse(TreatmentVO &treatment);
+bool removeItemReverse(PatientVO &patient);
+bool removeItemReverse(CustomerVO &customer);
 
 // These search the whole list, whatever it shows.
 std::shared_ptr<CountryVO> getCountryById(int countryId);

@@ -1,10 +1,25 @@
 #include "utils/StoredRecords.h"
 
 #include "model/Model.h"
+#include "utils/RecordNames.h"
+#include "vo/Keys.h"
 
 using namespace Qt::StringLiterals;
 
 namespace WendrixUtils {
+
+namespace {
+
+/// Named only where it is held, as most edits ask for many records.
+template <class T>
+QString heldBackChangeOf(DataFile file, const T &record)
+{
+    if (!Model::getInstance()->heldBack.holds(file, record.pkId()))
+        return {};
+    return heldBackChange(file, record.pkId(), describe(record));
+}
+
+} // namespace
 
 void sayDeletedMeanwhile(Alert &alert, const QString &title, const QString &record, const QString &pronoun)
 {
@@ -15,12 +30,81 @@ void sayDeletedMeanwhile(Alert &alert, const QString &title, const QString &reco
 
 QString heldBackChange(DataFile file, double key, const QString &record)
 {
-    if (!Model::getInstance()->heldBack.holds(file, key))
+    // One that the device made holds no change of the practice, even where the whole list is held.
+    if (Keys::isTemporaryKey(key) || !Model::getInstance()->heldBack.holds(file, key))
         return {};
     return u"%1 wurde in der Praxis geändert, doch die Änderung fand bei der letzten Synchronisation keinen "
-           "Platz mehr auf dem Gerät. Damit sie nicht von den älteren Daten des Gerätes überschrieben wird, "
-           "lässt sich hier erst wieder etwas ändern, wenn eine Synchronisation die Änderung übernommen "
-           "hat."_s.arg(record);
+           "Platz auf dem Gerät. Damit die älteren Daten des Gerätes sie nicht überschreiben, lässt sich "
+           "daran "
+           "auf dem Gerät erst wieder etwas ändern, wenn eine Synchronisation die neuere Fassung der Praxis "
+           "gebracht hat. Synchronisieren Sie erneut, sobald das Gerät Platz für sie hat: Bitten Sie dazu "
+           "die "
+           "Praxis, den Exportzeitraum zu verkürzen oder überlange Texte zu kürzen."_s.arg(record);
+}
+
+QString heldBackChange(const CustomerVO &customer)
+{
+    return heldBackChangeOf(DataFile::Customers, customer);
+}
+
+QString heldBackChange(const PatientVO &patient)
+{
+    return heldBackChangeOf(DataFile::Patients, patient);
+}
+
+QString heldBackChange(const TreatmentVO &treatment)
+{
+    return heldBackChangeOf(DataFile::Treatments, treatment);
+}
+
+QString heldBackChange(const TreatmentPositionVO &position)
+{
+    return heldBackChangeOf(DataFile::TreatmentPositions, position);
+}
+
+QString heldBackChange(const TreatmentImageVO &photo)
+{
+    return heldBackChangeOf(DataFile::TreatmentImages, photo);
+}
+
+QString heldBackChange(const ScheduleVO &schedule)
+{
+    return heldBackChangeOf(DataFile::Schedules, schedule);
+}
+
+ChangedRecords &ChangedRecords::addWithDependants(const CustomerVO &customer)
+{
+    const Model &model = *Model::getInstance();
+    add(customer);
+    add(model.patients.where(&PatientVO::customerId, customer.customerId));
+    for (const auto &treatment : model.treatments.where(&TreatmentVO::customerId, customer.customerId))
+        addWithDependants(*treatment);
+    return *this;
+}
+
+ChangedRecords &ChangedRecords::addWithDependants(const PatientVO &patient)
+{
+    add(patient);
+    for (const auto &treatment :
+         Model::getInstance()->treatments.where(&TreatmentVO::patientId, patient.patientId))
+        addWithDependants(*treatment);
+    return *this;
+}
+
+ChangedRecords &ChangedRecords::addWithDependants(const TreatmentVO &treatment)
+{
+    const Model &model = *Model::getInstance();
+    add(treatment);
+    add(model.treatmentPositions.where(&TreatmentPositionVO::treatmentId, treatment.treatmentId));
+    return add(model.treatmentImages.where(&TreatmentImageVO::treatmentId, treatment.treatmentId));
+}
+
+bool ChangedRecords::allow(const QString &title) const
+{
+    if (m_why.isEmpty())
+        return true;
+    Model::getInstance()->alert.addShowAlert(title, m_why);
+    return false;
 }
 
 void EditTarget::sayDeletedMeanwhile() const

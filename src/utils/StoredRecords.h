@@ -3,6 +3,12 @@
 #include "collections/RecordList.h"
 
 class Alert;
+class CustomerVO;
+class PatientVO;
+class ScheduleVO;
+class TreatmentImageVO;
+class TreatmentPositionVO;
+class TreatmentVO;
 enum class DataFile;
 
 namespace WendrixUtils {
@@ -47,10 +53,56 @@ std::shared_ptr<T> editOf(const std::shared_ptr<T> &stored, WriteForm writeForm)
 /// ("Er").
 void sayDeletedMeanwhile(Alert &alert, const QString &title, const QString &record, const QString &pronoun);
 
-/// Why the record may not be edited, "" where it may: the practice has changed it, and the download left the
-/// change out (HeldBackChanges), so that an edit of the device's older copy would overwrite it. `record`
-/// names it with its article ("Der Kunde").
+/// Why the record may not be changed on the device, "" where it may: the practice has changed it, and the
+/// download left the change out (HeldBackChanges), so that any edit of the device's older copy, sent whole,
+/// would overwrite it. `record` names it as describe() does ("Kunde "Hof Berg"").
 QString heldBackChange(DataFile file, double key, const QString &record);
+QString heldBackChange(const CustomerVO &customer);
+QString heldBackChange(const PatientVO &patient);
+QString heldBackChange(const TreatmentVO &treatment);
+QString heldBackChange(const TreatmentPositionVO &position);
+QString heldBackChange(const TreatmentImageVO &photo);
+QString heldBackChange(const ScheduleVO &schedule);
+
+/// The stored records that one edit would change, asked together whether one of them holds back a change of
+/// the practice (heldBackChange()). Every edit of a stored record, by a dialog or in place, asks this before
+/// it stores anything, and does nothing where it is refused.
+class ChangedRecords
+{
+public:
+    template <class T>
+    ChangedRecords &add(const T &record)
+    {
+        if (m_why.isEmpty())
+            m_why = heldBackChange(record);
+        return *this;
+    }
+    template <class T>
+    ChangedRecords &add(const std::shared_ptr<T> &record)
+    {
+        return record ? add(*record) : *this;
+    }
+    template <class T>
+    ChangedRecords &add(const Records<T> &records)
+    {
+        for (const auto &record : records)
+            add(record);
+        return *this;
+    }
+    /// The record with all that a deletion or a restore of it takes along, and that a change of it sums anew:
+    /// the patients, treatments, their lines and photos below it.
+    ChangedRecords &addWithDependants(const CustomerVO &customer);
+    ChangedRecords &addWithDependants(const PatientVO &patient);
+    ChangedRecords &addWithDependants(const TreatmentVO &treatment);
+
+    /// Why the edit may not happen, "" where it may.
+    const QString &why() const { return m_why; }
+    /// Whether the edit may happen. Where it may not, the user has been told why in an alert titled `title`.
+    bool allow(const QString &title) const;
+
+private:
+    QString m_why;
+};
 
 /// Where a dialog stores an edit, and how it names the record when it cannot.
 struct EditTarget
@@ -79,7 +131,7 @@ std::shared_ptr<T> editStoredRecord(RecordList<T> &list, const T &copy, const Ed
         target.sayDeletedMeanwhile();
         return nullptr;
     }
-    if (const QString why = heldBackChange(target.file, stored->pkId(), target.record); !why.isEmpty()) {
+    if (const QString why = heldBackChange(*stored); !why.isEmpty()) {
         target.sayNotStored(why);
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include "utils/Filters.h"
 #include "utils/Items.h"
 #include "utils/Pricing.h"
+#include "utils/StoredRecords.h"
 
 namespace WendrixUtils {
 
@@ -163,6 +164,10 @@ void calculateVSum(double treatmentId)
     Model &model = *Model::getInstance();
     const auto treatment = model.treatments.find(treatmentId);
     if (!model.office || !treatment || !treatment->isOpen() || treatment->deleted)
+        return;
+    // A bill that holds back a change of the practice stays as it is: every edit that ends here has been
+    // refused, and told, before it stored anything.
+    if (!ChangedRecords().addWithDependants(*treatment).why().isEmpty())
         return;
 
     const auto positions = positionsOfTreatment(treatmentId);

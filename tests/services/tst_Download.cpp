@@ -542,11 +542,13 @@ private slots:
             QVERIFY(!edit());
             QCOMPARE(
                 app.takeAlerts(),
-                QStringList{"Kunde nicht gespeichert: Der Kunde wurde in der Praxis geändert, doch die "
-                            "Änderung fand bei der letzten Synchronisation keinen Platz mehr auf dem Gerät. "
-                            "Damit sie nicht von den älteren Daten des Gerätes überschrieben wird, lässt "
-                            "sich hier erst wieder etwas ändern, wenn eine Synchronisation die Änderung "
-                            "übernommen hat."});
+                QStringList{"Kunde nicht gespeichert: Kunde \"Hof Berg\" wurde in der Praxis geändert, doch "
+                            "die Änderung fand bei der letzten Synchronisation keinen Platz auf dem Gerät. "
+                            "Damit die älteren Daten des Gerätes sie nicht überschreiben, lässt sich daran "
+                            "auf dem Gerät erst wieder etwas ändern, wenn eine Synchronisation die neuere "
+                            "Fassung der Praxis gebracht hat. Synchronisieren Sie erneut, sobald das Gerät "
+                            "Platz für sie hat: Bitten Sie dazu die Praxis, den Exportzeitraum zu verkürzen "
+                            "oder überlange Texte zu kürzen."});
             QVERIFY(!app.model->customers.find(farm)->changed);
             app.settle();
             app.restart();

@@ -1,12 +1,17 @@
+#include "amf/Reader.h"
 #include "support/SyncFixture.h"
 #include "utils/Items.h"
 #include "views/cash/CashView.h"
 #include "views/customer/CustomerEditDialog.h"
+#include "views/customer/CustomerView.h"
 #include "views/patient/PatientEditDialog.h"
+#include "views/patient/PatientView.h"
 #include "views/schedule/ScheduleDialog.h"
+#include "views/treatment/TreatmentActions.h"
 #include "views/treatment/TreatmentEditDialog.h"
 #include "views/treatment/position/TreatmentPositionDialog.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -196,6 +201,72 @@ void editAcross(Visit &visit, Dialog kind, const std::function<void()> &meanwhil
         if (visit.alertTitle() == "Barzahlung buchen")
             visit.model->alert.accept();
         QCOMPARE(visit.takeAlertTitles(), QStringList{"Barzahlung erfaßt"});
+        break;
+    }
+    }
+}
+
+/// The ways in which the user changes a stored record: by opening a dialog on it, or in place.
+enum Way { CustomerDialog, PatientDialog, TreatmentDialog, PositionDialog, NewLine, MoveAmount, Payment };
+
+/// The practice gives the record of the visit a text that the device has no room for, in the field that
+/// outline() shows; the download leaves the change out and the device keeps its older copy.
+QString holdBackAChangeOf(Visit &visit, Kind kind)
+{
+    const QString text = u"Praxis: "_s + QString(amf::largestText, u'p');
+    switch (kind) {
+    case Customer:
+        visit.practice.customers.front()->name = text;
+        visit.server.touch(*visit.practice.customers.front());
+        break;
+    case Patient:
+        visit.practice.patients.front()->name = text;
+        visit.server.touch(*visit.practice.patients.front());
+        break;
+    case Treatment:
+        visit.practice.treatments.front()->aabDiagnosis = text;
+        visit.server.touch(*visit.practice.treatments.front());
+        break;
+    case Position:
+    case Appointment:
+        visit.practice.treatmentPositions.front()->applicationDose = text;
+        visit.server.touch(*visit.practice.treatmentPositions.front());
+        break;
+    }
+    return text;
+}
+
+/// Takes the way on the visit's stored records, as the screens' buttons do.
+void change(Visit &visit, Way way, const std::shared_ptr<TreatmentPositionVO> &position)
+{
+    Model &model = *visit.model;
+    switch (way) {
+    case CustomerDialog:
+        CustomerView().customerEditHandler(StripAction::EDIT_CUSTOMER);
+        break;
+    case PatientDialog:
+        PatientView().patientEditHandler(StripAction::EDIT_PATIENT);
+        break;
+    case TreatmentDialog:
+        TreatmentActions(model).editTreatment();
+        break;
+    case PositionDialog:
+        TreatmentActions(model).openPosition(position);
+        break;
+    case NewLine:
+        TreatmentActions(model).addPosition();
+        break;
+    case MoveAmount:
+        TreatmentActions(model).transferAmount(position);
+        break;
+    case Payment: {
+        CashView view;
+        view.activate();
+        view.liCashItems->act(0);
+        view.continueToPayment();
+        view.book();
+        while (visit.alertTitle() == "Barzahlung buchen")
+            model.alert.accept();
         break;
     }
     }
@@ -485,6 +556,215 @@ private slots:
         QCOMPARE(Visit::outline(*visit.model, Visit::deviceRecords), expected);
         QCOMPARE(Visit::outline(visit.practice, Visit::serverRecords), expected);
         QCOMPARE(visit.pendingEntries(), 0);
+    }
+
+    /// The practice has changed a record and the download left the change out: every way of changing the
+    /// device's older copy says so at once and stores nothing, so that nothing sent overwrites the practice's
+    /// change, neither after a restart nor at the next synchronisation.
+    void heldBackChangeIsNeverOverwritten_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<Kind>("held");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("customer dialog") << CustomerDialog << Customer << "Kunde nicht bearbeitbar";
+        QTest::newRow("patient dialog") << PatientDialog << Patient << "Patient nicht bearbeitbar";
+        QTest::newRow("treatment dialog") << TreatmentDialog << Treatment << "Behandlung nicht bearbeitbar";
+        QTest::newRow("treatment dialog, its line held")
+            << TreatmentDialog << Position << "Behandlung nicht bearbeitbar";
+        QTest::newRow("position dialog") << PositionDialog << Position << "Position nicht bearbeitbar";
+        QTest::newRow("position dialog, its treatment held")
+            << PositionDialog << Treatment << "Position nicht bearbeitbar";
+        QTest::newRow("new line") << NewLine << Treatment << "Behandlung nicht bearbeitbar";
+        QTest::newRow("amount moved") << MoveAmount << Position << "Position nicht bearbeitbar";
+        QTest::newRow("payment marking the line") << Payment << Position << "Barzahlung nicht gebucht";
+    }
+    void heldBackChangeIsNeverOverwritten()
+    {
+        QFETCH(Way, way);
+        QFETCH(Kind, held);
+        QFETCH(QString, title);
+        Visit visit(Appointment);
+        if (QTest::currentTestFailed())
+            return;
+        // A second line, which an amount can move to.
+        visit.addOnServer(visit.practice.treatmentPositions, 2, [](TreatmentPositionVO &line) {
+            line.treatmentId = 1;
+            line.lineNo = 2;
+            line.type = "A";
+            line.name = "Pulver";
+            line.quantity = 1;
+            line.basePrice = 3;
+            line.tax = 19;
+        });
+        QVERIFY(visit.synchronize());
+        QVERIFY(visit.takeAlerts().isEmpty());
+        const QString practices = holdBackAChangeOf(visit, held);
+        const QString before = Visit::outline(*visit.model, Visit::deviceRecords);
+        visit.run(std::chrono::hours(1));
+        visit.synchronize();
+        // The alert that names the change left out says what it means for the vet.
+        const QStringList leftOut = visit.takeAlerts();
+        QCOMPARE(leftOut.size(), 1);
+        QVERIFY2(leftOut[0].contains("bleiben auf dem Gerät, wie sie waren, und lassen sich erst wieder "
+                                     "bearbeiten, wenn eine Synchronisation die Änderung übernommen hat"),
+                 qPrintable(leftOut[0]));
+        QCOMPARE(Visit::outline(*visit.model, Visit::deviceRecords), before);
+
+        int dialogs = 0;
+        QObject::connect(visit.model.get(), &Model::eventShowContentDialog, [&] { ++dialogs; });
+        visit.model->setCurrentCustomer(visit.model->customers.find(1));
+        visit.model->setCurrentPatient(visit.model->patients.find(1));
+        visit.model->setCurrentTreatment(visit.model->treatments.find(1));
+        change(visit, way, visit.model->treatmentPositions.find(1));
+        QCOMPARE(dialogs, 0);
+        const QStringList alerts = visit.takeAlerts();
+        QCOMPARE(alerts.size(), 1);
+        QVERIFY2(alerts[0].startsWith(title + ": "), qPrintable(alerts[0]));
+        QVERIFY2(alerts[0].contains("wurde in der Praxis geändert")
+                     && alerts[0].contains("erst wieder etwas ändern, wenn eine Synchronisation die neuere "
+                                           "Fassung der Praxis gebracht hat")
+                     && alerts[0].contains("Exportzeitraum zu verkürzen"),
+                 qPrintable(alerts[0]));
+        QCOMPARE(visit.pendingEntries(), 0);
+
+        visit.restart();
+        visit.synchronize();
+        visit.takeAlerts();
+        QCOMPARE(Visit::outline(*visit.model, Visit::deviceRecords), before);
+        QVERIFY(Visit::outline(visit.practice, Visit::serverRecords).contains(practices));
+        QVERIFY(visit.practice.cash.empty());
+        QVERIFY(visit.practice.treatmentPositions.front()->cashGUID.isEmpty());
+    }
+
+    /// Beyond its bound of notes a download holds whole lists. What the device made holds no change of the
+    /// practice, so the vet goes on with today's records: edits them and books their payment.
+    void recordMadeOnTheDeviceIsEditedWhileItsListIsHeld_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("alert"); // Empty where a dialog opens.
+        QTest::newRow("customer dialog") << CustomerDialog << "";
+        QTest::newRow("patient dialog") << PatientDialog << "";
+        QTest::newRow("treatment dialog") << TreatmentDialog << "";
+        QTest::newRow("position dialog") << PositionDialog << "";
+        QTest::newRow("new line") << NewLine << "";
+        QTest::newRow("payment") << Payment << "Barzahlung erfaßt";
+    }
+    void recordMadeOnTheDeviceIsEditedWhileItsListIsHeld()
+    {
+        QFETCH(Way, way);
+        QFETCH(QString, alert);
+        Visit visit(Customer);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(visit.model->keyValues.store(
+            "heldBackChanges", QStringList{"customers:*", "patients:*", "positions:*", "treatments:*"}));
+        visit.restart();
+        visit.model->office = visit.model->configuration->office;
+        visit.model->setCurrentCustomer(visit.model->customers.source().front());
+        visit.model->setCurrentPatient(visit.model->patients.source().front());
+        visit.model->setCurrentTreatment(visit.model->treatments.source().front());
+        int dialogs = 0;
+        QObject::connect(visit.model.get(), &Model::eventShowContentDialog, [&] { ++dialogs; });
+        change(visit, way, visit.model->treatmentPositions.source().front());
+        QCOMPARE(dialogs, alert.isEmpty() ? 1 : 0);
+        QCOMPARE(visit.takeAlertTitles(), alert.isEmpty() ? QStringList() : QStringList{alert});
+    }
+
+    /// A synchronisation under an open dialog leaves out a change of the practice to its record, or to the
+    /// bill that the edit sums anew: the save says so and stores nothing, and the practice keeps its change.
+    void saveAfterAChangeWasLeftOutStoresNothing_data()
+    {
+        QTest::addColumn<Dialog>("dialog");
+        QTest::addColumn<Kind>("held");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("customer") << EditCustomer << Customer << "Kunde nicht gespeichert";
+        QTest::newRow("treatment, its line held")
+            << EditTreatment << Position << "Behandlung nicht gespeichert";
+        QTest::newRow("position, its treatment held")
+            << EditPosition << Treatment << "Position nicht gespeichert";
+        QTest::newRow("payment, while its question is open")
+            << Book << Position << "Barzahlung nicht gebucht";
+    }
+    void saveAfterAChangeWasLeftOutStoresNothing()
+    {
+        QFETCH(Dialog, dialog);
+        QFETCH(Kind, held);
+        QFETCH(QString, title);
+        Visit visit(Appointment);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(visit.synchronize());
+        const QString before = Visit::outline(*visit.model, Visit::deviceRecords);
+        QString practices;
+        const auto meanwhile = [&] {
+            practices = holdBackAChangeOf(visit, held);
+            visit.run(std::chrono::hours(1));
+            visit.synchronize();
+            // The booking's question stays open under the alert of the change left out.
+            if (dialog != Book)
+                QCOMPARE(visit.takeAlerts().size(), 1);
+        };
+        switch (dialog) {
+        case EditCustomer: {
+            CustomerEditDialog customerDialog;
+            customerDialog.setRequest({visit.customer});
+            customerDialog.show();
+            meanwhile();
+            customerDialog.tiName->edit("geändert");
+            customerDialog.save();
+            break;
+        }
+        case EditTreatment: {
+            TreatmentEditDialog treatmentDialog;
+            treatmentDialog.setRequest({visit.treatment});
+            treatmentDialog.show();
+            meanwhile();
+            treatmentDialog.header()->diagnosis->edit("geändert");
+            treatmentDialog.save();
+            break;
+        }
+        case EditPosition: {
+            TreatmentPositionDialog positionDialog;
+            positionDialog.setRequest({.position = visit.position});
+            positionDialog.show();
+            meanwhile();
+            positionDialog.editor()->applicationDose->edit("geändert");
+            positionDialog.save();
+            visit.run();
+            break;
+        }
+        default: {
+            visit.model->office->abschlBES = WendrixUtils::getToday();
+            CashView view;
+            view.activate();
+            view.liCashItems->act(0);
+            view.continueToPayment();
+            view.book();
+            QCOMPARE(visit.alertTitle(), "Kassenbuch abgeschlossen");
+            meanwhile();
+            visit.model->alert.accept();
+            visit.run();
+            // The alert of the change left out, and the booking's summary.
+            for (int asked = 0; asked < 2; ++asked) {
+                visit.model->alert.accept();
+                visit.run();
+            }
+            break;
+        }
+        }
+        // Besides what is left of the alert of the change left out.
+        const QStringList alerts = visit.takeAlerts().filter(QRegularExpression("^" + title + ": "));
+        QVERIFY2(alerts.size() == 1 && alerts[0].contains("wurde in der Praxis geändert"),
+                 qPrintable(alerts.join('\n')));
+        QCOMPARE(visit.pendingEntries(), 0);
+
+        visit.restart();
+        visit.synchronize();
+        visit.takeAlerts();
+        QCOMPARE(Visit::outline(*visit.model, Visit::deviceRecords), before);
+        const QString onServer = Visit::outline(visit.practice, Visit::serverRecords);
+        QVERIFY(onServer.contains(practices) && !onServer.contains("geändert"));
+        QVERIFY(visit.practice.cash.empty());
     }
 };
 

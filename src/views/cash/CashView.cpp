@@ -103,6 +103,8 @@ void CashView::book()
         return;
 
     CashRules::Booking booking = enteredBooking();
+    if (!mayMark(booking))
+        return;
     const Instant today = getToday();
     if (!m_model.office || m_model.office->abschlBES != today) {
         confirm(booking);
@@ -154,6 +156,11 @@ CashRules::Booking CashView::enteredBooking() const
     };
 }
 
+bool CashView::mayMark(const CashRules::Booking &booking)
+{
+    return ChangedRecords().add(booking.positions).allow(u"Barzahlung nicht gebucht"_s);
+}
+
 void CashView::confirm(const CashRules::Booking &booking)
 {
     if (!m_discountAllowed) {
@@ -183,6 +190,8 @@ void CashView::complete(CashRules::Booking booking)
         if (const auto stored = storedRecordOf(m_model.treatmentPositions, *position))
             position = stored;
     }
+    if (!mayMark(booking))
+        return;
     CashRules::book(booking);
     m_model.alert.addShowAlert(
         u"Barzahlung erfaßt"_s,

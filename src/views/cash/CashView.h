@@ -61,6 +61,8 @@ private:
     bool canBook() const;
     bool checkEntries();
     CashRules::Booking enteredBooking() const;
+    /// Whether the booking may mark its lines paid: none of them holds back a change of the practice.
+    static bool mayMark(const CashRules::Booking &booking);
     void confirm(const CashRules::Booking &booking);
     void complete(CashRules::Booking booking);
 

@@ -2,6 +2,7 @@
 
 #include "services/ServiceManager.h"
 #include "utils/Filters.h"
+#include "utils/Items.h"
 #include "utils/RecordNames.h"
 #include "utils/StoredRecords.h"
 #include "views/customer/UpkeepReminders.h"
@@ -37,11 +38,7 @@ void CustomerView::customerEditHandler(StripAction action)
     if (action == StripAction::CALL_CUSTOMER) {
         call(customer);
     } else if (action == StripAction::EDIT_CUSTOMER) {
-        if (const QString why =
-                WendrixUtils::heldBackChange(DataFile::Customers, customer->customerId, u"Der Kunde"_s);
-            !why.isEmpty())
-            m_model.alert.addShowAlert(u"Kunde nicht bearbeitbar"_s, why);
-        else
+        if (WendrixUtils::ChangedRecords().add(customer).allow(u"Kunde nicht bearbeitbar"_s))
             emit m_model.eventShowContentDialog(SystemEvent::EditCustomer{customer});
     } else if (action == StripAction::REMOVE_CUSTOMER) {
         askToRemove(*customer);
@@ -161,6 +158,6 @@ void CustomerView::askToRestore()
         u"Der selektierte Kunde ist als gelöscht markiert, möchten Sie das Löschen rückgängig machen? Alle abhängigen Daten werden dabei wieder hergestellt!"_s,
         Alert::Button::Red, [this](bool confirmed) {
             if (const auto current = m_model.currentCustomer(); confirmed && current)
-                current->restoreItem();
+                WendrixUtils::removeItemReverse(*current);
         });
 }

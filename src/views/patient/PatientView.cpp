@@ -2,6 +2,7 @@
 
 #include "utils/Items.h"
 #include "utils/RecordNames.h"
+#include "utils/StoredRecords.h"
 
 using namespace Qt::StringLiterals;
 
@@ -105,7 +106,8 @@ void PatientView::patientEditHandler(StripAction action)
     const auto patient = m_model.currentPatient();
     if (action == ADD_PATIENT)
         emit m_model.eventShowContentDialog(SystemEvent::EditPatient{std::make_shared<PatientVO>()});
-    else if (action == EDIT_PATIENT && patient)
+    else if (action == EDIT_PATIENT && patient
+             && WendrixUtils::ChangedRecords().add(patient).allow(u"Patient nicht bearbeitbar"_s))
         emit m_model.eventShowContentDialog(SystemEvent::EditPatient{patient});
     else if (action == REMOVE_PATIENT && patient)
         askToRemove(*patient);

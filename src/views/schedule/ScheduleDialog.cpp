@@ -85,7 +85,8 @@ void ScheduleDialog::remove()
         if (!confirmed || !dialog)
             return;
         // As it stands at the answer: an upload may have given it the server's key meanwhile.
-        if (const auto stored = WendrixUtils::storedRecordOf(dialog->m_model.schedules, *copy))
+        if (const auto stored = WendrixUtils::storedRecordOf(dialog->m_model.schedules, *copy);
+            stored && WendrixUtils::ChangedRecords().add(stored).allow(u"Termin nicht gelöscht"_s))
             stored->removeItem();
         dialog->close();
     };

@@ -1,6 +1,7 @@
 #include "views/treatment/AmountTransfer.h"
 
 #include "model/Model.h"
+#include "utils/StoredRecords.h"
 #include "utils/TreatmentLines.h"
 
 using namespace Constants;
@@ -49,13 +50,19 @@ Verdict check(const TreatmentPositionVO &source, const TreatmentPositionVO &targ
     return targetTax > sourceTax ? Verdict::HigherTax : Verdict::Allowed;
 }
 
-void move(TreatmentPositionVO &source, TreatmentPositionVO &target)
+bool move(TreatmentPositionVO &source, TreatmentPositionVO &target)
 {
+    ChangedRecords changed;
+    if (const auto treatment = Model::getInstance()->treatments.find(source.treatmentId))
+        changed.addWithDependants(*treatment);
+    if (!changed.add(source).add(target).allow(QStringLiteral("Betrag nicht übertragen")))
+        return false;
     setAmount(target, getValidNumber(target.basePrice) + getValidNumber(source.basePrice));
     setAmount(source, 0);
     if (keepsVSumLine() && (source.type == TYPE_V || target.type == TYPE_V))
         calculateVSum(source.treatmentId);
     Model::getInstance()->saveLocalTreatmentPositions();
+    return true;
 }
 
 } // namespace AmountTransfer

@@ -14,7 +14,9 @@ enum class Verdict { Allowed, HigherTax, LowerTax, OtherCompany };
 /// What the tax rules say to the move; the two rates are the target's.
 Verdict check(const TreatmentPositionVO &source, const TreatmentPositionVO &target);
 
-/// Checks nothing. Requests the save.
-void move(TreatmentPositionVO &source, TreatmentPositionVO &target);
+/// Checks no tax rule. Moves nothing where the treatment or one of its lines holds back a change of the
+/// practice (WendrixUtils::ChangedRecords), which the user is told; returns whether it moved. Requests the
+/// save.
+bool move(TreatmentPositionVO &source, TreatmentPositionVO &target);
 
 } // namespace AmountTransfer

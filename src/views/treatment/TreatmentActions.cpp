@@ -3,6 +3,7 @@
 #include "model/Model.h"
 #include "utils/Items.h"
 #include "utils/RecordNames.h"
+#include "utils/StoredRecords.h"
 #include "utils/TreatmentLines.h"
 #include "views/treatment/AmountTransfer.h"
 
@@ -11,12 +12,19 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString refusalTitle = u"Behandlung abgeschlossen"_s;
+const QString heldBackTitle = u"Behandlung nicht bearbeitbar"_s;
+
+/// Whether the treatment and its lines may change: they are one bill, whose VSum line is summed anew.
+bool mayChange(const TreatmentVO &treatment, const QString &title = heldBackTitle)
+{
+    return WendrixUtils::ChangedRecords().addWithDependants(treatment).allow(title);
+}
 
 /// Deleted lines do not count in the VSum line, so what comes back changes it.
 void restore(TreatmentPositionVO &position)
 {
-    WendrixUtils::removeItemReverse(position);
-    WendrixUtils::calculateVSum(position.treatmentId);
+    if (WendrixUtils::removeItemReverse(position))
+        WendrixUtils::calculateVSum(position.treatmentId);
 }
 
 } // namespace
@@ -28,7 +36,7 @@ TreatmentActions::TreatmentActions(Model &model)
 
 void TreatmentActions::editTreatment()
 {
-    if (const auto treatment = m_model.currentTreatment())
+    if (const auto treatment = m_model.currentTreatment(); treatment && mayChange(*treatment))
         emit m_model.eventShowContentDialog(SystemEvent::EditTreatment{treatment});
 }
 
@@ -42,17 +50,20 @@ void TreatmentActions::removeTreatment()
             refusalTitle,
             u"Die Behandlung wurde bereits abgeschlossen oder abgerechnet und kann nicht gelöscht werden."_s);
     }
+    const QString notRemoved = u"Behandlung nicht gelöscht"_s;
+    if (!mayChange(*treatment, notRemoved))
+        return;
 
     const QString question =
         u"Möchten Sie die Behandlung \"%1\" wirklich löschen? Es werden darüber hinaus alle "
         "mit der Behandlung verbundenen Daten gelöscht."_s.arg(WendrixUtils::textInAlert(treatment->label()));
-    m_model.alert.addConfirmAlert(u"Behandlung löschen"_s, question, Alert::Button::Red,
-                                  [this, treatment](bool confirmed) {
-                                      if (!confirmed || m_model.currentTreatment() != treatment)
-                                          return;
-                                      treatment->removeItem();
-                                      emit treatmentRemoved();
-                                  });
+    m_model.alert.addConfirmAlert(
+        u"Behandlung löschen"_s, question, Alert::Button::Red, [this, treatment, notRemoved](bool confirmed) {
+            if (!confirmed || m_model.currentTreatment() != treatment || !mayChange(*treatment, notRemoved))
+                return;
+            treatment->removeItem();
+            emit treatmentRemoved();
+        });
 }
 
 void TreatmentActions::addPosition()
@@ -78,8 +89,7 @@ void TreatmentActions::offerRestore(std::function<void()> proceed)
     const auto answered = [this, treatment, proceed](bool confirmed) {
         if (!confirmed || m_model.currentTreatment() != treatment)
             return;
-        WendrixUtils::removeItemReverse(*treatment);
-        if (proceed)
+        if (WendrixUtils::removeItemReverse(*treatment) && proceed)
             proceed();
     };
     m_model.alert.addConfirmAlert(
@@ -92,6 +102,9 @@ void TreatmentActions::offerRestore(std::function<void()> proceed)
 void TreatmentActions::openPosition(const std::shared_ptr<TreatmentPositionVO> &position)
 {
     if (!position->deleted) {
+        if (const auto treatment = m_model.treatments.find(position->treatmentId);
+            treatment && !mayChange(*treatment, u"Position nicht bearbeitbar"_s))
+            return;
         SystemEvent::EditPosition request;
         request.position = position;
         emit m_model.eventShowContentDialog(request);
@@ -114,6 +127,8 @@ void TreatmentActions::transferAmount(const std::shared_ptr<TreatmentPositionVO>
         return;
     if (treatment->isBilled())
         return refuseChange();
+    if (!mayChange(*treatment, u"Position nicht bearbeitbar"_s))
+        return;
     if (const auto targets = AmountTransfer::targetsOf(*source); !targets.empty())
         emit m_model.eventShowContentDialog(SystemEvent::TransferAmount{source, targets});
 }
@@ -128,7 +143,7 @@ void TreatmentActions::whenExtensible(std::function<void()> extend)
         refuseChange();
     else if (treatment->deleted)
         offerRestore(std::move(extend));
-    else
+    else if (mayChange(*treatment))
         extend();
 }
 

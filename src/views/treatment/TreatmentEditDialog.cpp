@@ -140,10 +140,12 @@ bool TreatmentEditDialog::storeEditWhileOpen()
     static const EditTarget treatments{DataFile::Treatments, u"Behandlung nicht gespeichert"_s,
                                        u"Die Behandlung"_s, u"Sie"_s};
     const auto refusal = [](const TreatmentVO &stored) {
-        return stored.isOpen()
-            ? QString()
-            : u"Die Behandlung wurde inzwischen abgeschlossen oder abgerechnet und kann nicht "
-              "mehr geändert werden."_s;
+        if (!stored.isOpen()) {
+            return u"Die Behandlung wurde inzwischen abgeschlossen oder abgerechnet und kann nicht "
+                   "mehr geändert werden."_s;
+        }
+        // Its lines are summed anew.
+        return ChangedRecords().addWithDependants(stored).why();
     };
     const auto stored = editStoredRecord(
         m_model.treatments, *m_treatment, treatments,

@@ -38,8 +38,8 @@ void TreatmentPositionRowDialog::moveAmount()
             u"Position auswählen"_s,
             u"Bitte selektieren Sie in der Liste eine Position, deren Betrag Sie übertragen wollen."_s);
     } else if (showConfirmButton()) {
-        AmountTransfer::move(*m_currentPosition, *m_approved);
-        close();
+        if (AmountTransfer::move(*m_currentPosition, *m_approved))
+            close();
     }
 }
 

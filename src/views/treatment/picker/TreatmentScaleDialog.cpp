@@ -1,5 +1,6 @@
 #include "views/treatment/picker/TreatmentScaleDialog.h"
 
+#include "utils/StoredRecords.h"
 #include "views/treatment/picker/ScalePositions.h"
 
 using namespace Qt::StringLiterals;
@@ -56,6 +57,11 @@ void TreatmentScaleDialog::chooseScale()
 void TreatmentScaleDialog::addScale(double packages)
 {
     if (!m_currentScale || !m_model.currentTreatment())
+        return;
+    // A synchronisation under the dialog may have left out a change of the practice to the treatment.
+    if (!WendrixUtils::ChangedRecords()
+             .addWithDependants(*m_model.currentTreatment())
+             .allow(u"Behandlung nicht bearbeitbar"_s))
         return;
     m_adding = true;
     ScalePositions::add(ScalePositions::build(*m_currentScale, packages), [this] { close(); });

@@ -68,6 +68,13 @@ void completeTreatment(const Position &position, const Request &request)
     calculateVSum(treatment->treatmentId);
 }
 
+/// A treatment and its lines are one bill, whose VSum line is summed anew: a change of a line changes them.
+bool mayChangeLinesOf(double treatmentId, const QString &title)
+{
+    const auto treatment = Model::getInstance()->treatments.find(treatmentId);
+    return !treatment || ChangedRecords().addWithDependants(*treatment).allow(title);
+}
+
 } // namespace
 
 const EditTarget &editTarget()
@@ -82,12 +89,14 @@ std::shared_ptr<Position> storedOf(const Position &copy)
     return storedRecordOf(Model::getInstance()->treatmentPositions, copy);
 }
 
-void saveNew(const std::shared_ptr<Position> &copy, const Request &request, const WriteForm &writeForm)
+bool saveNew(const std::shared_ptr<Position> &copy, const Request &request, const WriteForm &writeForm)
 {
     const auto treatment = Model::getInstance()->currentTreatment();
     const auto position = editOf(copy, writeForm);
     if (!request.fastEntry)
         position->treatmentId = treatment->treatmentId;
+    if (!mayChangeLinesOf(position->treatmentId, editTarget().title))
+        return false;
     addPosition(position, request.fastEntry);
     addDescriptionRow(*position, request);
     if (!request.fastEntry) {
@@ -95,12 +104,17 @@ void saveNew(const std::shared_ptr<Position> &copy, const Request &request, cons
         DelayManager::callLater(model, [=] { emit model->eventAddTreatmentPosition(position); });
     }
     completeTreatment(*position, request);
+    return true;
 }
 
 bool saveEdited(const Position &copy, const Request &request, const WriteForm &writeForm)
 {
     Model &model = *Model::getInstance();
-    const auto stored = editStoredRecord(model.treatmentPositions, copy, editTarget(), writeForm);
+    const auto stored =
+        editStoredRecord(model.treatmentPositions, copy, editTarget(), writeForm, [](const Position &line) {
+            const auto treatment = Model::getInstance()->treatments.find(line.treatmentId);
+            return treatment ? ChangedRecords().addWithDependants(*treatment).why() : QString();
+        });
     if (!stored)
         return false;
     model.treatmentPositions.setFilter(filterTreatmentPositions());
@@ -111,10 +125,12 @@ bool saveEdited(const Position &copy, const Request &request, const WriteForm &w
     return true;
 }
 
-void remove(double positionId)
+bool remove(double positionId)
 {
     Model &model = *Model::getInstance();
     const auto stored = model.treatmentPositions.find(positionId);
+    if (stored && !mayChangeLinesOf(stored->treatmentId, u"Position nicht gelöscht"_s))
+        return false;
     if (stored) {
         stored->removeItem();
         model.refreshTreatmentPositionCollection();
@@ -124,6 +140,7 @@ void remove(double positionId)
             calculateVSum(treatment->treatmentId);
         markChanged(*treatment);
     }
+    return true;
 }
 
 } // namespace PositionStore

@@ -106,8 +106,8 @@ void TreatmentPositionDialog::deletePosition()
             return;
         // By the key that the position holds now, which an upload may have given it meanwhile.
         const auto stored = PositionStore::storedOf(*m_editor.position());
-        PositionStore::remove(stored ? stored->positionId : m_editor.position()->positionId);
-        close();
+        if (PositionStore::remove(stored ? stored->positionId : m_editor.position()->positionId))
+            close();
     };
     m_model.alert.addConfirmAlert(title, u"Möchten Sie die Behandlungsposition jetzt löschen?"_s,
                                   Alert::Button::Red, forThisOpening(answered));
@@ -195,9 +195,8 @@ void TreatmentPositionDialog::saveTreatmentPosition(const ChargeReverseUtil::Dec
         m_editor.writeResult(line);
         line.chargeReverseVersion = decision.reverseVersion;
     };
-    if (isNewLine())
-        PositionStore::saveNew(m_editor.position(), m_request, writeForm);
-    else if (!PositionStore::saveEdited(*m_editor.position(), m_request, writeForm))
+    if (isNewLine() ? !PositionStore::saveNew(m_editor.position(), m_request, writeForm)
+                    : !PositionStore::saveEdited(*m_editor.position(), m_request, writeForm))
         return;
     close();
 
