@@ -33,13 +33,12 @@ QString heldBackChange(DataFile file, double key, const QString &record)
     // One that the device made holds no change of the practice, even where the whole list is held.
     if (Keys::isTemporaryKey(key) || !Model::getInstance()->heldBack.holds(file, key))
         return {};
-    return u"%1 wurde in der Praxis geändert, doch die Änderung fand bei der letzten Synchronisation keinen "
-           "Platz auf dem Gerät. Damit die älteren Daten des Gerätes sie nicht überschreiben, lässt sich "
-           "daran "
-           "auf dem Gerät erst wieder etwas ändern, wenn eine Synchronisation die neuere Fassung der Praxis "
-           "gebracht hat. Synchronisieren Sie erneut, sobald das Gerät Platz für sie hat: Bitten Sie dazu "
-           "die "
-           "Praxis, den Exportzeitraum zu verkürzen oder überlange Texte zu kürzen."_s.arg(record);
+    return u"%1 wurde in der Praxis geändert, doch die Änderung fand bei der letzten Synchronisation "
+           "keinen Platz auf dem Gerät. Damit die älteren Daten des Gerätes sie nicht überschreiben, lässt "
+           "sich daran auf dem Gerät erst wieder etwas ändern, wenn eine Synchronisation die neuere Fassung "
+           "der Praxis gebracht hat. Synchronisieren Sie erneut, sobald das Gerät Platz für sie hat: Bitten "
+           "Sie dazu die Praxis, den Exportzeitraum zu verkürzen oder überlange Texte zu kürzen."_s.arg(
+               record);
 }
 
 QString heldBackChange(const CustomerVO &customer)
