@@ -3,6 +3,7 @@
 #include "collections/FoldedTexts.h"
 #include "collections/ObservableList.h"
 #include "collections/RecordIndex.h"
+#include "collections/ShownRows.h"
 
 #include <functional>
 
@@ -30,6 +31,11 @@ struct BorrowedRecords
 ///
 /// The view follows additions, removals and observable assignments by itself. A new filter or sort, and a
 /// change of anything else that a filter reads, shows at the next refresh().
+///
+/// A sorted list given search texts (setTexts()) lists the view of a refresh as the places of its records
+/// in the kept order (`slicedView()`), which a list on screen shares: a keystroke then writes four bytes for
+/// each record it lists and no record's pointer, each a write to the record's memory. view() makes the
+/// records of it when it is asked for them.
 template <class T>
 class RecordList final : public ObservableList, private RecordHome
 {
@@ -53,7 +59,18 @@ public:
     const Records<T> &source() const;
 
     /// The records that pass the filter, in the order of the sort.
-    const Records<T> &view() const { return m_view; }
+    const Records<T> &view() const
+    {
+        if (m_isSliced && !m_isViewMade) {
+            m_view = m_shown.toRecords();
+            m_isViewMade = true;
+        }
+        return m_view;
+    }
+
+    /// The view as places in the kept order, from the last refresh until the next change of one record;
+    /// otherwise none.
+    const RowSlice<T> *slicedView() const { return m_isSliced ? &m_shown : nullptr; }
 
     /// The record's place in the view, or -1.
     qsizetype indexOf(const T *record) const;
@@ -106,9 +123,15 @@ private:
     bool precedesInView(const T &a, const T &b) const;
     qsizetype insertIntoView(const Pointer &record);
     void removeFromView(qsizetype index);
+    /// The view, to change one record in it; it is no longer a slice then.
+    Records<T> &viewToChange();
+    void showRecords(Records<T> records);
+    void showPlaces(typename RowSlice<T>::Places places, bool isAll);
 
     /// Every stored record, in the order of the sort.
     const Records<T> &ordered() const;
+    /// The order, to change it; a slice given out keeps the order that it was given.
+    Records<T> &orderToChange();
     void forgetOrder();
     void reorder(const Pointer &record, bool stays);
     const FoldedTexts &textsOfOrdered() const;
@@ -116,15 +139,20 @@ private:
     // A removal leaves a gap, closed at the next source(), so that removing many records is not quadratic.
     mutable Records<T> m_source;
     mutable bool m_hasGaps = false;
-    Records<T> m_view;
+    mutable Records<T> m_view;
+    // While m_isSliced, the view is m_shown, which m_view holds only once view() has made it.
+    RowSlice<T> m_shown;
+    bool m_isSliced = false;
+    mutable bool m_isViewMade = true;
     std::vector<RecordIndex<T>> m_indices;
     ListFilter<T> m_filter;
     Sort m_sort = nullptr;
     bool m_isHome = true;
 
     // What a refresh would sort again and again otherwise: the filtered records of a sorted list are sorted.
-    // Kept in step with every change from the first sorted refresh on.
-    mutable Records<T> m_ordered;
+    // Kept in step with every change from the first sorted refresh on. Shared with the slices of the view,
+    // so it is copied before a change while one holds it.
+    mutable std::shared_ptr<Records<T>> m_ordered = std::make_shared<Records<T>>();
     mutable bool m_isOrdered = false;
     mutable FoldedTexts m_texts;
     mutable QStringList (*m_textsOf)(const T &) = nullptr;
@@ -146,8 +174,12 @@ const Records<T> &RecordList<T>::source() const
 template <class T>
 qsizetype RecordList<T>::indexOf(const T *record) const
 {
-    const auto found = std::find_if(m_view.begin(), m_view.end(),
-                                    [=](const Pointer &shown) { return shown.get() == record; });
+    const auto isRecord = [=](const Pointer &shown) { return shown.get() == record; };
+    if (m_isSliced && !m_isViewMade) {
+        const auto found = std::find_if(m_shown.begin(), m_shown.end(), isRecord);
+        return found == m_shown.end() ? -1 : qsizetype(std::distance(m_shown.begin(), found));
+    }
+    const auto found = std::find_if(m_view.begin(), m_view.end(), isRecord);
     return found == m_view.end() ? -1 : found - m_view.begin();
 }
 
@@ -239,7 +271,7 @@ bool RecordList<T>::replace(const T &record, Pointer replacement)
 
     const qsizetype index = indexOf(replaced.get());
     if (index >= 0 && !m_sort && accepts(*replacement)) {
-        m_view[index] = replacement;
+        viewToChange()[index] = replacement;
         emit collectionChanged({Kind::Replace, index, -1, replacement, replaced});
     } else {
         refresh();
@@ -250,6 +282,7 @@ bool RecordList<T>::replace(const T &record, Pointer replacement)
 template <class T>
 void RecordList<T>::rebuildView()
 {
+    using Places = typename RowSlice<T>::Places;
     Records<T> shown;
     if (m_filter.candidates) {
         for (const Pointer &record : m_filter.candidates()) {
@@ -259,6 +292,25 @@ void RecordList<T>::rebuildView()
         if (m_sort)
             std::stable_sort(shown.begin(), shown.end(),
                              [this](const Pointer &a, const Pointer &b) { return m_sort(*a, *b); });
+    } else if (m_sort && m_textsOf) {
+        const Records<T> &records = ordered();
+        Places places;
+        if (!m_filter.accepts)
+            return showPlaces({}, true);
+        if (m_filter.acceptsTexts) {
+            textsOfOrdered().forEach([&](std::size_t index, FoldedTexts::Texts texts) {
+                const FoldedTexts::Match match = m_filter.acceptsTexts(texts);
+                if (match == FoldedTexts::Match::Yes
+                    || (match == FoldedTexts::Match::Unsure && accepts(*records[index])))
+                    places.push_back(std::uint32_t(index));
+            });
+        } else {
+            for (std::size_t index = 0; index < records.size(); ++index) {
+                if (accepts(*records[index]))
+                    places.push_back(std::uint32_t(index));
+            }
+        }
+        return showPlaces(std::move(places), false);
     } else if (!m_filter.accepts) {
         shown = ordered();
     } else if (m_textsOf && m_filter.acceptsTexts) {
@@ -275,7 +327,35 @@ void RecordList<T>::rebuildView()
                 shown.push_back(record);
         }
     }
-    m_view = std::move(shown);
+    showRecords(std::move(shown));
+}
+
+template <class T>
+void RecordList<T>::showRecords(Records<T> records)
+{
+    if (std::exchange(m_isSliced, false))
+        m_shown = {};
+    m_isViewMade = true;
+    m_view = std::move(records);
+}
+
+template <class T>
+void RecordList<T>::showPlaces(typename RowSlice<T>::Places places, bool isAll)
+{
+    ordered();
+    m_shown = isAll ? RowSlice<T>(m_ordered) : RowSlice<T>(m_ordered, std::move(places));
+    m_isSliced = true;
+    m_isViewMade = false;
+    m_view = {};
+}
+
+template <class T>
+Records<T> &RecordList<T>::viewToChange()
+{
+    view();
+    if (std::exchange(m_isSliced, false))
+        m_shown = {};
+    return m_view;
 }
 
 template <class T>
@@ -284,21 +364,33 @@ auto RecordList<T>::ordered() const -> const Records<T> &
     if (!m_sort)
         return source();
     if (!m_isOrdered) {
-        m_ordered = source();
-        std::stable_sort(m_ordered.begin(), m_ordered.end(),
+        auto ordered = std::make_shared<Records<T>>(source());
+        std::stable_sort(ordered->begin(), ordered->end(),
                          [this](const Pointer &a, const Pointer &b) { return m_sort(*a, *b); });
+        m_ordered = std::move(ordered);
         m_isOrdered = true;
         // Now, rather than at the next keystroke.
         if (m_textsOf)
-            m_texts.build(m_ordered, m_textsOf);
+            m_texts.build(*m_ordered, m_textsOf);
     }
-    return m_ordered;
+    return *m_ordered;
+}
+
+template <class T>
+auto RecordList<T>::orderToChange() -> Records<T> &
+{
+    if (m_ordered.use_count() > 1)
+        m_ordered = std::make_shared<Records<T>>(*m_ordered);
+    return *m_ordered;
 }
 
 template <class T>
 void RecordList<T>::forgetOrder()
 {
-    m_ordered.clear();
+    if (m_ordered.use_count() > 1)
+        m_ordered = std::make_shared<Records<T>>();
+    else
+        m_ordered->clear();
     m_isOrdered = false;
     m_texts.clear();
 }
@@ -314,18 +406,19 @@ void RecordList<T>::reorder(const Pointer &record, bool stays)
         return;
     }
     const bool hasTexts = m_texts.isBuilt();
-    if (const auto found = std::find(m_ordered.begin(), m_ordered.end(), record); found != m_ordered.end()) {
+    Records<T> &order = orderToChange();
+    if (const auto found = std::find(order.begin(), order.end(), record); found != order.end()) {
         if (hasTexts)
-            m_texts.erase(std::size_t(found - m_ordered.begin()));
-        m_ordered.erase(found);
+            m_texts.erase(std::size_t(found - order.begin()));
+        order.erase(found);
     }
     if (stays) {
         const auto place =
-            std::upper_bound(m_ordered.begin(), m_ordered.end(), record,
+            std::upper_bound(order.begin(), order.end(), record,
                              [this](const Pointer &a, const Pointer &b) { return precedesInView(*a, *b); });
         if (hasTexts)
-            m_texts.insert(std::size_t(place - m_ordered.begin()), m_textsOf(*record));
-        m_ordered.insert(place, record);
+            m_texts.insert(std::size_t(place - order.begin()), m_textsOf(*record));
+        order.insert(place, record);
     }
 }
 
@@ -357,7 +450,8 @@ void RecordList<T>::recordChanged(Record &changed, const FieldChange &change)
     } else if (oldIndex < 0) {
         emit collectionChanged({Kind::Add, insertIntoView(record), -1, record});
     } else {
-        m_view.erase(m_view.begin() + oldIndex);
+        Records<T> &view = viewToChange();
+        view.erase(view.begin() + oldIndex);
         if (const qsizetype index = insertIntoView(record); index != oldIndex)
             emit collectionChanged({Kind::Move, index, oldIndex, record});
         // A receiver of the move may have changed the list again.
@@ -418,11 +512,12 @@ bool RecordList<T>::precedesInView(const T &a, const T &b) const
 template <class T>
 qsizetype RecordList<T>::insertIntoView(const Pointer &record)
 {
+    Records<T> &view = viewToChange();
     const auto place =
-        std::upper_bound(m_view.begin(), m_view.end(), record,
+        std::upper_bound(view.begin(), view.end(), record,
                          [this](const Pointer &a, const Pointer &b) { return precedesInView(*a, *b); });
-    const qsizetype index = place - m_view.begin();
-    m_view.insert(place, record);
+    const qsizetype index = place - view.begin();
+    view.insert(place, record);
     return index;
 }
 
@@ -431,7 +526,8 @@ void RecordList<T>::removeFromView(qsizetype index)
 {
     if (index < 0)
         return;
-    const Pointer record = m_view[index];
-    m_view.erase(m_view.begin() + index);
+    Records<T> &view = viewToChange();
+    const Pointer record = view[index];
+    view.erase(view.begin() + index);
     emit collectionChanged({Kind::Remove, index, -1, record});
 }

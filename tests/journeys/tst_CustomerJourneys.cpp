@@ -6,6 +6,7 @@
 #include "views/renderer/Rows.h"
 
 #include <QCollator>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -210,6 +211,21 @@ private slots:
                                    keys << customer->customerId;
                                return keys;
                            });
+
+        // The search without text goes to the top of the list, without scrolling to the current customer's
+        // row first, here one far down whom the letter does not find.
+        auto unfound = model.customers.view();
+        std::erase_if(unfound, [](const auto &customer) {
+            return customer->searchName.toLower().startsWith(u'm') || customer->name.toLower().contains(u'm');
+        });
+        app.model().setCurrentCustomer(unfound.back());
+        app.type(u"M"_s);
+        app.wait();
+        const QSignalSpy scrolled(app.find("customerView/liCustomers"), SIGNAL(contentYChanged()));
+        app.key(Qt::Key_Backspace);
+        app.wait();
+        QVERIFY2(scrolled.size() <= 1, qPrintable(QString::number(scrolled.size())));
+        QCOMPARE(app.property("customerView/liCustomers", "contentY").toReal(), 0);
 
         app.navigate("btnPatientSearch");
         Records<PatientVO> named = model.patients.source();

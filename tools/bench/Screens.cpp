@@ -114,7 +114,7 @@ double middle(std::vector<double> values)
 struct SearchTimes
 {
     double median = 0;  ///< Of the slowest text.
-    double slowest = 0; ///< Of all runs of all texts.
+    double slowest = 0; ///< Of all runs of all texts, "nobody" included.
     double nobody = 0;  ///< Of a text that matches no name, after one that matched some.
 };
 
@@ -131,6 +131,7 @@ SearchTimes timeSearching(Screens &screens, View &view, FieldText &field)
     for (const char *text : {"e", "an", "mü", ""}) {
         times.median = std::max(times.median, Bench::median(runs, [&] {
                                     nobody.push_back(search("nobody"));
+                                    times.slowest = std::max(times.slowest, nobody.back());
                                     const double time = search(text);
                                     times.slowest = std::max(times.slowest, time);
                                     return time;
@@ -140,11 +141,15 @@ SearchTimes timeSearching(Screens &screens, View &view, FieldText &field)
     return times;
 }
 
+/// The ratios hold on any machine, as they are of one run: what a text that matches most names costs beside
+/// one that matches none, and the slowest keystroke beside the median of the costliest text.
 void reportSearching(const QByteArray &name, SearchTimes times)
 {
     Bench::report(name.constData(), times.median, "ms");
     Bench::report((name + "_max").constData(), times.slowest, "ms");
     Bench::report((name + "_nobody").constData(), times.nobody, "ms");
+    Bench::report((name + "_vs_nobody").constData(), times.median / times.nobody, "x");
+    Bench::report((name + "_slowest_vs_median").constData(), times.slowest / times.median, "x");
 }
 
 double timeTurningAMonth(Screens &screens)

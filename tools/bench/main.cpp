@@ -47,15 +47,18 @@ int main(int argc, char *argv[])
     QCommandLineParser options;
     options.setApplicationDescription("Measures the app on a generated practice; each figure is a median.");
     options.addHelpOption();
-    options.addOptions({{"practice", "The practice (small).", "small|large", "small"},
-                        {"times", "The practice so many times over (1).", "N", "1"},
-                        {"data-dir", "Leaves the data files in this folder, which must hold none.", "DIR"},
-                        storageRun,
-                        flood,
-                        floodText,
-                        floodReferences,
-                        floodRun,
-                        floodServer});
+    options.addOptions(
+        {{"practice", "The practice (small).", "small|large", "small"},
+         {"times", "The practice so many times over (1).", "N", "1"},
+         {"data-dir", "Leaves the data files in this folder, which must hold none.", "DIR"},
+         {"only", "Measures the synchronisation, which lays down the practice, and then only these figures.",
+          "storage|screens|limits"},
+         storageRun,
+         flood,
+         floodText,
+         floodReferences,
+         floodRun,
+         floodServer});
     options.process(application);
 
     const QTemporaryDir scratch;
@@ -94,13 +97,21 @@ int main(int argc, char *argv[])
     const int times = options.value("times").toInt(&isNumber);
     if (!isNumber || times < 1 || times > 100)
         refuse("--times takes a number from 1 to 100.");
+    const QString only = options.value("only");
+    if (!only.isEmpty() && only != "storage" && only != "screens" && only != "limits")
+        refuse("--only takes storage, screens or limits.");
+    const auto measures = [&](const char *figures) { return only.isEmpty() || only == figures; };
+
     Bench bench(dataDir, startServer(server, practice, QString::number(times)));
     measureSynchronization(bench);
     // Nothing else has run in this process yet.
     Bench::report("sync_peak_memory", Bench::peakResidentMegabytes(), "MB");
-    measureStorage(bench);
-    measureScreens(bench);
-    measureLimits(bench);
+    if (measures("storage"))
+        measureStorage(bench);
+    if (measures("screens"))
+        measureScreens(bench);
+    if (measures("limits"))
+        measureLimits(bench);
     server.terminate();
     server.waitForFinished();
     return 0;

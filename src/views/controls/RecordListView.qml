@@ -13,7 +13,7 @@ ListView {
     property string emptyIcon: "list"
 
     function revealCurrent() {
-        if (rows && rows.currentIndex >= 0 && height > 0)
+        if (rows && rows.revealsCurrent && rows.currentIndex >= 0 && height > 0)
             positionViewAtIndex(rows.currentIndex, ListView.Contain)
     }
 

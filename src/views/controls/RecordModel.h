@@ -31,7 +31,9 @@ struct RowFormat
 ///
 /// A list that hands out its view as a slice of an array that it never changes (`shownSlice()`) is followed
 /// by sharing that slice, since copying each row's pointer is a write to each record's memory: a new slice
-/// of the same array goes over by the places that differ, compared as numbers, or by a reset.
+/// of the same array goes over by the places that differ, compared as numbers, or by a reset. A RecordList
+/// whose refresh gives a slice (`slicedView()`, as a searched list does) is followed so at each refresh, and
+/// by its changes of single records in between.
 template <class T, class Base = RowModel>
 class RecordModel : public Base
 {
@@ -56,10 +58,20 @@ public:
             m_following = QObject::connect(&list, &ObservableList::collectionChanged, this,
                                            [this, &list] { show(list.shownSlice()); });
         } else {
-            setRecords(list.view());
-            m_following = QObject::connect(
-                &list, &ObservableList::collectionChanged, this,
-                [this, &list](const CollectionChange &change) { follow(change, list.view()); });
+            QObject::disconnect(m_following);
+            if (const auto *slice = list.slicedView())
+                show(*slice);
+            else
+                show(list.view());
+            m_following = QObject::connect(&list, &ObservableList::collectionChanged, this,
+                                           [this, &list](const CollectionChange &change) {
+                                               using enum CollectionChange::Kind;
+                                               const auto *slice = list.slicedView();
+                                               if (slice && (change.kind == Refresh || change.kind == Reset))
+                                                   show(*slice);
+                                               else
+                                                   follow(change, list.view());
+                                           });
         }
     }
 
@@ -269,7 +281,7 @@ private:
         if (rowCount() == 0 || given.empty())
             return moveBetweenEmpty(given);
         if (!m_slice || !m_slice->isOfSameArray(given))
-            return false;
+            return moveToRowsOf(given);
 
         std::vector<std::pair<int, int>> removals;   // Runs of old rows, first and last.
         std::vector<std::pair<int, int>> insertions; // Runs of new rows.
@@ -314,6 +326,17 @@ private:
             m_slice = Slice(m_slice->all(), places);
             this->endInsertRows();
         }
+        adopt(given);
+        return true;
+    }
+
+    /// A slice of another array, as after a change of one record, goes over by the rows that differ, and
+    /// is then shared.
+    bool moveToRowsOf(Slice &given)
+    {
+        Records<T> rows = given.toRecords();
+        if (!moveTo(rows))
+            return false;
         adopt(given);
         return true;
     }

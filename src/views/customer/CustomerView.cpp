@@ -61,9 +61,13 @@ QString CustomerView::title() const
 
 void CustomerView::search()
 {
+    // A search without text goes to the top of the list, so the current customer's row is not shown first.
+    const bool toTop = searchText->text().trimmed().isEmpty();
+    customers->setRevealsCurrent(!toTop);
     m_model.customers.setFilter(WendrixUtils::filterCustomers(searchText->text()));
     m_model.refreshCustomerCollection();
-    if (searchText->text().trimmed().isEmpty())
+    customers->setRevealsCurrent(true);
+    if (toTop)
         emit scrollToTopRequested();
 }
 

@@ -308,6 +308,65 @@ private slots:
         scene.unload();
     }
 
+    void aKeystrokeTouchesNoCustomer_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("all to most") << ""
+                                     << "e" << 90;
+        QTest::newRow("nothing to most") << "nobody"
+                                         << "e" << 90;
+        QTest::newRow("most to some") << "e"
+                                      << "er" << 50;
+        QTest::newRow("most to nothing") << "e"
+                                         << "nobody" << 0;
+        QTest::newRow("most to all") << "e"
+                                     << "" << 100;
+    }
+
+    /// The customer search lists the places of the customers in the list's kept order, which the list on
+    /// screen shares: a keystroke counts no customer's pointer, a write to each customer's memory, and
+    /// still shows the customers that the search finds, in their order.
+    void aKeystrokeTouchesNoCustomer()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QmlScene scene;
+        auto &list = scene.model.customers;
+        Records<CustomerVO> customers;
+        for (int key = 0; key < 100; ++key) {
+            customers.push_back(customer(key, key % 10 == 0 ? u"Hof"_s : key % 2 ? u"Meier"_s : u"Heck"_s));
+            customers.back()->searchName = u"X%1"_s.arg(99 - key, 2, 10, QChar(u'0'));
+        }
+        list.setSource(customers);
+        RecordModel<CustomerVO> rows(Rows::customer());
+        const QAbstractItemModelTester tester(&rows);
+        rows.setList(list);
+        const auto search = [&](const QString &text) {
+            list.setFilter(WendrixUtils::filterCustomers(text));
+            scene.model.refreshCustomerCollection();
+        };
+        const auto counts = [&] {
+            std::vector<long> uses;
+            for (const auto &record : customers)
+                uses.push_back(record.use_count());
+            return uses;
+        };
+
+        search(from);
+        const std::vector<long> before = counts();
+        search(to);
+        const std::vector<long> after = counts();
+        QCOMPARE(std::mismatch(after.begin(), after.end(), before.begin()).first - after.begin(), 100);
+        QTEST(rows.rowCount(), "listed");
+        Records<CustomerVO> found = customers;
+        std::erase_if(found, [&](const auto &record) { return !record->name.toLower().contains(to); });
+        std::reverse(found.begin(), found.end());
+        QCOMPARE(rows.records(), found);
+        QCOMPARE(list.view(), found);
+    }
+
     void theSearchListSharesTheShownRows_data()
     {
         QTest::addColumn<QString>("from");
