@@ -1,5 +1,7 @@
 #pragma once
 
+#include "amf/ListParts.h"
+
 #include <QByteArrayView>
 #include <QStringList>
 
@@ -41,10 +43,14 @@ enum class Resort : bool { No, Yes };
 struct DataFileRow
 {
     /// How the file's bytes get into the model and back. `decode` is false for bytes that are no such file.
+    /// `encode` gives the whole file at once; a list also keeps its records encoded in parts (RecordList), of
+    /// which `encodeChangedParts` brings those up to date that have changed, within the budget's bytes.
     struct Codec
     {
         bool (*decode)(Model &, QByteArrayView);
         QByteArray (*encode)(Model &);
+        bool (*encodeChangedParts)(const Model &, qsizetype &budget) = nullptr;
+        amf::ListParts (*encodedParts)(const Model &) = nullptr;
     };
     using Step = void (*)(Model &);
 

@@ -7,6 +7,8 @@
 #include "utils/DelayManager.h"
 #include "utils/PhotoFiles.h"
 
+#include <QtConcurrent>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -30,6 +32,12 @@ LocalStore::LocalStore(Model &model)
     : m_model(model)
     , m_fileSet(model.platform.files, DataFiles::folder, allPaths())
 {
+    m_writer.setMaxThreadCount(1);
+}
+
+LocalStore::~LocalStore()
+{
+    m_writer.waitForDone();
 }
 
 bool LocalStore::load(DataFile file)
@@ -103,42 +111,180 @@ void LocalStore::requestSave(DataFile file, Resort resort)
     if (resort == Resort::Yes)
         m_afterWriteDue.set(bit(file));
 
-    const BusyCall busy = m_model.busy.begin();
     // The notice of a synchronisation lasts until the writes that it asked for have run.
     WendrixUtils::showSplashScreen(DataFiles::row(file).statusText.toString(), &m_model,
-                                   [this, busy, step = m_writeSteps, notice = m_failureNotice.lock()] {
-                                       // A step since the request has written the file, or has told the user
-                                       // that it could not.
-                                       if (step == m_writeSteps)
-                                           writeOutstanding();
-                                       busy.release();
-                                   });
+                                   [this, waiting = Waiting{m_model.busy.begin(), m_failureNotice.lock()},
+                                    step = m_writeSteps]() mutable { saveDue(std::move(waiting), step); });
+}
+
+void LocalStore::saveDue(Waiting waiting, quint64 step)
+{
+    // A step since the request has written the file, or has told the user that it could not: or it will,
+    // once the files that it writes have landed.
+    if (m_saving == Saving::AtOnce) {
+        if (step == m_writeSteps)
+            writeOutstanding();
+        return;
+    }
+    if (step != m_writeSteps) {
+        if (m_underWay)
+            m_underWay->waiting.push_back(std::move(waiting));
+        return;
+    }
+    m_waiting.push_back(std::move(waiting));
+    if (m_underWay) {
+        m_dueAgain = true;
+        return;
+    }
+    if (m_encoding)
+        return;
+    if (m_outstanding.none() || !m_loaded) {
+        m_waiting.clear();
+        return;
+    }
+    m_encoding = true;
+    encodeSlice();
+}
+
+void LocalStore::encodeSlice()
+{
+    if (!encodeChangedParts(m_outstanding, m_encodingPerTurn)) {
+        m_model.clock().singleShot(std::chrono::milliseconds::zero(), &m_model, [this, turn = ++m_turns] {
+            if (turn == m_turns && m_encoding)
+                encodeSlice();
+        });
+        return;
+    }
+    m_encoding = false;
+    beginWriting();
+}
+
+bool LocalStore::encodeChangedParts(Files files, qsizetype budget)
+{
+    for (const DataFileRow &row : DataFiles::table()) {
+        if (files[bit(row.file)] && row.codec.encodeChangedParts
+            && !row.codec.encodeChangedParts(m_model, budget))
+            return false;
+    }
+    return true;
+}
+
+// The contents are taken as the lists stand in this one moment, so that records which refer to each other are
+// written as they stood together.
+std::optional<LocalStore::Contents> LocalStore::contentsOf(Files files)
+{
+    ++m_writeSteps;
+    m_model.unsent.keepNotes();
+    Contents contents;
+    for (const DataFileRow &row : DataFiles::table()) {
+        if (!files[bit(row.file)])
+            continue;
+        if (!setAsideIfDamaged(row))
+            return std::nullopt;
+        if (!row.codec.encodedParts) {
+            contents.push_back({row.path(), row.codec.encode(m_model)});
+            continue;
+        }
+        amf::ListParts parts = row.codec.encodedParts(m_model);
+        std::size_t referred = 0;
+        for (const auto &part : parts)
+            referred += part->referredMemory;
+        // The parts would refer to more than a reader takes: the writer keeps the whole list within it.
+        if (referred > std::size_t(amf::largestReferredMemory))
+            contents.push_back({row.path(), row.codec.encode(m_model)});
+        else
+            contents.push_back({row.path(), std::move(parts)});
+    }
+    return contents;
+}
+
+void LocalStore::beginWriting()
+{
+    const Files files = std::exchange(m_outstanding, {});
+    const Files afterWrite = std::exchange(m_afterWriteDue, {});
+    std::optional<Contents> contents = contentsOf(files);
+    if (!contents) {
+        finish(files, afterWrite, false);
+        m_waiting.clear();
+        return;
+    }
+    const quint64 serial = ++m_serials;
+    m_underWay = UnderWay{serial, {}, files, afterWrite, std::exchange(m_waiting, {})};
+    m_underWay->written = QtConcurrent::run(&m_writer, [this, serial, contents = std::move(*contents)] {
+        const bool written = writeFiles(m_fileSet, contents);
+        QMetaObject::invokeMethod(
+            &m_model, [this, serial] { land(serial); }, Qt::QueuedConnection);
+        return written;
+    });
+}
+
+void LocalStore::land(quint64 serial)
+{
+    if (!m_underWay || m_underWay->serial != serial)
+        return;
+    const bool written = m_underWay->written.result();
+    const UnderWay landed = *std::exchange(m_underWay, std::nullopt);
+    finish(landed.files, landed.afterWrite, written);
+    if (std::exchange(m_dueAgain, false))
+        saveDue(Waiting{}, m_writeSteps);
+}
+
+bool LocalStore::awaitSaveUnderWay()
+{
+    if (!m_underWay)
+        return true;
+    const bool written = m_underWay->written.result();
+    land(m_underWay->serial);
+    return written;
 }
 
 bool LocalStore::writeOutstanding()
 {
+    awaitSaveUnderWay();
+    // A save whose encoding was under way writes now.
+    m_encoding = false;
+    const std::vector<Waiting> waiting = std::exchange(m_waiting, {});
     if (m_outstanding.none())
         return true;
     // The empty lists of a start must never take the place of the stored ones.
     if (!m_loaded)
         return false;
 
-    ++m_writeSteps;
-    m_model.unsent.keepNotes();
-    const bool written = write(m_outstanding);
-    if (written) {
-        m_outstanding.reset();
-    } else {
-        m_fileSet.abandon();
+    encodeChangedParts(m_outstanding, std::numeric_limits<qsizetype>::max());
+    const Files files = std::exchange(m_outstanding, {});
+    const std::optional<Contents> contents = contentsOf(files);
+    const bool written = contents && writeFiles(m_fileSet, *contents);
+    finish(files, std::exchange(m_afterWriteDue, {}), written);
+    return written;
+}
+
+void LocalStore::finish(Files files, Files afterWrite, bool written)
+{
+    if (!written) {
+        m_outstanding |= files;
         reportFailure();
     }
-
-    const Files afterWriteDue = std::exchange(m_afterWriteDue, {});
     for (const DataFileRow &row : DataFiles::table()) {
-        if (afterWriteDue[bit(row.file)] && row.afterWrite)
+        if (afterWrite[bit(row.file)] && row.afterWrite)
             row.afterWrite(m_model);
     }
-    return written;
+}
+
+bool LocalStore::writeFiles(FileSet &fileSet, const Contents &contents)
+{
+    for (const Content &content : contents) {
+        const QByteArray bytes = std::holds_alternative<QByteArray>(content.bytes)
+            ? std::get<QByteArray>(content.bytes)
+            : amf::splice(std::get<amf::ListParts>(content.bytes));
+        if (!fileSet.stage(content.path, bytes)) {
+            fileSet.abandon();
+            return false;
+        }
+    }
+    if (fileSet.commit())
+        return true;
+    fileSet.abandon();
+    return false;
 }
 
 LocalStore::FailureNotice LocalStore::tellFailureOnce()
@@ -172,20 +318,6 @@ bool LocalStore::openLocalFile(const DataFileRow &row, const QString &path)
     // A compressed file holds its content twice while it is inflated: both together stay within the cap.
     const auto inflated = amf::inflate(*bytes, FileStorage::largestDataFile - bytes->size());
     return inflated && row.codec.decode(m_model, *inflated);
-}
-
-bool LocalStore::saveLocalFile(const DataFileRow &row)
-{
-    return setAsideIfDamaged(row) && m_fileSet.stage(row.path(), row.codec.encode(m_model));
-}
-
-bool LocalStore::write(Files files)
-{
-    for (const DataFileRow &row : DataFiles::table()) {
-        if (files[bit(row.file)] && !saveLocalFile(row))
-            return false;
-    }
-    return m_fileSet.commit();
 }
 
 bool LocalStore::setAsideIfDamaged(const DataFileRow &row)
