@@ -3,9 +3,11 @@
 #include "platform/FileStorage.h"
 
 #include <QMap>
+#include <QMutex>
 #include <QSet>
 
-/// Files in memory, on a disk that breaks when the test says so.
+/// Files in memory, on a disk that breaks when the test says so. Its operations may be called on any thread;
+/// the test reads its members while the app writes nothing.
 class FakeFileStorage : public FileStorage
 {
 public:
@@ -38,6 +40,7 @@ private:
     enum class Outcome { Works, Fails, Dead };
     Outcome nextOperation();
 
+    mutable QRecursiveMutex m_lock;
     std::optional<int> m_breakAt;
     bool m_dies = false;
     int m_operations = 0;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QRandomGenerator>
 
 #include <functional>
@@ -43,7 +44,11 @@ public:
     void cutAt(int n, quint32 seed, Counts counts = {});
 
     /// Whether the power has gone. No operation changes anything since.
-    bool isCut() const { return m_cut; }
+    bool isCut() const
+    {
+        const QMutexLocker locked(&m_lock);
+        return m_cut;
+    }
     /// The operation that the power went amid.
     const std::optional<Operation> &cutOperation() const { return m_cutOperation; }
 
@@ -89,6 +94,7 @@ private:
     bool isDoneAtTheCut(Operation::Kind kind);
     static void apply(State &state, const Change &change);
 
+    mutable QRecursiveMutex m_lock; ///< Its operations may be called on any thread.
     FileStorage &m_disk;
     bool m_armed = false;
     bool m_cut = false;
