@@ -71,6 +71,8 @@ void LocalStore::loadAll()
     if (m_damaged.none())
         Placeholders::addForLostRecords(m_model);
     m_model.unsent.reportLeftOver(m_model.alert);
+    if (m_saving == Saving::OffTheMainThread)
+        encodeAhead();
 }
 
 void LocalStore::noteTwin(DataFile file, Twin settle)
@@ -157,6 +159,13 @@ void LocalStore::encodeSlice()
     }
     m_encoding = false;
     beginWriting();
+}
+
+void LocalStore::encodeAhead()
+{
+    m_encodingAhead = !encodeChangedParts(Files().set(), m_encodingPerTurn);
+    if (m_encodingAhead)
+        m_model.clock().singleShot(std::chrono::milliseconds::zero(), &m_model, [this] { encodeAhead(); });
 }
 
 bool LocalStore::encodeChangedParts(Files files, qsizetype budget)

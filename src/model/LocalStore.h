@@ -55,6 +55,10 @@ public:
     /// Whether a save has begun that has not landed yet.
     bool isSaving() const { return m_encoding || m_underWay; }
 
+    /// Whether the lists' parts are still being encoded after the start, off the main thread, so that the
+    /// first save after it need not encode them all.
+    bool isEncodingAhead() const { return m_encodingAhead; }
+
     /// Waits for the files that a thread is writing, and takes in how that went. False when it failed.
     bool awaitSaveUnderWay();
 
@@ -100,6 +104,7 @@ private:
     bool openLocalFile(const DataFileRow &row, const QString &path);
     void saveDue(Waiting waiting, quint64 step);
     void encodeSlice();
+    void encodeAhead();
     bool encodeChangedParts(Files files, qsizetype budget);
     std::optional<Contents> contentsOf(Files files);
     void beginWriting();
@@ -125,6 +130,7 @@ private:
     Saving m_saving = Saving::AtOnce;
     qsizetype m_encodingPerTurn = encodingPerTurn;
     bool m_encoding = false; ///< Slices of the next save's encoding are under way.
+    bool m_encodingAhead = false;
     quint64 m_turns = 0;     ///< Of the encoding; a slice of an earlier one is dropped.
     bool m_dueAgain = false; ///< A request came due while the files were being written.
     std::vector<Waiting> m_waiting;

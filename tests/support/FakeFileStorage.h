@@ -40,7 +40,15 @@ private:
     enum class Outcome { Works, Fails, Dead };
     Outcome nextOperation();
 
-    mutable QRecursiveMutex m_lock;
+    /// A copy has one of its own.
+    struct Lock
+    {
+        Lock() = default;
+        Lock(const Lock &) { }
+        Lock &operator=(const Lock &) { return *this; }
+        QRecursiveMutex mutex;
+    };
+    mutable Lock m_lock;
     std::optional<int> m_breakAt;
     bool m_dies = false;
     int m_operations = 0;
