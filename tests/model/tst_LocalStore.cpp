@@ -117,6 +117,7 @@ private slots:
         QTest::addColumn<QString>("during");
         QTest::newRow("the encoding") << "encoding";
         QTest::newRow("the write") << "write";
+        QTest::newRow("the write, then all at once") << "write, then at once";
         QTest::newRow("a failed write") << "failed write";
     }
 
@@ -144,15 +145,24 @@ private slots:
         };
         if (during == "encoding")
             core.device.clock.schedule(500ms, edit); // Right after the first turn.
-        if (during == "write")
+        if (during.startsWith("write"))
             disk.holdNextWrite();
         core.device.files.diskFull = during == "failed write";
         core.device.clock.advance(500ms);
         QVERIFY(core.model->store.isSaving());
-        if (during == "write") {
+        if (during.startsWith("write")) {
             disk.reached.acquire();
             edit();
             disk.goOn.release();
+        }
+        // As at exit: the save under way lands, and what is outstanding is written then and there.
+        if (during == "write, then at once") {
+            QVERIFY(core.model->writeOutstandingSaves());
+            QVERIFY(!core.model->store.isSaving());
+            core.model->alert.closeAlert();
+            core.restart();
+            QCOMPARE(core.model->customers.source().back()->name, "Hof am Bach");
+            return;
         }
         const bool written = core.model->store.awaitSaveUnderWay();
         QCOMPARE(written, during != "failed write");
