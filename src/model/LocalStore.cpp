@@ -194,6 +194,9 @@ std::optional<LocalStore::Contents> LocalStore::contentsOf(Files files)
             contents.push_back({row.path(), row.codec.encode(m_model)});
             continue;
         }
+        // None is left to encode here, unless something above has changed a record.
+        qsizetype unbounded = std::numeric_limits<qsizetype>::max();
+        row.codec.encodeChangedParts(m_model, unbounded);
         amf::ListParts parts = row.codec.encodedParts(m_model);
         std::size_t referred = 0;
         for (const auto &part : parts)
