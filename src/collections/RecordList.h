@@ -117,6 +117,7 @@ private:
     void release(T &record);
     std::uint32_t partForNew();
     void partChanged(std::uint32_t part) const;
+    std::span<const Pointer> recordsOfPart(std::uint32_t number) const;
     void releaseAll();
     bool isHomeOf(const T &record) const { return record.m_home == static_cast<const RecordHome *>(this); }
     Pointer *storedPlaceOf(const T &record);
@@ -446,17 +447,23 @@ bool RecordList<T>::encodeChangedParts(qsizetype &budget) const requires(!std::i
         m_changedParts.pop_back();
         Part &part = m_parts[number];
         part.changed = false;
-        // The stored order is the order of the parts, so that a part's records stand side by side.
-        const Records<T> &records = source();
-        const auto first = std::partition_point(
-            records.begin(), records.end(), [&](const Pointer &record) { return record->m_part < number; });
-        const auto end = std::partition_point(
-            first, records.end(), [&](const Pointer &record) { return record->m_part == number; });
-        Q_ASSERT(std::size_t(end - first) == part.records);
-        part.encoded = amf::encodePart(std::span<const Pointer>(first, end));
+        part.encoded = amf::encodePart(recordsOfPart(number));
         budget -= part.encoded->bytes.size();
     }
     return m_changedParts.empty();
+}
+
+// The stored order is the order of the parts, so that a part's records stand side by side.
+template <class T>
+auto RecordList<T>::recordsOfPart(std::uint32_t number) const -> std::span<const Pointer>
+{
+    const Records<T> &records = source();
+    const auto first = std::partition_point(records.begin(), records.end(),
+                                            [&](const Pointer &record) { return record->m_part < number; });
+    const auto end = std::partition_point(first, records.end(),
+                                          [&](const Pointer &record) { return record->m_part == number; });
+    Q_ASSERT(std::size_t(end - first) == m_parts[number].records);
+    return {first, end};
 }
 
 template <class T>
@@ -469,15 +476,12 @@ amf::ListParts RecordList<T>::encodedParts() const requires(!std::is_abstract_v<
         if (part.records > 0)
             parts.push_back(part.encoded);
     }
+    // Part by part, so that the check holds no more than one part's bytes twice.
     if (EncodedParts::checked) {
-        std::vector<Part> kept = m_parts;
-        for (std::uint32_t number = 0; number < m_parts.size(); ++number)
-            partChanged(number);
-        qsizetype unbounded = std::numeric_limits<qsizetype>::max();
-        encodeChangedParts(unbounded);
-        for (std::size_t number = 0; number < m_parts.size(); ++number) {
-            if (m_parts[number].records > 0 && m_parts[number].encoded->bytes != kept[number].encoded->bytes)
-                qFatal("A record has changed behind its list's back: part %zu of its encoding is stale.",
+        for (std::uint32_t number = 0; number < m_parts.size(); ++number) {
+            if (m_parts[number].records > 0
+                && amf::encodePart(recordsOfPart(number))->bytes != m_parts[number].encoded->bytes)
+                qFatal("A record has changed behind its list's back: part %u of its encoding is stale.",
                        number);
         }
     }
