@@ -1,6 +1,7 @@
 #include "support/AppDriver.h"
 
 #include "WendrixMobile3.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "views/controls/RowModel.h"
 
 #include <QFile>
@@ -47,6 +48,7 @@ AppSetup AppSetup::ofThisRow()
 AppDriver::AppDriver(const AppSetup &setup)
     : m_server(m_device.clock, Practice::generate(setup.practice, m_device.clock.now()))
 {
+    DesktopPlatform::keepHeapAsOnAPhone();
     m_device.device.resolution = setup.screen;
     m_device.device.density = setup.density;
     m_windowScale = setup.windowScale;

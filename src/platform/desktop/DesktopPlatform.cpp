@@ -13,14 +13,24 @@ DesktopPlatform::DesktopPlatform(const QString &dataFolder, QSize screenResoluti
     , m_notifications(m_clock)
     , m_device(screenResolution, screenDensity)
 {
-    // Large blocks, such as the texts of the records that a start leaves beyond the device's budget, go back
-    // to the system when they are freed. The C library would otherwise raise its threshold past them and keep
-    // them in its heap, which a phone's address space does not afford.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    keepHeapAsOnAPhone();
     if (cameraFile.isEmpty())
         m_camera = std::make_unique<MultimediaCamera>();
     else
         m_camera = std::make_unique<FileCamera>(m_clock, cameraFile);
+}
+
+void DesktopPlatform::keepHeapAsOnAPhone()
+{
+    // Large blocks, such as the texts of the records that a start leaves beyond the device's budget, go back
+    // to the system when they are freed. The C library would otherwise raise its threshold past them and keep
+    // them in its heap, which a phone's address space does not afford.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // Threads share two heaps besides the main one. Each thread would otherwise be given a heap of its own,
+    // and each reserves 64 MiB of address space whether or not it holds anything, until a bounded address
+    // space has no room left to start a thread: Qt's raster fills then wait for ever on helpers that never
+    // began, and a save could not have its writer.
+    mallopt(M_ARENA_MAX, 2);
 }
 
 Platform DesktopPlatform::platform()

@@ -19,6 +19,10 @@ public:
     Platform platform();
     const DesktopDevice &device() const { return m_device; }
 
+    /// How the C library keeps the process's heap, as a phone's memory affords it. Whoever runs the app on
+    /// another device, as the tests' driver does, sets the same.
+    static void keepHeapAsOnAPhone();
+
 private:
     SystemClock m_clock;
     DiskFileStorage m_files;
