@@ -34,6 +34,9 @@ std::shared_ptr<const ListPart> encodePart(std::span<const std::shared_ptr<T>> r
     for (const auto &record : records)
         write(writer, record);
     part->bytes = output.take();
+    // A part lives until its records change: it keeps no room beyond its bytes.
+    part->bytes.squeeze();
+    part->references.shrink_to_fit();
     part->records = quint32(records.size());
     part->texts = writer.textsWritten();
     part->classes = writer.classesWritten();

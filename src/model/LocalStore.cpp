@@ -264,8 +264,9 @@ void LocalStore::beginWriting()
     };
     const auto taken = std::make_shared<const Contents>(std::move(*contents));
     try {
-        m_underWay->thread = std::thread(
-            [this, writing, postLanding, taken] { writeOnItsThread(m_fileSet, *taken, *writing, postLanding); });
+        m_underWay->thread = std::thread([this, writing, postLanding, taken] {
+            writeOnItsThread(m_fileSet, *taken, *writing, postLanding);
+        });
     } catch (const std::exception &) {
         // No thread can be had, as where the address space is taken: the files are written here and now
         // rather than left to a thread that never runs.

@@ -167,9 +167,13 @@ QByteArrayList figuresOfAFreshProcess(const QString &dataDir)
     return process.readAllStandardOutput().split(' ');
 }
 
-constexpr std::pair<const char *, const char *> storageFigures[] = {
-    {"load_all", "ms"}, {"save_positions", "ms"},     {"peak_memory", "MB"},          {"purge", "ms"},
-    {"budget_taken", "%"}, {"edit_position_held", "ms"}, {"save_positions_vs_disk", "times"}};
+constexpr std::pair<const char *, const char *> storageFigures[] = {{"load_all", "ms"},
+                                                                    {"save_positions", "ms"},
+                                                                    {"peak_memory", "MB"},
+                                                                    {"purge", "ms"},
+                                                                    {"budget_taken", "%"},
+                                                                    {"edit_position_held", "ms"},
+                                                                    {"save_positions_vs_disk", "times"}};
 
 } // namespace
 
@@ -203,9 +207,9 @@ void runStorageOnce(Bench &bench)
     model.writeOutstandingSaves();
     const double memory = Bench::peakResidentMegabytes();
     const double taken = 100.0 * double(DataFiles::charged(model)) / double(DeviceBudget::most);
-    const QStringList figures{QString::number(load),   QString::number(save),
-                              QString::number(memory), QString::number(timePurgingHalf(model)),
-                              QString::number(taken),  QString::number(held),
+    const QStringList figures{QString::number(load),      QString::number(save),
+                              QString::number(memory),    QString::number(timePurgingHalf(model)),
+                              QString::number(taken),     QString::number(held),
                               QString::number(saveVsDisk)};
     std::fputs(qPrintable(figures.join(' ')), stdout);
 }
