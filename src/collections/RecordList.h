@@ -451,7 +451,7 @@ bool RecordList<T>::encodeChangedParts(qsizetype &budget) const requires(!std::i
         Part &part = m_parts[number];
         part.changed = false;
         part.encoded = amf::encodePart(recordsOfPart(number));
-        budget -= part.encoded->bytes.size();
+        budget -= qsizetype(part.encoded->size);
     }
     return m_changedParts.empty();
 }
@@ -483,7 +483,7 @@ amf::ListParts RecordList<T>::encodedParts() const requires(!std::is_abstract_v<
     if (EncodedParts::checked) {
         for (std::uint32_t number = 0; number < m_parts.size(); ++number) {
             if (m_parts[number].records > 0
-                && amf::encodePart(recordsOfPart(number))->bytes != m_parts[number].encoded->bytes)
+                && amf::encodePart(recordsOfPart(number))->deflated != m_parts[number].encoded->deflated)
                 qFatal("A record has changed behind its list's back: part %u of its encoding is stale.",
                        number);
         }

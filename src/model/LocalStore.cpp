@@ -367,7 +367,8 @@ bool LocalStore::writeFiles(FileSet &fileSet, const Contents &contents)
         const QByteArray bytes = std::holds_alternative<QByteArray>(content.bytes)
             ? std::get<QByteArray>(content.bytes)
             : amf::splice(std::get<amf::ListParts>(content.bytes));
-        if (!fileSet.stage(content.path, bytes)) {
+        // Parts that cannot be inflated write no file, rather than an empty one.
+        if (bytes.isNull() || !fileSet.stage(content.path, bytes)) {
             fileSet.abandon();
             return false;
         }
