@@ -3,6 +3,7 @@
 wendrix_add_library(wendrix_core
     SOURCES
         collections/DataCollection.h
+        collections/EncodedParts.h
         collections/FoldedTexts.h
         collections/ObservableList.cpp collections/ObservableList.h
         collections/PatientCollection.h
@@ -71,7 +72,7 @@ wendrix_add_library(wendrix_core
         vo/TreatmentVO.cpp vo/TreatmentVO.h
         vo/WaitingTimeVO.h
         vo/WendrixItem.h
-    LINK wendrix_amf wendrix_platform Qt6::Gui JPEG::JPEG
+    LINK Qt6::Concurrent wendrix_amf wendrix_platform Qt6::Gui JPEG::JPEG
 )
 set_source_files_properties(model/Model.cpp PROPERTIES
     COMPILE_DEFINITIONS "WENDRIX_VERSION=\"${PROJECT_VERSION}\";WENDRIX_SERVER=\"${WENDRIX_SERVER}\"")

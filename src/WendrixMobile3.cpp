@@ -15,6 +15,8 @@ WendrixMobile3::WendrixMobile3(const Platform &platform, const QString &serverAd
     : m_model(platform, serverAddress)
     , m_windowScale(windowScale)
 {
+    // So that an edit's save never holds the screen.
+    m_model.store.setSaving(LocalStore::Saving::OffTheMainThread);
     preInit();
     createWindow();
     connect(&m_model, &Model::eventStartApplication, this, &WendrixMobile3::startWendrix);

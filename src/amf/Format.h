@@ -64,6 +64,9 @@ public:
         return true;
     }
 
+    /// What has been charged so far.
+    std::size_t charged() const { return largestReferredMemory - m_left; }
+
 private:
     std::size_t m_left = largestReferredMemory;
 };

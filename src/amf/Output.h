@@ -49,6 +49,20 @@ public:
         return m_next - count;
     }
 
+    /// How many bytes have been appended.
+    qsizetype size() const { return m_buffer.size() - (m_end - m_next); }
+
+    /// Makes room for so many bytes in all, so that appending them allocates no more.
+    void reserve(qsizetype total)
+    {
+        if (total <= m_buffer.size())
+            return;
+        const qsizetype used = size();
+        m_buffer.resize(total);
+        m_next = m_buffer.data() + used;
+        m_end = m_buffer.data() + m_buffer.size();
+    }
+
     /// Hands over all that was appended, and starts afresh.
     QByteArray take()
     {
@@ -60,7 +74,7 @@ public:
 private:
     Q_NEVER_INLINE void grow(qsizetype count)
     {
-        const qsizetype used = m_buffer.size() - (m_end - m_next);
+        const qsizetype used = size();
         m_buffer.resize(std::max<qsizetype>(256, (used + count) * 2));
         m_next = m_buffer.data() + used;
         m_end = m_buffer.data() + m_buffer.size();

@@ -117,11 +117,12 @@ void Writer::writeText(const QString &text)
     const QString &written = cut.isNull() ? text : cut;
     if (const int index = m_strings.findOrAdd(text); index >= 0) {
         if (mayReferTo(written)) {
-            m_output.u29(quint32(index) << 1);
+            writeReference(quint32(index) << 1);
             return;
         }
         m_strings.addAgain(text); // The reader's table takes it once more.
     }
+    ++m_textsWritten;
     if (std::ranges::all_of(written, [](QChar c) { return c.unicode() < 0x80; })) {
         writeLength(written.size());
         std::ranges::transform(written, m_output.extend(written.size()),
@@ -140,10 +141,17 @@ bool Writer::mayReferTo(const QString &text)
     return m_texts == Texts::AsGiven || m_referred.charge(ReferredMemory::ofText(text.size()));
 }
 
+void Writer::writeReference(quint32 number)
+{
+    if (m_references)
+        m_references->insert(m_references->end(), {quint32(m_output.size()), number});
+    m_output.u29(number);
+}
+
 void Writer::writeTraits(const Schema &schema)
 {
     if (const auto known = std::ranges::find(m_traits, &schema); known != m_traits.end()) {
-        m_output.u29(quint32(known - m_traits.begin()) << 2 | Flag::Inline);
+        writeReference(quint32(known - m_traits.begin()) << 2 | Flag::Inline);
         return;
     }
     beginTraits(&schema, schema.className, schema.fields.size());

@@ -37,6 +37,18 @@ public:
 
     void writeValue(const Value &value);
 
+    /// Notes each reference to a text or a class from now on, as two numbers: where it stands in the output,
+    /// and the number that it is written as. So the output can be moved behind other values, its references
+    /// counted on from what those give the reader's tables (ListPart).
+    void noteReferences(std::vector<quint32> *references) { m_references = references; }
+
+    /// How many entries the reader's table of texts, and of classes, takes from what has been written.
+    quint32 textsWritten() const { return m_textsWritten; }
+    quint32 classesWritten() const { return quint32(m_traits.size()); }
+
+    /// What the references written stand for, as the reader charges them.
+    std::size_t referredMemory() const { return m_referred.charged(); }
+
 private:
     void writeMarker(Marker marker) { m_output.byte(quint8(marker)); }
     void writeLength(std::size_t length) { m_output.u29(quint32(length) << 1 | Flag::Inline); }
@@ -47,6 +59,7 @@ private:
     void writeObject(const Object &object);
 
     bool mayReferTo(const QString &text);
+    void writeReference(quint32 number);
 
     Output &m_output;
     Texts m_texts;
@@ -54,6 +67,8 @@ private:
     StringTable m_strings;
     ReferredMemory m_referred;
     std::vector<const Schema *> m_traits; ///< Null for those of an Object.
+    std::vector<quint32> *m_references = nullptr;
+    quint32 m_textsWritten = 0;
 };
 
 } // namespace amf

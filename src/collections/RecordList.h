@@ -1,9 +1,12 @@
 #pragma once
 
+#include "collections/EncodedParts.h"
 #include "collections/FoldedTexts.h"
 #include "collections/ObservableList.h"
 #include "collections/RecordIndex.h"
 #include "collections/ShownRows.h"
+
+#include "amf/ListParts.h"
 
 #include <functional>
 
@@ -106,12 +109,33 @@ public:
             forgetOrder();
     }
 
+    /// The stored array is kept encoded in parts of `recordsPerPart` records, in stored order. A part is
+    /// encoded again only after one of its records has changed, been added, taken out or replaced, as the
+    /// list hears of it; so a record must change only through set() or setProperties().
+    static constexpr std::size_t recordsPerPart = 256;
+
+    /// Encodes the parts that have changed, until `budget` bytes have been written; true when none is left.
+    bool encodeChangedParts(qsizetype &budget) const requires(!std::is_abstract_v<T>);
+
+    /// The parts of the stored array, once encodeChangedParts() has left none to encode.
+    amf::ListParts encodedParts() const requires(!std::is_abstract_v<T>);
+
 private:
+    struct Part
+    {
+        std::shared_ptr<const amf::ListPart> encoded;
+        std::uint32_t records = 0;
+        bool changed = false;
+    };
+
     void rebuildView() override;
     void recordChanged(Record &record, const FieldChange &change) override;
 
-    void adopt(T &record, std::size_t slot);
+    void adopt(T &record, std::size_t slot, std::uint32_t part);
     void release(T &record);
+    std::uint32_t partForNew();
+    void partChanged(std::uint32_t part) const;
+    std::span<const Pointer> recordsOfPart(std::uint32_t number) const;
     void releaseAll();
     bool isHomeOf(const T &record) const { return record.m_home == static_cast<const RecordHome *>(this); }
     Pointer *storedPlaceOf(const T &record);
@@ -156,6 +180,9 @@ private:
     mutable bool m_isOrdered = false;
     mutable FoldedTexts m_texts;
     mutable QStringList (*m_textsOf)(const T &) = nullptr;
+
+    mutable std::vector<Part> m_parts;
+    mutable std::vector<std::uint32_t> m_changedParts;
 };
 
 template <class T>
@@ -225,8 +252,10 @@ void RecordList<T>::setSource(Records<T> records)
     m_hasGaps = false;
     for (auto &index : m_indices)
         index.reset(m_source.size());
+    m_parts.clear();
+    m_changedParts.clear();
     for (std::size_t slot = 0; slot < m_source.size(); ++slot)
-        adopt(*m_source[slot], slot);
+        adopt(*m_source[slot], slot, std::uint32_t(slot / recordsPerPart));
     rebuild(Kind::Reset);
 }
 
@@ -234,7 +263,7 @@ template <class T>
 void RecordList<T>::add(Pointer record)
 {
     Q_ASSERT(!isHomeOf(*record));
-    adopt(*record, m_source.size());
+    adopt(*record, m_source.size(), partForNew());
     m_source.push_back(record);
     reorder(record, true);
     if (!leftToBatch() && accepts(*record))
@@ -264,7 +293,7 @@ bool RecordList<T>::replace(const T &record, Pointer replacement)
         return false;
     const Pointer replaced = std::exchange(*place, replacement);
     release(*replaced);
-    adopt(*replacement, std::size_t(place - m_source.data()));
+    adopt(*replacement, std::size_t(place - m_source.data()), replaced->m_part);
     forgetOrder();
     if (leftToBatch())
         return true;
@@ -434,6 +463,7 @@ template <class T>
 void RecordList<T>::recordChanged(Record &changed, const FieldChange &change)
 {
     const Pointer record = m_source[changed.m_slot];
+    partChanged(record->m_part);
     for (auto &index : m_indices) {
         if (index.name() == change.field) {
             index.remove(*record, change.oldValue.toDouble());
@@ -461,7 +491,7 @@ void RecordList<T>::recordChanged(Record &changed, const FieldChange &change)
 }
 
 template <class T>
-void RecordList<T>::adopt(T &record, std::size_t slot)
+void RecordList<T>::adopt(T &record, std::size_t slot, std::uint32_t part)
 {
     if (!m_isHome)
         return;
@@ -469,15 +499,90 @@ void RecordList<T>::adopt(T &record, std::size_t slot)
     record.m_slot = slot;
     for (auto &index : m_indices)
         index.insert(record);
+    // The parts follow the stored order: a record joins the last part, or the one of the record it replaces.
+    record.m_part = part;
+    if (part == m_parts.size())
+        m_parts.emplace_back();
+    ++m_parts[part].records;
+    partChanged(part);
 }
 
 template <class T>
 void RecordList<T>::release(T &record)
 {
-    if (isHomeOf(record))
+    if (isHomeOf(record)) {
         record.m_home = nullptr;
+        --m_parts[record.m_part].records;
+        partChanged(record.m_part);
+    }
     for (auto &index : m_indices)
         index.remove(record, index.valueOf(record));
+}
+
+template <class T>
+std::uint32_t RecordList<T>::partForNew()
+{
+    return m_parts.empty() || m_parts.back().records >= recordsPerPart ? std::uint32_t(m_parts.size())
+                                                                       : std::uint32_t(m_parts.size() - 1);
+}
+
+template <class T>
+void RecordList<T>::partChanged(std::uint32_t part) const
+{
+    Part &changed = m_parts[part];
+    changed.encoded = nullptr;
+    if (!std::exchange(changed.changed, true))
+        m_changedParts.push_back(part);
+}
+
+template <class T>
+bool RecordList<T>::encodeChangedParts(qsizetype &budget) const requires(!std::is_abstract_v<T>)
+{
+    Q_ASSERT(m_isHome);
+    while (!m_changedParts.empty() && budget > 0) {
+        const std::uint32_t number = m_changedParts.back();
+        m_changedParts.pop_back();
+        Part &part = m_parts[number];
+        part.changed = false;
+        part.encoded = amf::encodePart(recordsOfPart(number));
+        budget -= qsizetype(part.encoded->size);
+    }
+    return m_changedParts.empty();
+}
+
+// The stored order is the order of the parts, so that a part's records stand side by side.
+template <class T>
+auto RecordList<T>::recordsOfPart(std::uint32_t number) const -> std::span<const Pointer>
+{
+    const Records<T> &records = source();
+    const auto first = std::partition_point(records.begin(), records.end(),
+                                            [&](const Pointer &record) { return record->m_part < number; });
+    const auto end = std::partition_point(first, records.end(),
+                                          [&](const Pointer &record) { return record->m_part == number; });
+    Q_ASSERT(std::size_t(end - first) == m_parts[number].records);
+    return {first, end};
+}
+
+template <class T>
+amf::ListParts RecordList<T>::encodedParts() const requires(!std::is_abstract_v<T>)
+{
+    Q_ASSERT(m_changedParts.empty());
+    amf::ListParts parts;
+    parts.reserve(m_parts.size());
+    for (const Part &part : m_parts) {
+        if (part.records > 0)
+            parts.push_back(part.encoded);
+    }
+    // Part by part, so that the check holds no more than one part's bytes twice.
+    if (EncodedParts::checked) {
+        for (std::uint32_t number = 0; number < m_parts.size(); ++number) {
+            if (m_parts[number].records > 0
+                && amf::encodePart(recordsOfPart(number))->deflated != m_parts[number].encoded->deflated)
+                qFatal("A record has changed behind its list's back: part %u of its encoding is stale.",
+                       number);
+        }
+    }
+    return parts;
 }
 
 template <class T>

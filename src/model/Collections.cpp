@@ -1,5 +1,7 @@
 #include "model/Collections.h"
 
+#include "vo/ClassNames.h"
+
 template class RecordList<CashVO>;
 template class RecordList<ChargeVO>;
 template class RecordList<CompanyVO>;

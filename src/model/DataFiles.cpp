@@ -196,6 +196,8 @@ constexpr DataFileRow::Codec listCodec{
     [](Model &model, QByteArrayView bytes) { return decodeInto<list, file>(model, model.*list, bytes); },
     [](Model &model) { return amf::encode((model.*list).source()); },
     [](const Model &model) { return DeviceBudget::chargeOf((model.*list).source()); },
+    [](const Model &model, qsizetype &budget) { return (model.*list).encodeChangedParts(budget); },
+    [](const Model &model) { return (model.*list).encodedParts(); },
 };
 
 /// The temporary keys that the list's records refer to.

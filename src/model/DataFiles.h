@@ -1,5 +1,7 @@
 #pragma once
 
+#include "amf/ListParts.h"
+
 #include <QByteArrayView>
 #include <QStringList>
 
@@ -42,11 +44,15 @@ enum class Resort : bool { No, Yes };
 struct DataFileRow
 {
     /// How the file's bytes get into the model and back. `decode` is false for bytes that are no such file.
+    /// `encode` gives the whole file at once; a list also keeps its records encoded in parts (RecordList), of
+    /// which `encodeChangedParts` brings those up to date that have changed, within the budget's bytes.
     struct Codec
     {
         bool (*decode)(Model &, QByteArrayView);
         QByteArray (*encode)(Model &);
         std::size_t (*charge)(const Model &); ///< What the list takes of the device's budget.
+        bool (*encodeChangedParts)(const Model &, qsizetype &budget) = nullptr;
+        amf::ListParts (*encodedParts)(const Model &) = nullptr;
     };
     using Step = void (*)(Model &);
 

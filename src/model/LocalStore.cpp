@@ -7,6 +7,8 @@
 #include "utils/DelayManager.h"
 #include "utils/PhotoFiles.h"
 
+#include <QMetaObject>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -30,6 +32,13 @@ LocalStore::LocalStore(Model &model)
     : m_model(model)
     , m_fileSet(model.platform.files, DataFiles::folder, allPaths())
 {
+}
+
+LocalStore::~LocalStore()
+{
+    // An end amid a write lets it finish: the files are all or nothing, and the thread refers to the set.
+    if (m_underWay && m_underWay->thread.joinable())
+        m_underWay->thread.join();
 }
 
 bool LocalStore::load(DataFile file)
@@ -72,6 +81,8 @@ void LocalStore::loadAll()
         recoverFromDamage();
     if (m_damaged.none())
         Placeholders::addForLostRecords(m_model);
+    if (m_saving == Saving::OffTheMainThread)
+        encodeAhead();
 }
 
 bool LocalStore::chargeAtLoad(DataFile file, std::size_t charge, bool mustStay)
@@ -128,44 +139,243 @@ void LocalStore::requestSave(DataFile file, Resort resort)
     if (resort == Resort::Yes)
         m_afterWriteDue.set(bit(file));
 
-    const BusyCall busy = m_model.busy.begin();
     // The notice of a synchronisation lasts until the writes that it asked for have run.
     WendrixUtils::showSplashScreen(DataFiles::row(file).statusText.toString(), &m_model,
-                                   [this, busy, step = m_writeSteps, notice = m_failureNotice.lock()] {
-                                       // A step since the request has written the file, or has told the user
-                                       // that it could not.
-                                       if (step == m_writeSteps)
-                                           writeOutstanding();
-                                       busy.release();
-                                   });
+                                   [this, waiting = Waiting{m_model.busy.begin(), m_failureNotice.lock()},
+                                    step = m_writeSteps]() mutable { saveDue(std::move(waiting), step); });
+}
+
+void LocalStore::saveDue(Waiting waiting, quint64 step)
+{
+    landUnderWay();
+    // A step since the request has written the file, or has told the user that it could not: or it will,
+    // once the files that it writes have landed.
+    if (m_saving == Saving::AtOnce) {
+        if (step == m_writeSteps)
+            writeOutstanding();
+        return;
+    }
+    if (step != m_writeSteps) {
+        if (m_underWay)
+            m_underWay->waiting.push_back(std::move(waiting));
+        return;
+    }
+    m_waiting.push_back(std::move(waiting));
+    if (m_underWay) {
+        m_dueAgain = true;
+        return;
+    }
+    if (m_encoding)
+        return;
+    if (m_outstanding.none() || !m_loaded) {
+        m_waiting.clear();
+        return;
+    }
+    m_encoding = true;
+    encodeSlice();
+}
+
+void LocalStore::encodeSlice()
+{
+    if (!encodeChangedParts(m_outstanding, m_encodingPerTurn)) {
+        m_model.clock().singleShot(std::chrono::milliseconds::zero(), &m_model, [this, turn = ++m_turns] {
+            if (turn == m_turns && m_encoding)
+                encodeSlice();
+        });
+        return;
+    }
+    m_encoding = false;
+    beginWriting();
+}
+
+void LocalStore::encodeAhead()
+{
+    m_encodingAhead = !encodeChangedParts(Files().set(), m_encodingPerTurn);
+    if (m_encodingAhead)
+        m_model.clock().singleShot(std::chrono::milliseconds::zero(), &m_model, [this] { encodeAhead(); });
+}
+
+bool LocalStore::encodeChangedParts(Files files, qsizetype budget)
+{
+    for (const DataFileRow &row : DataFiles::table()) {
+        if (files[bit(row.file)] && row.codec.encodeChangedParts
+            && !row.codec.encodeChangedParts(m_model, budget))
+            return false;
+    }
+    return true;
+}
+
+// The contents are taken as the lists stand in this one moment, so that records which refer to each other are
+// written as they stood together.
+std::optional<LocalStore::Contents> LocalStore::contentsOf(Files files)
+{
+    ++m_writeSteps;
+    // What names the records that the files are about to lose is on the disk first. Its failure has been
+    // told.
+    if (!m_model.unsent.keepNotes()) {
+        m_failureTold = true;
+        return std::nullopt;
+    }
+    Contents contents;
+    for (const DataFileRow &row : DataFiles::table()) {
+        if (!files[bit(row.file)])
+            continue;
+        if (!setAsideIfDamaged(row))
+            return std::nullopt;
+        if (!row.codec.encodedParts) {
+            contents.push_back({row.path(), row.codec.encode(m_model)});
+            continue;
+        }
+        // None is left to encode here, unless something above has changed a record.
+        qsizetype unbounded = std::numeric_limits<qsizetype>::max();
+        row.codec.encodeChangedParts(m_model, unbounded);
+        amf::ListParts parts = row.codec.encodedParts(m_model);
+        std::size_t referred = 0;
+        for (const auto &part : parts)
+            referred += part->referredMemory;
+        // The parts would refer to more than a reader takes: the writer keeps the whole list within it.
+        if (referred > std::size_t(amf::largestReferredMemory))
+            contents.push_back({row.path(), row.codec.encode(m_model)});
+        else
+            contents.push_back({row.path(), std::move(parts)});
+    }
+    return contents;
+}
+
+void LocalStore::beginWriting()
+{
+    const Files files = std::exchange(m_outstanding, {});
+    const Files afterWrite = std::exchange(m_afterWriteDue, {});
+    std::optional<Contents> contents = contentsOf(files);
+    if (!contents) {
+        finish(files, afterWrite, false);
+        m_waiting.clear();
+        return;
+    }
+    const quint64 serial = ++m_serials;
+    auto writing = std::make_shared<Writing>();
+    m_underWay = UnderWay{serial, writing, {}, files, afterWrite, std::exchange(m_waiting, {})};
+    // The landing is posted to the main thread; should even that find no memory, the next save or the end
+    // of the store lands the save instead, as the thread has marked it done.
+    const auto postLanding = [this, serial] {
+        QMetaObject::invokeMethod(
+            &m_model, [this, serial] { land(serial); }, Qt::QueuedConnection);
+    };
+    const auto taken = std::make_shared<const Contents>(std::move(*contents));
+    try {
+        m_underWay->thread = std::thread([this, writing, postLanding, taken] {
+            writeOnItsThread(m_fileSet, *taken, *writing, postLanding);
+        });
+    } catch (const std::exception &) {
+        // No thread can be had, as where the address space is taken: the files are written here and now
+        // rather than left to a thread that never runs.
+        writeOnItsThread(m_fileSet, *taken, *writing, [] {});
+        land(serial);
+    }
+}
+
+void LocalStore::writeOnItsThread(FileSet &fileSet, const Contents &contents, Writing &writing,
+                                  const std::function<void()> &land)
+{
+    try {
+        writing.written = writeFiles(fileSet, contents);
+    } catch (const std::exception &) {
+        // Such as the memory that the spliced bytes need: the files stay as they were, and the write is
+        // told as failed, to be tried again at the next save.
+        try {
+            fileSet.abandon();
+        } catch (const std::exception &) {
+        }
+        writing.written = false;
+    }
+    writing.landed.store(true, std::memory_order_release);
+    try {
+        land();
+    } catch (const std::exception &) {
+    }
+}
+
+void LocalStore::land(quint64 serial)
+{
+    if (!m_underWay || m_underWay->serial != serial)
+        return;
+    if (m_underWay->thread.joinable())
+        m_underWay->thread.join();
+    const bool written = m_underWay->writing->written;
+    const UnderWay landed = std::move(*std::exchange(m_underWay, std::nullopt));
+    finish(landed.files, landed.afterWrite, written);
+    if (std::exchange(m_dueAgain, false))
+        saveDue(Waiting{}, m_writeSteps);
+}
+
+bool LocalStore::landUnderWay()
+{
+    if (!m_underWay || !m_underWay->writing->landed.load(std::memory_order_acquire))
+        return false;
+    land(m_underWay->serial);
+    return true;
+}
+
+bool LocalStore::awaitSaveUnderWay()
+{
+    if (!m_underWay)
+        return true;
+    if (m_underWay->thread.joinable())
+        m_underWay->thread.join();
+    const bool written = m_underWay->writing->written;
+    land(m_underWay->serial);
+    return written;
 }
 
 bool LocalStore::writeOutstanding()
 {
+    awaitSaveUnderWay();
+    // A save whose encoding was under way writes now.
+    m_encoding = false;
+    const std::vector<Waiting> waiting = std::exchange(m_waiting, {});
     if (m_outstanding.none())
         return true;
     // The empty lists of a start must never take the place of the stored ones.
     if (!m_loaded)
         return false;
 
-    ++m_writeSteps;
-    // What names the records that the files are about to lose is on the disk first. Its failure has been
-    // told.
-    const bool notesKept = m_model.unsent.keepNotes();
-    const bool written = notesKept && write(m_outstanding);
-    if (written) {
-        m_outstanding.reset();
-    } else if (notesKept) {
-        m_fileSet.abandon();
-        reportFailure();
-    }
+    encodeChangedParts(m_outstanding, std::numeric_limits<qsizetype>::max());
+    const Files files = std::exchange(m_outstanding, {});
+    const std::optional<Contents> contents = contentsOf(files);
+    const bool written = contents && writeFiles(m_fileSet, *contents);
+    finish(files, std::exchange(m_afterWriteDue, {}), written);
+    return written;
+}
 
-    const Files afterWriteDue = std::exchange(m_afterWriteDue, {});
+void LocalStore::finish(Files files, Files afterWrite, bool written)
+{
+    if (!written) {
+        m_outstanding |= files;
+        if (!std::exchange(m_failureTold, false))
+            reportFailure();
+    }
     for (const DataFileRow &row : DataFiles::table()) {
-        if (afterWriteDue[bit(row.file)] && row.afterWrite)
+        if (afterWrite[bit(row.file)] && row.afterWrite)
             row.afterWrite(m_model);
     }
-    return written;
+}
+
+bool LocalStore::writeFiles(FileSet &fileSet, const Contents &contents)
+{
+    for (const Content &content : contents) {
+        const QByteArray bytes = std::holds_alternative<QByteArray>(content.bytes)
+            ? std::get<QByteArray>(content.bytes)
+            : amf::splice(std::get<amf::ListParts>(content.bytes));
+        // Parts that cannot be inflated write no file, rather than an empty one.
+        if (bytes.isNull() || !fileSet.stage(content.path, bytes)) {
+            fileSet.abandon();
+            return false;
+        }
+    }
+    if (fileSet.commit())
+        return true;
+    fileSet.abandon();
+    return false;
 }
 
 LocalStore::FailureNotice LocalStore::tellFailureOnce()
@@ -212,20 +422,6 @@ bool LocalStore::openLocalFile(const DataFileRow &row, const QString &path)
     // A compressed file holds its content twice while it is inflated: both together stay within the cap.
     const auto inflated = amf::inflate(*bytes, FileStorage::largestDataFile - bytes->size());
     return inflated && row.codec.decode(m_model, *inflated);
-}
-
-bool LocalStore::saveLocalFile(const DataFileRow &row)
-{
-    return setAsideIfDamaged(row) && m_fileSet.stage(row.path(), row.codec.encode(m_model));
-}
-
-bool LocalStore::write(Files files)
-{
-    for (const DataFileRow &row : DataFiles::table()) {
-        if (files[bit(row.file)] && !saveLocalFile(row))
-            return false;
-    }
-    return m_fileSet.commit();
 }
 
 bool LocalStore::setAsideIfDamaged(const DataFileRow &row)

@@ -63,6 +63,7 @@ private:
 
     RecordHome *m_home = nullptr;
     std::size_t m_slot = 0;
+    std::uint32_t m_part = 0; ///< Of the home list's encoded parts.
 };
 
 template <class T>

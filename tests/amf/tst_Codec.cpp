@@ -1,4 +1,5 @@
 #include "amf/Codec.h"
+#include "amf/ListParts.h"
 #include "amf/Output.h"
 #include "amf/Zlib.h"
 #include "platform/Instant.h"
@@ -117,6 +118,8 @@ private slots:
     void joinedTextIsCutToTheCap_data();
     void joinedTextIsCutToTheCap();
     void writesWhatItReadsBackAgainAsItWas();
+    void splicesPartsIntoTheWholeList_data();
+    void splicesPartsIntoTheWholeList();
 };
 
 void TestCodec::agreesWithHandAssembledBytes_data()
@@ -549,6 +552,68 @@ void TestCodec::writesWhatItReadsBackAgainAsItWas()
     QCOMPARE(read->size(), std::size_t(often));
     QCOMPARE(read->back(), amf::withinBytes(longest, amf::largestText));
     QVERIFY(amf::encode(*read) == written);
+}
+
+void TestCodec::splicesPartsIntoTheWholeList_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("perPart");
+    QTest::addColumn<bool>("keptSmall"); ///< The parts keep less than half the list's bytes in memory.
+
+    QTest::newRow("no record") << 0 << 4 << false;
+    QTest::newRow("one part") << 3 << 4 << false;
+    QTest::newRow("a part of one") << 5 << 1 << false;
+    // Past 64 and 8,192 texts and classes, a number takes two and three bytes where it counts on.
+    QTest::newRow("long parts") << 9000 << 700 << true;
+    QTest::newRow("many parts") << 9000 << 7 << false;
+    QTest::newRow("parts as a list keeps them") << 9000 << 256 << true;
+}
+
+/// Each part refers to the texts and classes that it wrote itself, and the whole reads back as the list.
+void TestCodec::splicesPartsIntoTheWholeList()
+{
+    QFETCH(int, records);
+    QFETCH(int, perPart);
+    QFETCH(bool, keptSmall);
+
+    std::vector<std::shared_ptr<Visit>> visits;
+    for (int i = 0; i < records; ++i) {
+        auto &visit = *visits.emplace_back(std::make_shared<Visit>());
+        visit.key = i;
+        visit.date = Instant::fromMSecsSinceEpoch(i);
+        visit.setNote(i % 3 ? u"same"_s : u"note %1"_s.arg(i));
+        visit.pair = std::make_shared<Pair>(Pair{i % 5, u"same"_s});
+        visit.pairs = {std::make_shared<Pair>(Pair{i, u"p%1"_s.arg(i % 11)})};
+    }
+    amf::ListParts parts;
+    for (std::size_t first = 0; first < visits.size(); first += std::size_t(perPart)) {
+        const std::size_t count = std::min(std::size_t(perPart), visits.size() - first);
+        parts.push_back(amf::encodePart(std::span<const std::shared_ptr<Visit>>(&visits[first], count)));
+    }
+
+    const auto read = amf::decode<std::vector<std::shared_ptr<Visit>>>(amf::splice(parts));
+    QVERIFY2(read, qPrintable(read.error()));
+    const QByteArray whole = amf::encode(visits);
+    QCOMPARE(amf::encode(*read), whole);
+    if (keptSmall) {
+        std::size_t kept = 0;
+        for (const auto &part : parts)
+            kept += part->memory();
+        QCOMPARE_LT(kept, std::size_t(whole.size()) / 2);
+    }
+
+    // Beyond what a reader takes by reference, the list must be encoded whole.
+    auto beyond = std::make_shared<amf::ListPart>();
+    beyond->referredMemory = amf::largestReferredMemory + 1;
+    QVERIFY(amf::splice({beyond}).isNull());
+
+    // A part that cannot be inflated leaves no list, rather than one cut short.
+    if (!parts.empty()) {
+        auto damaged = std::make_shared<amf::ListPart>(*parts.back());
+        damaged->deflated.chop(1);
+        parts.back() = damaged;
+        QVERIFY(amf::splice(parts).isNull());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCodec)

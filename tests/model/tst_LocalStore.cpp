@@ -7,6 +7,7 @@
 #include "utils/PhotoFiles.h"
 #include "vo/ClassNames.h"
 
+#include <QSemaphore>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -23,6 +24,57 @@ QString keysIn(const Model &model)
         .arg(model.patients.source().at(0)->customerId)
         .arg(model.treatments.source().at(0)->customerId)
         .arg(model.cash.source().at(0)->customerId);
+}
+
+/// A disk that can hold the writer at a write until the test lets it go on.
+class HeldWrites : public FileStorage
+{
+public:
+    explicit HeldWrites(FileStorage &disk)
+        : m_disk(disk)
+    {
+    }
+
+    Entry entryAt(const QString &path) const override { return m_disk.entryAt(path); }
+    std::optional<QByteArray> read(const QString &path, qint64 limit) const override
+    {
+        return m_disk.read(path, limit);
+    }
+    QStringList list(const QString &folder) const override { return m_disk.list(folder); }
+    QString absolutePath(const QString &path) const override { return m_disk.absolutePath(path); }
+    bool write(const QString &path, const QByteArray &content) override
+    {
+        if (m_holds.fetchAndStoreOrdered(0)) {
+            reached.release();
+            goOn.acquire();
+        }
+        if (m_fails.fetchAndStoreOrdered(0))
+            throw std::bad_alloc();
+        return m_disk.write(path, content);
+    }
+    bool makeFolder(const QString &folder) override { return m_disk.makeFolder(folder); }
+    bool rename(const QString &from, const QString &to) override { return m_disk.rename(from, to); }
+    bool remove(const QString &path) override { return m_disk.remove(path); }
+    bool syncFolder(const QString &folder) override { return m_disk.syncFolder(folder); }
+
+    void holdNextWrite() { m_holds = 1; }
+    /// The next write finds no memory, as one of a large list may on a phone.
+    void failNextWriteForMemory() { m_fails = 1; }
+
+    QSemaphore reached;
+    QSemaphore goOn;
+
+private:
+    FileStorage &m_disk;
+    QAtomicInt m_holds;
+    QAtomicInt m_fails;
+};
+
+/// Saves as the app does: a slice of the encoding at a time between events, the files on a thread of their
+/// own.
+void saveOffTheMainThread(CoreFixture &core)
+{
+    core.model->store.setSaving(LocalStore::Saving::OffTheMainThread);
 }
 
 } // namespace
@@ -65,6 +117,115 @@ private slots:
         core.device.device.requestExit();
         core.restart();
         QCOMPARE(core.describe(core.model->customers.source()), "1 2");
+    }
+
+    void editDuringASaveIsInTheNextFile_data()
+    {
+        QTest::addColumn<QString>("during");
+        QTest::newRow("the encoding") << "encoding";
+        QTest::newRow("the write") << "write";
+        QTest::newRow("the write, then all at once") << "write, then at once";
+        QTest::newRow("a failed write") << "failed write";
+        QTest::newRow("a write that finds no memory") << "write without memory";
+    }
+
+    /// Saved off the main thread, a list is written as it stood when its encoding was through; a change
+    /// meanwhile is in that file or in the next, and a failure is told once, on the main thread.
+    void editDuringASaveIsInTheNextFile()
+    {
+        QFETCH(QString, during);
+        CoreFixture core;
+        HeldWrites disk(core.device.files);
+        core.device.disk = &disk;
+        core.restart();
+        saveOffTheMainThread(core);
+        // A part a turn, so that the first turn encodes only the last part.
+        core.model->store.setEncodingPerTurn(1);
+        const int customers = 3 * int(RecordList<CustomerVO>::recordsPerPart);
+        for (int key = 1; key <= customers; ++key)
+            core.addCustomer(key, "Hof");
+        const auto last = core.model->customers.source().back();
+        core.model->saveLocalCustomers();
+
+        const auto edit = [&] {
+            last->set(&CustomerVO::name, "Hof am Bach");
+            core.model->saveLocalCustomers();
+        };
+        if (during == "encoding")
+            core.device.clock.schedule(500ms, edit); // Right after the first turn.
+        if (during.startsWith("write") && during != "write without memory")
+            disk.holdNextWrite();
+        core.device.files.diskFull = during == "failed write";
+        if (during == "write without memory")
+            disk.failNextWriteForMemory();
+        core.device.clock.advance(500ms);
+        QVERIFY(core.model->store.isSaving());
+        if (during.startsWith("write") && during != "write without memory") {
+            disk.reached.acquire();
+            edit();
+            disk.goOn.release();
+        }
+        // As at exit: the save under way lands, and what is outstanding is written then and there.
+        if (during == "write, then at once") {
+            QVERIFY(core.model->writeOutstandingSaves());
+            QVERIFY(!core.model->store.isSaving());
+            core.model->alert.closeAlert();
+            core.restart();
+            QCOMPARE(core.model->customers.source().back()->name, "Hof am Bach");
+            return;
+        }
+        const bool fails = during == "failed write" || during == "write without memory";
+        const bool written = core.model->store.awaitSaveUnderWay();
+        QCOMPARE(written, !fails);
+        if (!written) {
+            QCOMPARE(core.alertTitle(), "Zugriffsfehler");
+            core.model->alert.closeAlert();
+            core.device.files.diskFull = false;
+            edit();
+        }
+        core.settle();
+        QVERIFY(core.model->store.awaitSaveUnderWay());
+        QCOMPARE(core.alertTitle(), "");
+        QCOMPARE(core.model->busy.count(), 0);
+
+        core.restart();
+        QCOMPARE(core.model->customers.source().size(), std::size_t(customers));
+        QCOMPARE(core.model->customers.source().back()->name, "Hof am Bach");
+    }
+
+    /// The power goes amid each step of a save off the main thread in turn. What the app had taken for
+    /// written is there after the start, and a customer and its patient are there together or not at all.
+    void saveOffTheMainThreadLosesNothingAtACutAtEveryStep()
+    {
+        for (int cut = 1;; ++cut) {
+            CoreFixture core;
+            saveOffTheMainThread(core);
+            core.addPatient(1, core.addCustomer(1)->customerId);
+            core.model->saveLocalCustomers();
+            core.model->saveLocalPatients();
+            core.settle();
+            QVERIFY(core.model->store.awaitSaveUnderWay());
+
+            core.device.power.cutAt(cut, quint32(cut));
+            core.addPatient(2, core.addCustomer(2)->customerId);
+            core.model->saveLocalCustomers();
+            core.model->saveLocalPatients();
+            core.settle();
+            const bool written = core.model->store.awaitSaveUnderWay();
+            const bool cutShort = core.device.power.isCut();
+            core.model.reset();
+            core.device.power.powerOn();
+            core.restart();
+
+            const QString customers = core.describe(core.model->customers.source());
+            const QString where = QString::number(cut) + ": " + customers;
+            QVERIFY2(customers == "1" || customers == "2 1" || customers == "1 2", qPrintable(where));
+            QCOMPARE(core.describe(core.model->patients.source()), customers);
+            if (written)
+                QVERIFY2(customers != "1", qPrintable(where));
+            if (!cutShort)
+                break;
+        }
     }
 
     void nothingIsWrittenBeforeLoading()

@@ -720,8 +720,8 @@ private slots:
         if (edited) {
             QVERIFY(app.synchronize());
             for (const auto &position : app.model->treatmentPositions.source())
-                position->changed = true;
-            app.model->treatments.source().front()->changed = true;
+                position->setChanged(true);
+            app.model->treatments.source().front()->setChanged(true);
             app.model->saveAllLocalData();
             request = FarmVisit::Customer;
         }

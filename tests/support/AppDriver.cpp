@@ -85,6 +85,9 @@ void AppDriver::wait()
 void AppDriver::pass(Clock::Duration span)
 {
     for (awaitServer(); span > 0ms; awaitServer()) {
+        // The files that a save's thread writes take real time, which the clock does not wait for: they land
+        // before it moves on, as on a disk that keeps pace with it.
+        model().store.awaitSaveUnderWay();
         const Clock::Duration step = std::min<Clock::Duration>(span, model().busy.isBusy() ? timeStep : 1s);
         m_device.clock.advance(step);
         span -= step;

@@ -2,6 +2,7 @@
 
 FileStorage::Entry FakeFileStorage::entryAt(const QString &path) const
 {
+    const QMutexLocker locked(&m_lock.mutex);
     if (others.contains(path))
         return {Entry::Other};
     return files.contains(path) ? Entry{Entry::File, files.value(path).size()} : Entry{};
@@ -9,11 +10,13 @@ FileStorage::Entry FakeFileStorage::entryAt(const QString &path) const
 
 std::optional<QByteArray> FakeFileStorage::read(const QString &path, qint64 limit) const
 {
+    const QMutexLocker locked(&m_lock.mutex);
     return isFileOfAtMost(path, limit) ? std::optional(files.value(path)) : std::nullopt;
 }
 
 QStringList FakeFileStorage::list(const QString &folder) const
 {
+    const QMutexLocker locked(&m_lock.mutex);
     QStringList names;
     for (auto path = files.keyBegin(); path != files.keyEnd(); ++path) {
         if (path->section(u'/', 0, -2) == folder)
@@ -24,6 +27,7 @@ QStringList FakeFileStorage::list(const QString &folder) const
 
 bool FakeFileStorage::write(const QString &path, const QByteArray &content)
 {
+    const QMutexLocker locked(&m_lock.mutex);
     const Outcome outcome = nextOperation();
     if (outcome == Outcome::Dead)
         return false;
@@ -36,6 +40,7 @@ bool FakeFileStorage::write(const QString &path, const QByteArray &content)
 
 bool FakeFileStorage::rename(const QString &from, const QString &to)
 {
+    const QMutexLocker locked(&m_lock.mutex);
     if (nextOperation() != Outcome::Works || !exists(from))
         return false;
     if (others.remove(from)) {
@@ -50,6 +55,7 @@ bool FakeFileStorage::rename(const QString &from, const QString &to)
 
 bool FakeFileStorage::remove(const QString &path)
 {
+    const QMutexLocker locked(&m_lock.mutex);
     if (nextOperation() != Outcome::Works)
         return false;
     files.remove(path);
@@ -59,6 +65,7 @@ bool FakeFileStorage::remove(const QString &path)
 
 bool FakeFileStorage::syncFolder(const QString &)
 {
+    const QMutexLocker locked(&m_lock.mutex);
     return nextOperation() == Outcome::Works;
 }
 

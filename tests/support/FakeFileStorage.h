@@ -3,9 +3,11 @@
 #include "platform/FileStorage.h"
 
 #include <QMap>
+#include <QMutex>
 #include <QSet>
 
-/// Files in memory, on a disk that breaks when the test says so.
+/// Files in memory, on a disk that breaks when the test says so. Its operations may be called on any thread;
+/// the test reads its members while the app writes nothing.
 class FakeFileStorage : public FileStorage
 {
 public:
@@ -46,6 +48,15 @@ private:
     enum class Outcome { Works, Fails, Dead };
     Outcome nextOperation();
 
+    /// A copy has one of its own.
+    struct Lock
+    {
+        Lock() = default;
+        Lock(const Lock &) { }
+        Lock &operator=(const Lock &) { return *this; }
+        QRecursiveMutex mutex;
+    };
+    mutable Lock m_lock;
     std::optional<int> m_breakAt;
     std::optional<int> m_fillAt;
     bool m_dies = false;

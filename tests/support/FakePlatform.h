@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collections/EncodedParts.h"
 #include "platform/Platform.h"
 #include "support/FakeCamera.h"
 #include "support/FakeClock.h"
@@ -85,6 +86,8 @@ public:
 /// A whole device made of fakes. It outlives the app, so a test restarts by building another app on it.
 struct FakePlatform
 {
+    FakePlatform() { EncodedParts::checked = true; }
+
     Platform platform()
     {
         return {clock,       disk ? *disk : power, keyValues ? *keyValues : settings,

@@ -15,6 +15,7 @@ QString PowerCutStorage::Change::folder() const
 
 void PowerCutStorage::cutAt(int n, quint32 seed, Counts counts)
 {
+    const QMutexLocker locked(&m_lock);
     m_armed = true;
     m_cut = false;
     m_left = n;
@@ -30,6 +31,7 @@ void PowerCutStorage::cutAt(int n, quint32 seed, Counts counts)
 
 void PowerCutStorage::powerOn()
 {
+    const QMutexLocker locked(&m_lock);
     if (!m_armed)
         return;
     State kept = m_synced;
@@ -95,6 +97,7 @@ bool PowerCutStorage::makeFolder(const QString &folder)
 
 bool PowerCutStorage::write(const QString &path, const QByteArray &content)
 {
+    const QMutexLocker locked(&m_lock);
     const Operation operation{Operation::Write, path, {}};
     const Step step = begin(operation);
     if (step == Step::Untracked)
@@ -122,6 +125,7 @@ bool PowerCutStorage::write(const QString &path, const QByteArray &content)
 
 bool PowerCutStorage::rename(const QString &from, const QString &to)
 {
+    const QMutexLocker locked(&m_lock);
     const Operation operation{Operation::Rename, from, to};
     const Step step = begin(operation);
     if (step == Step::Untracked)
@@ -141,6 +145,7 @@ bool PowerCutStorage::rename(const QString &from, const QString &to)
 
 bool PowerCutStorage::remove(const QString &path)
 {
+    const QMutexLocker locked(&m_lock);
     const Operation operation{Operation::Remove, path, {}};
     const Step step = begin(operation);
     if (step == Step::Untracked)
@@ -158,6 +163,7 @@ bool PowerCutStorage::remove(const QString &path)
 
 bool PowerCutStorage::syncFolder(const QString &folder)
 {
+    const QMutexLocker locked(&m_lock);
     const Operation operation{Operation::Sync, folder, {}};
     const Step step = begin(operation);
     if (step == Step::Untracked)

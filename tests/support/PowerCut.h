@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -48,7 +49,11 @@ public:
     void cutAt(int n, quint32 seed, Counts counts = {});
 
     /// Whether the power has gone. No operation changes anything since.
-    bool isCut() const { return m_cut; }
+    bool isCut() const
+    {
+        const QMutexLocker locked(&m_lock);
+        return m_cut;
+    }
     /// The operation that the power went amid.
     const std::optional<Operation> &cutOperation() const { return m_cutOperation; }
 
@@ -97,6 +102,7 @@ private:
     void makeFolders(const QStringList &folders, bool cuts);
     static void apply(State &state, QSet<QString> &folders, const Change &change);
 
+    mutable QRecursiveMutex m_lock; ///< Its operations may be called on any thread.
     FileStorage &m_disk;
     bool m_armed = false;
     bool m_cut = false;

@@ -13,6 +13,8 @@ Bench::Bench(const QString &dataDir, QString server)
     , server(std::move(server))
     , m_files(dataDir)
 {
+    // The fakes stand in for what the bench does not measure; the app checks nothing that it would not.
+    EncodedParts::checked = false;
 }
 
 Platform Bench::platform()

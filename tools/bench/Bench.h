@@ -4,6 +4,10 @@
 #include "platform/desktop/SystemClock.h"
 #include "support/FakePlatform.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
 /// A device with a real clock and a real disk, and the ways to take and print a figure on it.
 class Bench
 {
@@ -29,6 +33,43 @@ private:
     SystemClock m_clock;
     DiskFileStorage m_files;
     FakePlatform m_fakes;
+};
+
+/// Measures the longest time between two ticks of a short timer while it lives: how long the event loop,
+/// and with it the screen, was held by one piece of work.
+class HeldWatch
+{
+public:
+    /// A hold shows from the tick's interval on.
+    explicit HeldWatch(std::chrono::milliseconds tick = std::chrono::milliseconds(5))
+    {
+        m_tick.setTimerType(Qt::PreciseTimer);
+        m_tick.setInterval(tick);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, double(m_since.nsecsElapsed()) / 1e6);
+            m_since.start();
+        });
+        m_tick.start();
+        m_since.start();
+    }
+
+    /// The work that runs now, outside the event loop, counts as well.
+    template <class Work>
+    void measure(Work work)
+    {
+        QCoreApplication::processEvents();
+        m_since.start();
+        work();
+        m_longest = std::max(m_longest, double(m_since.nsecsElapsed()) / 1e6);
+        m_since.start();
+    }
+
+    double longest() const { return m_longest; }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_since;
+    double m_longest = 0;
 };
 
 // Each prints its figures. The first leaves the practice in the data folder for the others.

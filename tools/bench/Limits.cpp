@@ -172,41 +172,6 @@ void reportFlood(const char *name, const char *kind, qint64 bytes)
                   Bench::median(runs, [&] { return (each++)->held; }), "ms");
 }
 
-/// Measures the longest time between two ticks of a short timer while it lives: how long the event loop,
-/// and with it the screen, was held by one piece of work.
-class HeldWatch
-{
-public:
-    HeldWatch()
-    {
-        m_tick.setInterval(5);
-        QObject::connect(&m_tick, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, double(m_since.nsecsElapsed()) / 1e6);
-            m_since.start();
-        });
-        m_tick.start();
-        m_since.start();
-    }
-
-    /// The work that runs now, outside the event loop, counts as well.
-    template <class Work>
-    void measure(Work work)
-    {
-        QCoreApplication::processEvents();
-        m_since.start();
-        work();
-        m_longest = std::max(m_longest, double(m_since.nsecsElapsed()) / 1e6);
-        m_since.start();
-    }
-
-    double longest() const { return m_longest; }
-
-private:
-    QTimer m_tick;
-    QElapsedTimer m_since;
-    double m_longest = 0;
-};
-
 /// Indexes 40,000 positions by their own keys, which count up by `step` from `first`.
 double indexMilliseconds(double first, double step)
 {

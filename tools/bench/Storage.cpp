@@ -10,6 +10,11 @@
 #include <QFile>
 #include <QProcess>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
 namespace {
 
 constexpr int runs = 5;
@@ -105,6 +110,52 @@ double timePurgingHalf(Model &model)
     return Bench::millisecondsOf([&] { Purge::removeEnteredBefore(model, entered[entered.size() / 2]); });
 }
 
+/// Writes the bytes to a new file with one fsync at the end, as `dd conv=fsync` does, and removes it again.
+double millisecondsOfTheDisk(const QString &path, const QByteArray &bytes)
+{
+    const double time = Bench::millisecondsOf([&] {
+        const int handle = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        for (qsizetype done = 0; handle >= 0 && done < bytes.size();) {
+            const ssize_t written =
+                ::write(handle, bytes.constData() + done, std::size_t(bytes.size() - done));
+            if (written <= 0)
+                qFatal("The disk takes no more.");
+            done += written;
+        }
+        if (handle < 0 || ::fsync(handle) != 0 || ::close(handle) != 0)
+            qFatal("The disk cannot be written.");
+    });
+    QFile::remove(path);
+    return time;
+}
+
+/// An edit of a position and its save off the main thread, once the parts are encoded after the start: the
+/// longest hold of the main thread from the edit until the save has landed, and the save's time from its
+/// coming due until it has landed against the disk's for as many bytes.
+std::pair<double, double> timeEditingAPosition(Bench &bench, Model &model)
+{
+    Bench::waitUntil([&] { return !model.store.isEncodingAhead(); });
+    const auto &positions = model.treatmentPositions.source();
+    const auto position = positions[positions.size() / 2];
+    QElapsedTimer saving;
+    HeldWatch held(1ms); // A quarter frame is 4 ms.
+    held.measure([&] {
+        // Comes due just before the save does.
+        model.clock().singleShot(500ms, &model, [&] { saving.start(); });
+        position->set(&TreatmentPositionVO::quantity, position->quantity + 1);
+        model.saveLocalTreatmentPositions();
+    });
+    Bench::waitUntil([&] { return saving.isValid() && !model.store.isSaving(); });
+    const double save = double(saving.nsecsElapsed()) / 1e6;
+    const double longestHold = held.longest();
+
+    const QString path = bench.dataDir + "/" + DataFiles::row(DataFile::TreatmentPositions).path();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("The positions were not written.");
+    return {longestHold, save / millisecondsOfTheDisk(path + ".disk", file.readAll())};
+}
+
 /// What a fresh process prints in runStorageOnce().
 QByteArrayList figuresOfAFreshProcess(const QString &dataDir)
 {
@@ -120,7 +171,9 @@ constexpr std::pair<const char *, const char *> storageFigures[] = {{"load_all",
                                                                     {"save_positions", "ms"},
                                                                     {"peak_memory", "MB"},
                                                                     {"purge", "ms"},
-                                                                    {"budget_taken", "%"}};
+                                                                    {"budget_taken", "%"},
+                                                                    {"edit_position_held", "ms"},
+                                                                    {"save_positions_vs_disk", "times"}};
 
 } // namespace
 
@@ -145,14 +198,18 @@ void measureStorage(Bench &bench)
 void runStorageOnce(Bench &bench)
 {
     Model model(bench.platform());
+    model.store.setSaving(LocalStore::Saving::OffTheMainThread);
     const double load = Bench::millisecondsOf([&] { model.loadAllLocalData(); });
+    const auto [held, saveVsDisk] = timeEditingAPosition(bench, model);
     model.saveLocalTreatmentPositions();
     const double save = Bench::millisecondsOf([&] { model.writeOutstandingSaves(); });
     model.saveAllLocalData();
     model.writeOutstandingSaves();
     const double memory = Bench::peakResidentMegabytes();
     const double taken = 100.0 * double(DataFiles::charged(model)) / double(DeviceBudget::most);
-    const QStringList figures{QString::number(load), QString::number(save), QString::number(memory),
-                              QString::number(timePurgingHalf(model)), QString::number(taken)};
+    const QStringList figures{QString::number(load),      QString::number(save),
+                              QString::number(memory),    QString::number(timePurgingHalf(model)),
+                              QString::number(taken),     QString::number(held),
+                              QString::number(saveVsDisk)};
     std::fputs(qPrintable(figures.join(' ')), stdout);
 }

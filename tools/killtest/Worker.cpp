@@ -67,6 +67,7 @@ Worker::Worker(FileStorage &files, KeyValueStore &settings, const QString &serve
     : m_device(files, settings)
     , m_model(m_device.platform(), server)
 {
+    m_model.store.setSaving(LocalStore::Saving::OffTheMainThread);
     m_model.loadAllLocalData();
     if (!m_model.office) {
         m_services.registerOffice("DEMO");
