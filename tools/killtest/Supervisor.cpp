@@ -258,14 +258,15 @@ void Supervisor::runPowerCuts(int cuts, quint32 seed)
     constexpr int wholeWork = std::numeric_limits<int>::max();
     for (qsizetype next = 0; next < stepsTaken.size(); ++next) {
         const QString step = stepsTaken[next];
-        for (int attempt = 0; !cutSteps.contains(step) && attempt < 60; ++attempt) {
+        for (int attempt = 0; !cutSteps.contains(step) && attempt < 100; ++attempt) {
             QString cut;
             if (attempt % 2 == 1) {
                 cut = cutOnce(wholeWork, step, {}, !takenInTheWork.contains(step));
             } else {
-                const QStringList before = after.values(step);
-                const QString orElse =
-                    before.isEmpty() ? QString() : before[random.bounded(int(before.size()))];
+                // Each of those steps in turn.
+                QStringList before = after.values(step);
+                before.removeDuplicates();
+                const QString orElse = before.isEmpty() ? QString() : before[attempt / 2 % before.size()];
                 cut = cutOnce(int(random.bounded(1, 600)), step, orElse);
             }
             aimedCuts += cut == "aimed";

@@ -7,6 +7,7 @@
 #include "utils/StoredRecords.h"
 
 #include <QRegularExpression>
+#include <QThread>
 
 #include <cstdio>
 
@@ -254,20 +255,21 @@ QString WriteSteps::stepOf(const PowerCutStorage::Operation &operation)
             : path.endsWith(".ewk")                        ? QStringLiteral("data file")
                                                            : nameOf(path);
     };
+    QString &lastChange = m_lastChange[QThread::currentThreadId()];
     switch (operation.kind) {
     case PowerCutStorage::Operation::Write:
-        m_lastChange = "write " + ofAnyFile(operation.path);
+        lastChange = "write " + ofAnyFile(operation.path);
         return "write " + nameOf(operation.path);
     case PowerCutStorage::Operation::Rename:
-        m_lastChange = "rename to " + ofAnyFile(operation.to);
+        lastChange = "rename to " + ofAnyFile(operation.to);
         return "rename to " + nameOf(operation.to);
     case PowerCutStorage::Operation::Remove:
-        return m_lastChange = "remove " + ofAnyFile(operation.path);
+        return lastChange = "remove " + ofAnyFile(operation.path);
     case PowerCutStorage::Operation::MakeFolder:
         return "make folder " + operation.path;
     case PowerCutStorage::Operation::Sync:
         break;
     }
-    return m_lastChange.isEmpty() ? QStringLiteral("sync with nothing changed before")
-                                  : "sync after " + m_lastChange;
+    return lastChange.isEmpty() ? QStringLiteral("sync with nothing changed before")
+                                : "sync after " + lastChange;
 }

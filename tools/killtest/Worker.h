@@ -75,5 +75,7 @@ public:
     QString stepOf(const PowerCutStorage::Operation &operation);
 
 private:
-    QString m_lastChange;
+    /// By thread: a save's thread writes the data files while the main thread writes the settings, and a
+    /// sync follows the change of its own thread.
+    QHash<Qt::HANDLE, QString> m_lastChange;
 };
