@@ -115,10 +115,11 @@ public:
     static constexpr std::size_t recordsPerPart = 256;
 
     /// Encodes the parts that have changed, until `budget` bytes have been written; true when none is left.
-    bool encodeChangedParts(qsizetype &budget) const requires(!std::is_abstract_v<T>);
+    /// A list of an abstract kind, as the upload queue, is never written: it has no parts.
+    bool encodeChangedParts(qsizetype &budget) const;
 
     /// The parts of the stored array, once encodeChangedParts() has left none to encode.
-    amf::ListParts encodedParts() const requires(!std::is_abstract_v<T>);
+    amf::ListParts encodedParts() const;
 
 private:
     struct Part
@@ -536,18 +537,22 @@ void RecordList<T>::partChanged(std::uint32_t part) const
 }
 
 template <class T>
-bool RecordList<T>::encodeChangedParts(qsizetype &budget) const requires(!std::is_abstract_v<T>)
+bool RecordList<T>::encodeChangedParts(qsizetype &budget) const
 {
-    Q_ASSERT(m_isHome);
-    while (!m_changedParts.empty() && budget > 0) {
-        const std::uint32_t number = m_changedParts.back();
-        m_changedParts.pop_back();
-        Part &part = m_parts[number];
-        part.changed = false;
-        part.encoded = amf::encodePart(recordsOfPart(number));
-        budget -= qsizetype(part.encoded->size);
+    if constexpr (std::is_abstract_v<T>) {
+        return true;
+    } else {
+        Q_ASSERT(m_isHome);
+        while (!m_changedParts.empty() && budget > 0) {
+            const std::uint32_t number = m_changedParts.back();
+            m_changedParts.pop_back();
+            Part &part = m_parts[number];
+            part.changed = false;
+            part.encoded = amf::encodePart(recordsOfPart(number));
+            budget -= qsizetype(part.encoded->size);
+        }
+        return m_changedParts.empty();
     }
-    return m_changedParts.empty();
 }
 
 // The stored order is the order of the parts, so that a part's records stand side by side.
@@ -564,25 +569,29 @@ auto RecordList<T>::recordsOfPart(std::uint32_t number) const -> std::span<const
 }
 
 template <class T>
-amf::ListParts RecordList<T>::encodedParts() const requires(!std::is_abstract_v<T>)
+amf::ListParts RecordList<T>::encodedParts() const
 {
-    Q_ASSERT(m_changedParts.empty());
-    amf::ListParts parts;
-    parts.reserve(m_parts.size());
-    for (const Part &part : m_parts) {
-        if (part.records > 0)
-            parts.push_back(part.encoded);
-    }
-    // Part by part, so that the check holds no more than one part's bytes twice.
-    if (EncodedParts::checked) {
-        for (std::uint32_t number = 0; number < m_parts.size(); ++number) {
-            if (m_parts[number].records > 0
-                && amf::encodePart(recordsOfPart(number))->deflated != m_parts[number].encoded->deflated)
-                qFatal("A record has changed behind its list's back: part %u of its encoding is stale.",
-                       number);
+    if constexpr (std::is_abstract_v<T>) {
+        return {};
+    } else {
+        Q_ASSERT(m_changedParts.empty());
+        amf::ListParts parts;
+        parts.reserve(m_parts.size());
+        for (const Part &part : m_parts) {
+            if (part.records > 0)
+                parts.push_back(part.encoded);
         }
+        // Part by part, so that the check holds no more than one part's bytes twice.
+        if (EncodedParts::checked) {
+            for (std::uint32_t number = 0; number < m_parts.size(); ++number) {
+                if (m_parts[number].records > 0
+                    && amf::encodePart(recordsOfPart(number))->deflated != m_parts[number].encoded->deflated)
+                    qFatal("A record has changed behind its list's back: part %u of its encoding is stale.",
+                           number);
+            }
+        }
+        return parts;
     }
-    return parts;
 }
 
 template <class T>
