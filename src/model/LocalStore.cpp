@@ -248,13 +248,14 @@ void LocalStore::beginWriting()
     const Files afterWrite = std::exchange(m_afterWriteDue, {});
     std::optional<Contents> contents = contentsOf(files);
     if (!contents) {
-        finish(files, afterWrite, false);
+        finish(files, afterWrite, false, {});
         m_waiting.clear();
         return;
     }
     const quint64 serial = ++m_serials;
     auto writing = std::make_shared<Writing>();
-    m_underWay = UnderWay{serial, writing, {}, files, afterWrite, std::exchange(m_waiting, {})};
+    m_underWay =
+        UnderWay{serial, writing, {}, files, afterWrite, std::exchange(m_waiting, {}), takeLetGo(files)};
     // The landing is posted to the main thread; should even that find no memory, the next save or the end
     // of the store lands the save instead, as the thread has marked it done.
     const auto postLanding = [this, serial] {
@@ -303,7 +304,7 @@ void LocalStore::land(quint64 serial)
         m_underWay->thread.join();
     const bool written = m_underWay->writing->written;
     const UnderWay landed = std::move(*std::exchange(m_underWay, std::nullopt));
-    finish(landed.files, landed.afterWrite, written);
+    finish(landed.files, landed.afterWrite, written, landed.letGo);
     if (std::exchange(m_dueAgain, false))
         saveDue(Waiting{}, m_writeSteps);
 }
@@ -342,14 +343,32 @@ bool LocalStore::writeOutstanding()
     encodeChangedParts(m_outstanding, std::numeric_limits<qsizetype>::max());
     const Files files = std::exchange(m_outstanding, {});
     const std::optional<Contents> contents = contentsOf(files);
+    const QStringList letGo = contents ? takeLetGo(files) : QStringList();
     const bool written = contents && writeFiles(m_fileSet, *contents);
-    finish(files, std::exchange(m_afterWriteDue, {}), written);
+    finish(files, std::exchange(m_afterWriteDue, {}), written, letGo);
     return written;
 }
 
-void LocalStore::finish(Files files, Files afterWrite, bool written)
+void LocalStore::removeFileOnceWritten(const TreatmentImageVO &photo)
 {
-    if (!written) {
+    if (!WendrixUtils::photoPath(photo))
+        return;
+    m_letGo << photo.fileName();
+    requestSave(DataFile::TreatmentImages, Resort::No);
+}
+
+// Taken with the contents, so that a photo let go while they are written waits for the next write.
+QStringList LocalStore::takeLetGo(Files files)
+{
+    return files[bit(DataFile::TreatmentImages)] ? std::exchange(m_letGo, {}) : QStringList();
+}
+
+void LocalStore::finish(Files files, Files afterWrite, bool written, const QStringList &letGo)
+{
+    if (written) {
+        WendrixUtils::deletePhotoFilesUnlessNamed(m_model, letGo);
+    } else {
+        m_letGo = letGo + m_letGo;
         m_outstanding |= files;
         if (!std::exchange(m_failureTold, false))
             reportFailure();

@@ -77,6 +77,12 @@ public:
         std::function<void(const DataFiles::References &referred, DataFiles::LeftOutAtStart &leftOut)>;
     void noteTwin(DataFile file, Twin settle);
 
+    /// Removes the photo's file once a write of the images file that no longer names the photo has landed, so
+    /// that an end of the app before that finds the photo with its picture; a start removes a file that a
+    /// cut left behind it (WendrixUtils::clearUnnamedPhotoFiles()). A photo that is named again meanwhile, as
+    /// a restored one, keeps its file. Asks for that write.
+    void removeFileOnceWritten(const TreatmentImageVO &photo);
+
     /// Charges a record that a load reads to the device's budget (DeviceBudget). True when it is taken: it
     /// fits, or it `mustStay`, as one that waits for the upload. A file with a record refused is set aside
     /// once the start has loaded what fits, and the refused are named in beyondBudget().
@@ -118,6 +124,7 @@ private:
         Files files;
         Files afterWrite;
         std::vector<Waiting> waiting;
+        QStringList letGo; ///< The photo files that go once these files have landed.
     };
 
     bool openLocalFile(const DataFileRow &row, const QString &path);
@@ -128,7 +135,8 @@ private:
     std::optional<Contents> contentsOf(Files files);
     void beginWriting();
     void land(quint64 serial);
-    void finish(Files files, Files afterWrite, bool written);
+    QStringList takeLetGo(Files files);
+    void finish(Files files, Files afterWrite, bool written, const QStringList &letGo);
     static bool writeFiles(FileSet &fileSet, const Contents &contents);
     static void writeOnItsThread(FileSet &fileSet, const Contents &contents, Writing &writing,
                                  const std::function<void()> &land);
@@ -160,5 +168,6 @@ private:
     bool m_dueAgain = false; ///< A request came due while the files were being written.
     std::vector<Waiting> m_waiting;
     std::optional<UnderWay> m_underWay;
+    QStringList m_letGo; ///< Photo files whose records the next write of the images file leaves out.
     quint64 m_serials = 0;
 };

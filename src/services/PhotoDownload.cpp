@@ -78,7 +78,7 @@ void PhotoDownload::loadNext()
         m_imagesToLoad.pop_front();
         const auto path = WendrixUtils::photoPath(*photo);
         if (photo->deleted) {
-            WendrixUtils::deletePhotoFile(*photo);
+            m_model.store.removeFileOnceWritten(*photo);
         } else if (path && m_unreachable) {
             // Not tried: what an earlier run noted of it still holds.
             if (const auto form = m_refusedBefore.constFind(photo->fileName());

@@ -57,8 +57,12 @@ void removeEnteredBefore(Model &model, Instant cutOff)
         model.unsent.noteOrphan(line);
         return true;
     };
-    const auto isOrphanWithoutFile = [&](const TreatmentImageVO &photo) {
-        return isOrphan(photo) && (model.unsent.noteOrphan(photo) || WendrixUtils::deletePhotoFile(photo));
+    const auto isOrphanPhoto = [&](const TreatmentImageVO &photo) {
+        if (!isOrphan(photo))
+            return false;
+        if (!model.unsent.noteOrphan(photo))
+            model.store.removeFileOnceWritten(photo);
+        return true;
     };
 
     // Else the next position would go to a treatment that is gone, and never be uploaded.
@@ -68,7 +72,7 @@ void removeEnteredBefore(Model &model, Instant cutOff)
         model.saveLocalTreatments();
     if (takeOutIf(model.treatmentPositions, isOrphanLine))
         model.saveLocalTreatmentPositions();
-    if (takeOutIf(model.treatmentImages, isOrphanWithoutFile))
+    if (takeOutIf(model.treatmentImages, isOrphanPhoto))
         model.saveLocalTreatmentImages();
 }
 

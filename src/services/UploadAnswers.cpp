@@ -169,7 +169,7 @@ bool apply(Model &model, TreatmentImageVO &photo, const amf::Value &answer)
 {
     const bool done = take(photo, model.treatmentImages, answer);
     if (done && photo.deleted)
-        WendrixUtils::deletePhotoFile(photo);
+        model.store.removeFileOnceWritten(photo);
     return saveIf(done, model, DataFile::TreatmentImages);
 }
 

@@ -75,13 +75,36 @@ bool isWholePhotoFile(const TreatmentImageVO &photo)
     return content && photoFormOf(*content) == PhotoForm::Whole;
 }
 
+namespace {
+
+bool deleteFileAt(FileStorage &storage, const QString &path)
+{
+    // A folder at the name cannot be removed as a file; it is set aside, and nothing in it is lost. A file
+    // that cannot be removed stays, and so does its record.
+    return storage.remove(path)
+        || (storage.entryAt(path).kind == FileStorage::Entry::Other && storage.setAside(path));
+}
+
+} // namespace
+
 bool deletePhotoFile(const TreatmentImageVO &photo)
 {
     const auto path = photoPath(photo);
-    // A folder at the name cannot be removed as a file; it is set aside, and nothing in it is lost. A file
-    // that cannot be removed stays, and so does its record.
-    return !path || files().remove(*path)
-        || (files().entryAt(*path).kind == FileStorage::Entry::Other && files().setAside(*path));
+    return !path || deleteFileAt(files(), *path);
+}
+
+void deletePhotoFilesUnlessNamed(Model &model, const QStringList &fileNames)
+{
+    if (fileNames.isEmpty())
+        return;
+    QSet<QString> named;
+    for (const auto &photo : model.treatmentImages.source())
+        named << photo->fileName();
+    const QStringList kept = model.unsent.keptPhotoFiles();
+    for (const QString &name : fileNames) {
+        if (!named.contains(name) && !kept.contains(name))
+            (void)deleteFileAt(model.platform.files, inDataFolder(name));
+    }
 }
 
 bool isPhotoFileName(const QString &name)

@@ -75,6 +75,10 @@ bool isWholePhotoFile(const TreatmentImageVO &photo);
 /// is no file and cannot be removed as one, such as a folder, is set aside.
 bool deletePhotoFile(const TreatmentImageVO &photo);
 
+/// Removes the files of these names, as deletePhotoFile() does, but not one that a photo names or that is
+/// kept on purpose (UnsentRecords::keptPhotoFiles()).
+void deletePhotoFilesUnlessNamed(Model &model, const QStringList &fileNames);
+
 /// Whether the name in the data folder is that of a photo file, or of its draft while it is written.
 bool isPhotoFileName(const QString &name);
 

@@ -18,7 +18,7 @@ void TreatmentImageVO::removeItem(Force force)
     // A photo that the device has not sent cannot be taken again: a deletion in the practice keeps its file.
     const bool keepsFile = model->unsent.noteRemoval(*this);
     if (Cascade::leavesAtOnce(*this, force) && !keepsFile && model->treatmentImages.find(imageId))
-        WendrixUtils::deletePhotoFile(*this);
+        model->store.removeFileOnceWritten(*this);
     Cascade::remove(model->treatmentImages, *this, force);
     model->saveLocalTreatmentImages();
 }

@@ -93,6 +93,7 @@ private slots:
         QCOMPARE(app.describe(app.model->patients.source()), "2");
         QCOMPARE(app.describe(app.model->treatments.view()), "2");
         QCOMPARE(app.describe(app.model->treatmentPositions.source()), "2");
+        app.settle();
         QCOMPARE(app.device.files.files.keys().filter(".jpg"), QStringList{"Wendrix/2.jpg"});
     }
 
@@ -212,14 +213,22 @@ private slots:
         QVERIFY(!app.device.files.exists("Wendrix/1.jpg"));
     }
 
-    void photoWhoseFileCannotBeDeletedStays()
+    /// A purged photo's file stays as long as the images file names the photo: here its write fails.
+    void purgedPhotoKeepsItsFileUntilItsRecordHasLeftTheFile()
     {
         CoreFixture app;
         app.addPhoto(1, 99, "a");
         app.addPhoto(2, 99, "b");
+        app.model->saveAllLocalData();
+        app.settle();
         app.device.files.failAt(1);
         Purge::removeEnteredBefore(*app.model, app.device.clock.now());
-        QCOMPARE(app.describe(app.model->treatmentImages.source()), "1");
+        QCOMPARE(app.describe(app.model->treatmentImages.source()), "");
+        app.settle();
+        QCOMPARE(app.device.files.files.keys().filter(".jpg"),
+                 (QStringList{"Wendrix/a.jpg", "Wendrix/b.jpg"}));
+        app.restart();
+        QCOMPARE(app.describe(app.model->treatmentImages.source()), "1 2");
     }
 };
 

@@ -509,6 +509,93 @@ private slots:
         QVERIFY(operations > 20);
     }
 
+    void photoFileGoesOnlyWithItsRecord_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"deleted before it was sent", "deleted once sent", "deleted in the practice",
+                                "gone with its treatment"})
+            QTest::newRow(way) << QString(way);
+    }
+
+    /// However a photo leaves the device, the power may go amid each step of its going in turn: the photo
+    /// that the next start finds has its picture, no file is left that no photo names, and the next
+    /// synchronisation ends what was begun.
+    void photoFileGoesOnlyWithItsRecord()
+    {
+        QFETCH(QString, way);
+        int operations = 0;
+        for (int cut = 0; cut <= operations; ++cut) {
+            Farm farm;
+            QVERIFY(farm.synchronized);
+            const double key = 1000;
+            const Instant now = farm.device.clock.now();
+            farm.addOnServer(farm.practice.customers, key, [&](CustomerVO &made) { made.name = "Hof Berg"; });
+            farm.addOnServer(farm.practice.patients, key, [&](PatientVO &made) { made.customerId = key; });
+            farm.addOnServer(farm.practice.treatments, key, [&](TreatmentVO &made) {
+                made.customerId = made.patientId = key;
+                made.treatmentType = "Klauenpflege";
+                made.treatmentDate = made.entryDate = now - 24h;
+            });
+            QVERIFY(farm.synchronize());
+            farm.takePhoto(farm.model->treatments.find(key), "Wunde 1");
+            const auto photo = farm.model->treatmentImages.source().back();
+            QCOMPARE(photo->description, "Wunde 1");
+            if (way != "deleted before it was sent")
+                QVERIFY(farm.synchronize());
+            const auto inPractice =
+                std::find_if(farm.practice.treatmentImages.begin(), farm.practice.treatmentImages.end(),
+                             [](const auto &each) { return each->description == "Wunde 1"; });
+            QCOMPARE(inPractice != farm.practice.treatmentImages.end(), way != "deleted before it was sent");
+            const QString file = "Wendrix/" + photo->fileName();
+            QVERIFY(farm.device.files.files.contains(file));
+            if (way == "deleted once sent") {
+                photo->removeItem();
+                farm.run();
+                QVERIFY(farm.device.files.files.contains(file));
+            } else if (way == "deleted in the practice") {
+                (*inPractice)->deleted = true;
+                farm.server.touch(**inPractice);
+            } else if (way == "gone with its treatment") {
+                farm.practice.office->exportPeriod = 6;
+                farm.device.clock.setNow(now + 365 * 24h);
+            }
+
+            if (cut == 0)
+                farm.device.power.cutAt(1 << 30, 0,
+                                        [&](const PowerCutStorage::Operation &) { return ++operations; });
+            else
+                farm.device.power.cutAt(cut, quint32(cut));
+            if (way == "deleted before it was sent") {
+                photo->removeItem();
+                farm.run();
+            } else {
+                QVERIFY(farm.synchronize() || cut > 0);
+            }
+            const QString where = QString("Cut amid step %1, %2")
+                                      .arg(cut)
+                                      .arg(cut ? farm.device.power.cutOperation()->path : "none");
+            farm.powerOnAndRestart();
+            farm.takeAlerts();
+            QVERIFY2(farm.strayPhotoFiles().isEmpty(),
+                     qPrintable(where + ": " + farm.strayPhotoFiles().join(", ")));
+            const auto isOnDevice = [&] {
+                return std::any_of(
+                    farm.model->treatmentImages.source().begin(), farm.model->treatmentImages.source().end(),
+                    [](const auto &each) { return each->description == "Wunde 1" && !each->deleted; });
+            };
+            // Only the user's own deletion may be lost with the power, and then the photo is kept whole.
+            const bool keptByTheCut = way == "deleted before it was sent" && isOnDevice();
+
+            QVERIFY2(farm.synchronize(), qPrintable(where + ": " + farm.takeAlerts().join(", ")));
+            farm.takeAlerts();
+            QVERIFY2(isOnDevice() == keptByTheCut, qPrintable(where));
+            QVERIFY2(farm.device.files.files.contains(file) == keptByTheCut, qPrintable(where));
+            QVERIFY2(farm.strayPhotoFiles().isEmpty(), qPrintable(where));
+            QCOMPARE(farm.pendingEntries(), 0);
+        }
+        QVERIFY(operations > 3);
+    }
+
     /// Day after day, the disk fills up amid each step of the storage in turn.
     void dayOfWorkOnADiskThatFillsAtEveryStep()
     {

@@ -103,6 +103,8 @@ private slots:
         practice.model->saveAllLocalData();
         practice.settle();
         operation(*practice.model);
+        // A photo's file goes once the images file without the photo has been written.
+        practice.settle();
         QTEST(practice.state(), "state");
         QTEST(practice.savedState(), "state");
     }
