@@ -2,6 +2,7 @@
 
 #include "amf/Mapping.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -50,9 +51,19 @@ std::shared_ptr<const ListPart> encodePart(std::span<const std::shared_ptr<T>> r
     return part;
 }
 
-/// The AMF 3 form of the list that the parts hold together, in their order. Null when their references
-/// stand for more than a reader takes (`largestReferredMemory`): the list must then be encoded whole, with
-/// the writer's own bound; and when a part cannot be inflated, as where there is no memory for zlib's work.
+/// What splice() hands on at once: whole parts of at least this many bytes, or the last of them.
+inline constexpr qsizetype splicedPiece = 1 << 20;
+
+/// Hands the AMF 3 form of the list that the parts hold together, in their order, to `write` a piece at a
+/// time, so that it never stands whole in memory and the disk takes each piece while the next is inflated.
+/// False before the first piece when their
+/// references stand for more than a reader takes (`largestReferredMemory`): the list must then be encoded
+/// whole, with the writer's own bound. False amid the pieces when a part cannot be inflated, as where there
+/// is no memory for zlib's work, or `write` has refused a piece. Throws std::bad_alloc where there is no
+/// memory for a piece.
+bool splice(const ListParts &parts, const std::function<bool(QByteArrayView piece)> &write);
+
+/// The whole of it, as one; null where the other gives false.
 QByteArray splice(const ListParts &parts);
 
 } // namespace amf
