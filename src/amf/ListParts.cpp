@@ -1,6 +1,6 @@
 #include "amf/ListParts.h"
 
-#include "amf/Zlib.h"
+#include "amf/Packing.h"
 
 #include <limits>
 #include <new>
@@ -52,9 +52,9 @@ std::shared_ptr<ListPart> packPart(const QByteArray &bytes, const std::vector<qu
         done = references[i] + lengthOfU29(references[i + 1]);
     }
     auto part = std::make_shared<ListPart>();
-    part->deflated = deflateFast(content);
+    part->packed = pack(content);
     part->size = quint32(bytes.size());
-    part->inflated = quint32(content.size());
+    part->unpacked = quint32(content.size());
     return part;
 }
 
@@ -67,14 +67,14 @@ struct Start
     quint32 classes = 0;
 };
 
-/// Appends the part's bytes with its references counted on from its start, inflating them into `inflated`,
+/// Appends the part's bytes with its references counted on from its start, unpacking them into `unpacked`,
 /// which has room for the largest part.
-bool splicePart(const ListPart &part, Start start, char *const inflated, Output &output)
+bool splicePart(const ListPart &part, Start start, char *const unpacked, Output &output)
 {
-    if (!inflateInto(part.deflated, inflated, part.inflated))
+    if (!unpackInto(part.packed, unpacked, part.unpacked))
         return false;
-    const char *next = inflated + part.size;
-    const char *const end = inflated + part.inflated;
+    const char *next = unpacked + part.size;
+    const char *const end = unpacked + part.unpacked;
     qsizetype done = 0;
     while (next && next < end) {
         const qsizetype at = done + takeNumber(next, end);
@@ -82,7 +82,7 @@ bool splicePart(const ListPart &part, Start start, char *const inflated, Output 
         const qsizetype length = lengthOfU29(number);
         if (!next || at + length > qsizetype(part.size))
             return false;
-        output.bytes({inflated + done, at - done});
+        output.bytes({unpacked + done, at - done});
         // A class is referred to as (index << 2 | 1), a text as (index << 1).
         output.u29(number & Flag::Inline ? ((number >> 2) + start.classes) << 2 | Flag::Inline
                                          : ((number >> 1) + start.texts) << 1);
@@ -90,7 +90,7 @@ bool splicePart(const ListPart &part, Start start, char *const inflated, Output 
     }
     if (!next)
         return false;
-    output.bytes({inflated + done, qsizetype(part.size) - done});
+    output.bytes({unpacked + done, qsizetype(part.size) - done});
     return true;
 }
 
@@ -104,7 +104,7 @@ bool splice(const ListParts &parts, const std::function<bool(QByteArrayView piec
     for (const auto &part : parts) {
         records += part->records;
         referred += part->referredMemory;
-        largest = std::max(largest, part->inflated);
+        largest = std::max(largest, part->unpacked);
     }
     if (referred > std::size_t(largestReferredMemory))
         return false;
@@ -114,10 +114,10 @@ bool splice(const ListParts &parts, const std::function<bool(QByteArrayView piec
     Output output;
     output.reserve(splicedPiece + qsizetype(largest) * 5 / 2 + 16);
     Writer(output).beginList(records);
-    QByteArray inflated(qsizetype(largest), Qt::Uninitialized);
+    QByteArray unpacked(qsizetype(largest), Qt::Uninitialized);
     Start start;
     for (const auto &part : parts) {
-        if (!splicePart(*part, start, inflated.data(), output))
+        if (!splicePart(*part, start, unpacked.data(), output))
             return false;
         start.texts += part->texts;
         start.classes += part->classes;

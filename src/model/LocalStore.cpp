@@ -363,7 +363,7 @@ void LocalStore::finish(Files files, Files afterWrite, bool written)
 bool LocalStore::writeFiles(FileSet &fileSet, const Contents &contents)
 {
     for (const Content &content : contents) {
-        // A list goes to the disk a piece at a time as it is spliced. Parts that cannot be inflated write no
+        // A list goes to the disk a piece at a time as it is spliced. Parts that cannot be unpacked write no
         // file, rather than one cut short: its draft is given up with the others.
         const bool staged = std::holds_alternative<QByteArray>(content.bytes)
             ? fileSet.stage(content.path, std::get<QByteArray>(content.bytes))
