@@ -57,11 +57,10 @@ inline constexpr qsizetype splicedPiece = 1 << 20;
 
 /// Hands the AMF 3 form of the list that the parts hold together, in their order, to `write` a piece at a
 /// time, so that it never stands whole in memory and the disk takes each piece while the next is unpacked.
-/// False before the first piece when their
-/// references stand for more than a reader takes (`largestReferredMemory`): the list must then be encoded
-/// whole, with the writer's own bound. False amid the pieces when a part cannot be unpacked, or `write`
-/// has refused a piece. Throws std::bad_alloc where there is no
-/// memory for a piece.
+/// False before the first piece when their references stand for more than a reader takes
+/// (`largestReferredMemory`): the list must then be encoded whole, with the writer's own bound. False amid
+/// the pieces when a part cannot be unpacked or `write` has refused a piece. Throws std::bad_alloc where
+/// there is no memory for a piece.
 bool splice(const ListParts &parts, const std::function<bool(QByteArrayView piece)> &write);
 
 /// The whole of it, as one; null where the other gives false.
