@@ -1,6 +1,6 @@
 #include "amf/ListParts.h"
 
-#include "amf/Zlib.h"
+#include "amf/Packing.h"
 
 #include <limits>
 #include <new>
@@ -52,61 +52,92 @@ std::shared_ptr<ListPart> packPart(const QByteArray &bytes, const std::vector<qu
         done = references[i] + lengthOfU29(references[i + 1]);
     }
     auto part = std::make_shared<ListPart>();
-    part->deflated = deflateFast(content);
+    part->packed = pack(content);
     part->size = quint32(bytes.size());
-    part->inflated = quint32(content.size());
+    part->unpacked = quint32(content.size());
     return part;
+}
+
+namespace {
+
+/// Where a part's references count on from: the texts and classes of the parts before it.
+struct Start
+{
+    quint32 texts = 0;
+    quint32 classes = 0;
+};
+
+/// Appends the part's bytes with its references counted on from its start, unpacking them into `unpacked`,
+/// which has room for the largest part.
+bool splicePart(const ListPart &part, Start start, char *const unpacked, Output &output)
+{
+    if (!unpackInto(part.packed, unpacked, part.unpacked))
+        return false;
+    const char *next = unpacked + part.size;
+    const char *const end = unpacked + part.unpacked;
+    qsizetype done = 0;
+    while (next && next < end) {
+        const qsizetype at = done + takeNumber(next, end);
+        const quint32 number = next ? takeNumber(next, end) : 0;
+        const qsizetype length = lengthOfU29(number);
+        if (!next || at + length > qsizetype(part.size))
+            return false;
+        output.bytes({unpacked + done, at - done});
+        // A class is referred to as (index << 2 | 1), a text as (index << 1).
+        output.u29(number & Flag::Inline ? ((number >> 2) + start.classes) << 2 | Flag::Inline
+                                         : ((number >> 1) + start.texts) << 1);
+        done = at + length;
+    }
+    if (!next)
+        return false;
+    output.bytes({unpacked + done, qsizetype(part.size) - done});
+    return true;
+}
+
+} // namespace
+
+bool splice(const ListParts &parts, const std::function<bool(QByteArrayView piece)> &write)
+{
+    std::size_t records = 0;
+    std::size_t referred = 0;
+    quint32 largest = 0;
+    for (const auto &part : parts) {
+        records += part->records;
+        referred += part->referredMemory;
+        largest = std::max(largest, part->unpacked);
+    }
+    if (referred > std::size_t(largestReferredMemory))
+        return false;
+
+    // A piece ends with the part that takes it past its size. A number may take three bytes more where it
+    // counts on, and a reference takes at least two bytes after the part's bytes.
+    Output output;
+    output.reserve(splicedPiece + qsizetype(largest) * 5 / 2 + 16);
+    Writer(output).beginList(records);
+    QByteArray unpacked(qsizetype(largest), Qt::Uninitialized);
+    Start start;
+    for (const auto &part : parts) {
+        if (!splicePart(*part, start, unpacked.data(), output))
+            return false;
+        start.texts += part->texts;
+        start.classes += part->classes;
+        if (output.size() >= splicedPiece) {
+            if (!write(output.appended()))
+                return false;
+            output.clear();
+        }
+    }
+    return output.size() == 0 || write(output.appended());
 }
 
 QByteArray splice(const ListParts &parts)
 {
-    std::size_t records = 0;
-    qsizetype size = 16;
-    quint32 largest = 0;
-    std::size_t referred = 0;
-    for (const auto &part : parts) {
-        records += part->records;
-        // A number may take three bytes more where it counts on; a reference takes at least two bytes
-        // after the part's bytes.
-        size += qsizetype(part->size) + qsizetype(part->inflated - part->size) * 3 / 2;
-        largest = std::max(largest, part->inflated);
-        referred += part->referredMemory;
-    }
-    if (referred > std::size_t(largestReferredMemory))
-        return {};
-
-    QByteArray inflated(qsizetype(largest), Qt::Uninitialized);
-    Output output;
-    output.reserve(size);
-    Writer(output).beginList(records);
-    quint32 texts = 0;
-    quint32 classes = 0;
-    for (const auto &part : parts) {
-        char *const bytes = inflated.data();
-        if (!inflateInto(part->deflated, bytes, part->inflated))
-            return {};
-        const char *next = bytes + part->size;
-        const char *const end = bytes + part->inflated;
-        qsizetype done = 0;
-        while (next && next < end) {
-            const qsizetype at = done + takeNumber(next, end);
-            const quint32 number = next ? takeNumber(next, end) : 0;
-            const qsizetype length = lengthOfU29(number);
-            if (!next || at + length > qsizetype(part->size))
-                return {};
-            output.bytes({bytes + done, at - done});
-            // A class is referred to as (index << 2 | 1), a text as (index << 1).
-            output.u29(number & Flag::Inline ? ((number >> 2) + classes) << 2 | Flag::Inline
-                                             : ((number >> 1) + texts) << 1);
-            done = at + length;
-        }
-        if (!next)
-            return {};
-        output.bytes({bytes + done, qsizetype(part->size) - done});
-        texts += part->texts;
-        classes += part->classes;
-    }
-    return output.take();
+    QByteArray whole;
+    const bool spliced = splice(parts, [&whole](QByteArrayView piece) {
+        whole.append(piece);
+        return true;
+    });
+    return spliced ? whole : QByteArray();
 }
 
 } // namespace amf

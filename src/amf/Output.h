@@ -63,6 +63,12 @@ public:
         m_end = m_buffer.data() + m_buffer.size();
     }
 
+    /// All that has been appended, valid until the next append.
+    QByteArrayView appended() const { return {m_buffer.constData(), size()}; }
+
+    /// Starts afresh in the room that it has.
+    void clear() { m_next = m_end - m_buffer.size(); }
+
     /// Hands over all that was appended, and starts afresh.
     QByteArray take()
     {

@@ -16,12 +16,4 @@ inline constexpr qsizetype largestAnswer = 128 << 20;
 /// The content of a plain zlib stream; none when it is damaged, cut short or longer than the limit.
 std::optional<QByteArray> inflate(QByteArrayView stream, qsizetype limit = defaultInflateLimit);
 
-/// The bytes as a plain zlib stream at the fastest level, kept without spare room. Throws std::bad_alloc
-/// when zlib finds no memory for its work.
-QByteArray deflateFast(QByteArrayView content);
-
-/// Inflates a plain zlib stream into the `size` bytes at `into`. False unless the stream is whole and its
-/// content exactly that long, or when zlib finds no memory for its work.
-bool inflateInto(QByteArrayView stream, char *into, qsizetype size);
-
 } // namespace amf

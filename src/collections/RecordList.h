@@ -585,7 +585,7 @@ amf::ListParts RecordList<T>::encodedParts() const
         if (EncodedParts::checked) {
             for (std::uint32_t number = 0; number < m_parts.size(); ++number) {
                 if (m_parts[number].records > 0
-                    && amf::encodePart(recordsOfPart(number))->deflated != m_parts[number].encoded->deflated)
+                    && amf::encodePart(recordsOfPart(number))->packed != m_parts[number].encoded->packed)
                     qFatal("A record has changed behind its list's back: part %u of its encoding is stale.",
                            number);
             }

@@ -44,6 +44,14 @@ bool FileSet::stage(const QString &path, const QByteArray &content)
     return m_storage.write(FileStorage::draftOf(path), content);
 }
 
+bool FileSet::stage(const QString &path, const FileStorage::Pieces &pieces)
+{
+    if (m_staged.isEmpty() && !rollForward())
+        return false;
+    m_staged << path;
+    return m_storage.writeInPieces(FileStorage::draftOf(path), pieces);
+}
+
 bool FileSet::commit()
 {
     const QStringList staged = std::exchange(m_staged, {});

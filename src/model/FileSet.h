@@ -19,6 +19,9 @@ public:
 
     /// Writes the draft of one file of the next commit(). Drafts go one by one so that only one is in memory.
     [[nodiscard]] bool stage(const QString &path, const QByteArray &content);
+    /// As stage(), with the content made while it is written (FileStorage::writeInPieces()). A draft cut
+    /// short is given up with the others by abandon().
+    [[nodiscard]] bool stage(const QString &path, const FileStorage::Pieces &pieces);
 
     /// Makes the staged contents the files' own. After a failure a restart finds all old or all new.
     [[nodiscard]] bool commit();

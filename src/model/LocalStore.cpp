@@ -382,11 +382,14 @@ void LocalStore::finish(Files files, Files afterWrite, bool written, const QStri
 bool LocalStore::writeFiles(FileSet &fileSet, const Contents &contents)
 {
     for (const Content &content : contents) {
-        const QByteArray bytes = std::holds_alternative<QByteArray>(content.bytes)
-            ? std::get<QByteArray>(content.bytes)
-            : amf::splice(std::get<amf::ListParts>(content.bytes));
-        // Parts that cannot be inflated write no file, rather than an empty one.
-        if (bytes.isNull() || !fileSet.stage(content.path, bytes)) {
+        // A list goes to the disk a piece at a time as it is spliced. Parts that cannot be unpacked write no
+        // file, rather than one cut short: its draft is given up with the others.
+        const bool staged = std::holds_alternative<QByteArray>(content.bytes)
+            ? fileSet.stage(content.path, std::get<QByteArray>(content.bytes))
+            : fileSet.stage(content.path,
+                            [&parts = std::get<amf::ListParts>(content.bytes)](
+                                const FileStorage::PieceWriter &write) { return amf::splice(parts, write); });
+        if (!staged) {
             fileSet.abandon();
             return false;
         }

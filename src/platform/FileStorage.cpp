@@ -11,6 +11,16 @@ bool FileStorage::replace(const QString &path, const QByteArray &content)
     return false;
 }
 
+bool FileStorage::writeInPieces(const QString &path, const Pieces &pieces)
+{
+    QByteArray content;
+    const bool made = pieces([&content](QByteArrayView piece) {
+        content.append(piece);
+        return true;
+    });
+    return made && write(path, content);
+}
+
 bool FileStorage::setAside(const QString &path)
 {
     QString aside;

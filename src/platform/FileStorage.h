@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -79,6 +80,18 @@ public:
     /// True only once all bytes are on the disk; a failure may leave a part of them, so a file that matters
     /// is written with replace().
     [[nodiscard]] virtual bool write(const QString &path, const QByteArray &content) = 0;
+
+    /// Takes the next piece of a file's content; false when it could not be written.
+    using PieceWriter = std::function<bool(QByteArrayView piece)>;
+    /// Makes a file's content and hands it to the writer piece by piece, in order. False when the content
+    /// cannot be made whole or the writer has refused a piece; it then stops.
+    using Pieces = std::function<bool(const PieceWriter &write)>;
+
+    /// As write(), with the content made while it is written: only a piece of it need be in memory at once,
+    /// and the disk may take the first pieces while the later ones are made. True only once all bytes are on
+    /// the disk; when the content cannot be made, false, and the file may hold a part of it. This one
+    /// gathers the pieces and writes them whole.
+    [[nodiscard]] virtual bool writeInPieces(const QString &path, const Pieces &pieces);
 
     /// Renames in one step, over an existing file.
     [[nodiscard]] virtual bool rename(const QString &from, const QString &to) = 0;

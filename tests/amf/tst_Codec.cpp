@@ -1,6 +1,7 @@
 #include "amf/Codec.h"
 #include "amf/ListParts.h"
 #include "amf/Output.h"
+#include "amf/Packing.h"
 #include "amf/Zlib.h"
 #include "platform/Instant.h"
 #include "support/MemoryLimit.h"
@@ -120,6 +121,8 @@ private slots:
     void writesWhatItReadsBackAgainAsItWas();
     void splicesPartsIntoTheWholeList_data();
     void splicesPartsIntoTheWholeList();
+    void packsAndUnpacks_data();
+    void packsAndUnpacks();
 };
 
 void TestCodec::agreesWithHandAssembledBytes_data()
@@ -558,7 +561,9 @@ void TestCodec::splicesPartsIntoTheWholeList_data()
 {
     QTest::addColumn<int>("records");
     QTest::addColumn<int>("perPart");
-    QTest::addColumn<bool>("keptSmall"); ///< The parts keep less than half the list's bytes in memory.
+    /// The parts keep less than three quarters of the list's bytes in memory: unpacked they would keep more
+    /// than the list, with where their references stand.
+    QTest::addColumn<bool>("keptSmall");
 
     QTest::newRow("no record") << 0 << 4 << false;
     QTest::newRow("one part") << 3 << 4 << false;
@@ -599,8 +604,13 @@ void TestCodec::splicesPartsIntoTheWholeList()
         std::size_t kept = 0;
         for (const auto &part : parts)
             kept += part->memory();
-        QCOMPARE_LT(kept, std::size_t(whole.size()) / 2);
+        QCOMPARE_LT(kept, std::size_t(whole.size()) / 4 * 3);
     }
+
+    // A piece that the disk refuses ends the splice.
+    int pieces = 0;
+    QVERIFY(!amf::splice(parts, [&](QByteArrayView) { return ++pieces > 1; }));
+    QCOMPARE(pieces, 1);
 
     // Beyond what a reader takes by reference, the list must be encoded whole.
     auto beyond = std::make_shared<amf::ListPart>();
@@ -610,10 +620,58 @@ void TestCodec::splicesPartsIntoTheWholeList()
     // A part that cannot be inflated leaves no list, rather than one cut short.
     if (!parts.empty()) {
         auto damaged = std::make_shared<amf::ListPart>(*parts.back());
-        damaged->deflated.chop(1);
+        damaged->packed.chop(1);
         parts.back() = damaged;
         QVERIFY(amf::splice(parts).isNull());
     }
+}
+
+void TestCodec::packsAndUnpacks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("repeats"); ///< It packs to less than three quarters.
+    QByteArray mixed;
+    for (int i = 0; i < 40000; ++i)
+        mixed += QByteArray::number(i % 700) + (i % 3 ? "Rind" : "Schwein");
+    QByteArray noise(70000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char(quint32(i) * 2654435761u >> 24);
+
+    QTest::newRow("nothing") << QByteArray() << false;
+    QTest::newRow("shorter than a run") << QByteArray("abc") << false;
+    // A run that repeats bytes of its own, and counts that go on past fifteen and past 255 bytes.
+    QTest::newRow("one byte over and over") << QByteArray(1000, 'a') << true;
+    QTest::newRow("a long stretch without a run, then a long run")
+        << noise.first(600) + noise.first(600) << true;
+    QTest::newRow("repeats farther back than a run reaches") << noise + noise.first(100) << false;
+    QTest::newRow("records") << mixed << true;
+}
+
+/// What is packed unpacks to exactly its bytes; packed bytes that are cut short, longer or shorter than
+/// they say, or point before their start unpack to nothing.
+void TestCodec::packsAndUnpacks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, repeats);
+    const QByteArray packed = amf::pack(bytes);
+    QByteArray unpacked(bytes.size() + 1, '\0');
+    QVERIFY(amf::unpackInto(packed, unpacked.data(), bytes.size()));
+    QCOMPARE(unpacked.first(bytes.size()), bytes);
+    if (repeats)
+        QCOMPARE_LT(packed.size(), bytes.size() / 4 * 3);
+
+    QVERIFY(!amf::unpackInto(packed, unpacked.data(), bytes.size() + 1));
+    if (!bytes.isEmpty())
+        QVERIFY(!amf::unpackInto(packed, unpacked.data(), bytes.size() - 1));
+    for (qsizetype cut = 0; cut < packed.size(); cut += std::max<qsizetype>(1, packed.size() / 50))
+        QVERIFY(!amf::unpackInto(packed.first(cut), unpacked.data(), bytes.size()));
+    // A run that reaches back before the first byte.
+    QVERIFY(!amf::unpackInto(QByteArray("\x10"
+                                        "a"
+                                        "\x05\x00"
+                                        "\x00",
+                                        5),
+                             unpacked.data(), 5));
 }
 
 QTEST_GUILESS_MAIN(TestCodec)

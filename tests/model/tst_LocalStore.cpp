@@ -1,4 +1,5 @@
 #include "amf/Codec.h"
+#include "amf/ListParts.h"
 #include "model/DeviceBudget.h"
 #include "support/CoreFixture.h"
 #include "support/MemoryLimit.h"
@@ -191,6 +192,56 @@ private slots:
         core.restart();
         QCOMPARE(core.model->customers.source().size(), std::size_t(customers));
         QCOMPARE(core.model->customers.source().back()->name, "Hof am Bach");
+    }
+
+    void longListIsWrittenInPieces_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("written") << false;
+        QTest::newRow("a piece refused amid the list") << true;
+    }
+
+    /// Saved off the main thread, a list goes to the disk a piece at a time and never stands whole in memory.
+    /// A piece that the disk refuses leaves the file as it was and no draft beside it, is told once, and the
+    /// next save writes the list.
+    void longListIsWrittenInPieces()
+    {
+        QFETCH(bool, diskFull);
+        CoreFixture core;
+        saveOffTheMainThread(core);
+        const int customers = 3 * int(RecordList<CustomerVO>::recordsPerPart);
+        for (int key = 1; key <= customers; ++key)
+            core.addCustomer(key, "Hof")->set(&CustomerVO::memo, QString("%1 ").arg(key).repeated(800));
+        const auto last = core.model->customers.source().back();
+        const auto save = [&] {
+            core.model->saveLocalCustomers();
+            core.device.clock.advance(500ms);
+            core.settle();
+            return core.model->store.awaitSaveUnderWay();
+        };
+        QVERIFY(save());
+        const QByteArray before = core.device.files.files.value(customersFile);
+
+        core.device.files.largestPiece = 0;
+        core.device.files.diskFull = diskFull;
+        last->set(&CustomerVO::name, "Hof am Bach");
+        QCOMPARE(save(), !diskFull);
+        // Whole parts, each about a third of the list, up to a piece's size.
+        QCOMPARE_LE(core.device.files.largestPiece, amf::splicedPiece + before.size() / 3);
+        QVERIFY(!core.device.files.exists(FileStorage::draftOf(customersFile)));
+        if (diskFull) {
+            QCOMPARE(core.device.files.files.value(customersFile), before);
+            QCOMPARE(core.alertTitle(), "Zugriffsfehler");
+            core.model->alert.closeAlert();
+            core.device.files.diskFull = false;
+            QVERIFY(save());
+            QCOMPARE(core.alertTitle(), "");
+        }
+
+        core.restart();
+        QCOMPARE(core.model->customers.source().size(), std::size_t(customers));
+        QCOMPARE(core.model->customers.source().back()->name, "Hof am Bach");
+        QCOMPARE(core.model->customers.source().front()->memo, QString("1 ").repeated(800));
     }
 
     /// The power goes amid each step of a save off the main thread in turn. What the app had taken for

@@ -109,6 +109,43 @@ private slots:
         QCOMPARE(files.list({}), QStringList{"a.ewk"});
     }
 
+    void fileInPiecesIsWholeOrTheOldStays_data()
+    {
+        QTest::addColumn<QString>("pieces");
+        QTest::newRow("written") << "whole";
+        QTest::newRow("a piece that cannot be made") << "unmade";
+        QTest::newRow("a full disk") << "full disk";
+    }
+
+    /// A data file written a piece at a time holds them all, in order; where one cannot be made or written,
+    /// the old file stays and no draft is left beside it.
+    void fileInPiecesIsWholeOrTheOldStays()
+    {
+        QFETCH(QString, pieces);
+        const QTemporaryDir folder;
+        DiskFileStorage files(folder.path());
+        QVERIFY(saveDataFiles(files, "old"));
+        const QByteArray piece(300 << 10, 'p');
+        const auto content = [&](const FileStorage::PieceWriter &write) {
+            return write(piece) && write("and more") && pieces != "unmade" && write(piece);
+        };
+        FileSet set(files, "Wendrix", {"Wendrix/customers.ewk", "Wendrix/patients.ewk"});
+        bool written = false;
+        {
+            std::optional<FullDisk> full;
+            if (pieces == "full disk")
+                full.emplace();
+            written = set.stage("Wendrix/customers.ewk", content) && set.stage("Wendrix/patients.ewk", "new")
+                && set.commit();
+        }
+        if (!written)
+            set.abandon();
+        QCOMPARE(written, pieces == "whole");
+        QCOMPARE(files.read("Wendrix/customers.ewk").value(), written ? piece + "and more" + piece : "old");
+        QCOMPARE(files.read("Wendrix/patients.ewk").value(), written ? "new" : "old");
+        QCOMPARE(files.list("Wendrix"), (QStringList{"customers.ewk", "patients.ewk"}));
+    }
+
     void draftsAreMadeNew_data()
     {
         QTest::addColumn<QString>("draft");

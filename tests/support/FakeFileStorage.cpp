@@ -35,7 +35,36 @@ bool FakeFileStorage::write(const QString &path, const QByteArray &content)
     others.remove(path);
     files.insert(path, works ? content : content.first(content.size() / 2));
     writtenPaths << path;
+    largestPiece = std::max(largestPiece, content.size());
     return works;
+}
+
+bool FakeFileStorage::writeInPieces(const QString &path, const Pieces &pieces)
+{
+    const QMutexLocker locked(&m_lock.mutex);
+    const Outcome outcome = nextOperation();
+    if (outcome == Outcome::Dead)
+        return false;
+    const bool works = outcome == Outcome::Works && !diskFull;
+    QByteArray content;
+    int piecesTaken = 0;
+    bool refused = false;
+    const bool made = pieces([&](QByteArrayView piece) {
+        largestPiece = std::max(largestPiece, piece.size());
+        if (!works && ++piecesTaken == 2) {
+            content.append(piece.first(piece.size() / 2));
+            refused = true;
+            return false;
+        }
+        content.append(piece);
+        return true;
+    });
+    if (!works && !refused)
+        content.truncate(content.size() / 2);
+    others.remove(path);
+    files.insert(path, content);
+    writtenPaths << path;
+    return works && made;
 }
 
 bool FakeFileStorage::rename(const QString &from, const QString &to)

@@ -18,6 +18,9 @@ public:
     /// Folders stand wherever a file is; only its breaking counts.
     bool makeFolder(const QString &) override { return nextOperation() == Outcome::Works; }
     bool write(const QString &path, const QByteArray &content) override;
+    /// One operation, as write(). A failing one takes the first piece and refuses the next, of which it
+    /// keeps half; a content of one piece it keeps half of, as write() does.
+    bool writeInPieces(const QString &path, const Pieces &pieces) override;
     bool rename(const QString &from, const QString &to) override;
     bool remove(const QString &path) override;
     bool syncFolder(const QString &folder) override;
@@ -41,6 +44,8 @@ public:
     /// What stands at a name and is no file of its own: a link, a folder, a pipe.
     QSet<QString> others;
     QStringList writtenPaths;
+    /// Of all that the writes have been handed at once: a whole file, or a piece of one.
+    qsizetype largestPiece = 0;
     bool diskFull = false;                          ///< Every write fails.
     int operations() const { return m_operations; } ///< The changing operations so far.
 

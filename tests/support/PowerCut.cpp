@@ -102,6 +102,32 @@ bool PowerCutStorage::write(const QString &path, const QByteArray &content)
     const Step step = begin(operation);
     if (step == Step::Untracked)
         return m_disk.write(path, content);
+    return writeTracked(step, operation, content, true);
+}
+
+bool PowerCutStorage::writeInPieces(const QString &path, const Pieces &pieces)
+{
+    const QMutexLocker locked(&m_lock);
+    const Operation operation{Operation::Write, path, {}};
+    const Step step = begin(operation);
+    if (step == Step::Untracked)
+        return m_disk.writeInPieces(path, pieces);
+    if (step == Step::Dead)
+        return false;
+    // A cut amid any piece leaves a start of the pieces handed until then, and each such start is a start
+    // of all of them.
+    QByteArray content;
+    const bool made = pieces([&content](QByteArrayView piece) {
+        content.append(piece);
+        return true;
+    });
+    return writeTracked(step, operation, content, made);
+}
+
+bool PowerCutStorage::writeTracked(Step step, const Operation &operation, const QByteArray &content,
+                                   bool made)
+{
+    const QString &path = operation.path;
     if (step == Step::Dead)
         return false;
     touch(path);
@@ -120,7 +146,7 @@ bool PowerCutStorage::write(const QString &path, const QByteArray &content)
     else if (m_disk.isFileOfAtMost(path, whole))
         log({Change::Create, path, {}, m_disk.read(path, whole)});
     end(step, operation);
-    return written && !cuts;
+    return written && !cuts && made;
 }
 
 bool PowerCutStorage::rename(const QString &from, const QString &to)

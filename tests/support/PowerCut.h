@@ -18,7 +18,8 @@
 /// rename or removal once its folder has been synced. Of the other changes since cutAt(), the cut's seed
 /// chooses which are kept, and its remainder by 3 how: each one on its own; the oldest, up to any of them,
 /// as a disk that writes in order would; or only the newest, which only waiting for a sync keeps from harm.
-/// A write that the cut falls into leaves any start of its bytes.
+/// A write that the cut falls into leaves any start of its bytes; one in pieces, any start of the pieces
+/// that it has been handed, so that a cut amid a piece leaves a part of it.
 ///
 /// A folder that makeFolder() or a write() makes is synced in its own folder as part of the operation, so
 /// that only a cut amid that operation may take it away, and all that has come into it with it. A folder
@@ -73,6 +74,7 @@ public:
     QString absolutePath(const QString &path) const override { return m_disk.absolutePath(path); }
     bool makeFolder(const QString &folder) override;
     bool write(const QString &path, const QByteArray &content) override;
+    bool writeInPieces(const QString &path, const Pieces &pieces) override;
     bool rename(const QString &from, const QString &to) override;
     bool remove(const QString &path) override;
     bool syncFolder(const QString &folder) override;
@@ -98,6 +100,8 @@ private:
     void log(Change change);
     bool coinFlip() { return m_random.bounded(2) == 0; }
     bool isDoneAtTheCut(Operation::Kind kind);
+    /// A tracked write of what its pieces have given; `made` is false when they could not give it all.
+    bool writeTracked(Step step, const Operation &operation, const QByteArray &content, bool made);
     QStringList missingFolders(const QString &folder) const;
     void makeFolders(const QStringList &folders, bool cuts);
     static void apply(State &state, QSet<QString> &folders, const Change &change);

@@ -110,17 +110,24 @@ double timePurgingHalf(Model &model)
     return Bench::millisecondsOf([&] { Purge::removeEnteredBefore(model, entered[entered.size() / 2]); });
 }
 
-/// Writes the bytes to a new file with one fsync at the end, as `dd conv=fsync` does, and removes it again.
-double millisecondsOfTheDisk(const QString &path, const QByteArray &bytes)
+/// Copies the file to a new one a block of 1 MiB at a time with one fsync at the end, as `dd bs=1M
+/// conv=fsync` does, and removes the copy again. The file is read in blocks, so that the benchmark holds no
+/// more of it than the app does while it writes it.
+double millisecondsOfTheDisk(const QString &from, const QString &path)
 {
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        qFatal("The file to copy cannot be read.");
+    QByteArray block(1 << 20, Qt::Uninitialized);
     const double time = Bench::millisecondsOf([&] {
         const int handle = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        for (qsizetype done = 0; handle >= 0 && done < bytes.size();) {
-            const ssize_t written =
-                ::write(handle, bytes.constData() + done, std::size_t(bytes.size() - done));
-            if (written <= 0)
-                qFatal("The disk takes no more.");
-            done += written;
+        for (qint64 got; handle >= 0 && (got = source.read(block.data(), block.size())) > 0;) {
+            for (qint64 done = 0; done < got;) {
+                const ssize_t written = ::write(handle, block.constData() + done, std::size_t(got - done));
+                if (written <= 0)
+                    qFatal("The disk takes no more.");
+                done += written;
+            }
         }
         if (handle < 0 || ::fsync(handle) != 0 || ::close(handle) != 0)
             qFatal("The disk cannot be written.");
@@ -150,10 +157,7 @@ std::pair<double, double> timeEditingAPosition(Bench &bench, Model &model)
     const double longestHold = held.longest();
 
     const QString path = bench.dataDir + "/" + DataFiles::row(DataFile::TreatmentPositions).path();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("The positions were not written.");
-    return {longestHold, save / millisecondsOfTheDisk(path + ".disk", file.readAll())};
+    return {longestHold, save / millisecondsOfTheDisk(path, path + ".disk")};
 }
 
 /// What a fresh process prints in runStorageOnce().

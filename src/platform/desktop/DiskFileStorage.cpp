@@ -128,6 +128,17 @@ bool DiskFileStorage::makeFolder(const QString &folder)
 
 bool DiskFileStorage::write(const QString &path, const QByteArray &content)
 {
+    return writeFile(
+        path, [&content](const PieceWriter &write) { return write(content); }, false);
+}
+
+bool DiskFileStorage::writeInPieces(const QString &path, const Pieces &pieces)
+{
+    return writeFile(path, pieces, true);
+}
+
+bool DiskFileStorage::writeFile(const QString &path, const Pieces &pieces, bool writeBackAtOnce)
+{
     const QString target = absolutePath(path);
     const QByteArray name = QFile::encodeName(target);
     if (!createDirectory(QFileInfo(target).path()) || !clearName(name))
@@ -137,7 +148,21 @@ bool DiskFileStorage::write(const QString &path, const QByteArray &content)
         ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (handle < 0)
         return false;
-    const bool written = writeAll(handle, content) && ::fsync(handle) == 0;
+    // A piece that cannot be made, as where no memory is left for it, still closes the file.
+    auto closing = qScopeGuard([handle] { ::close(handle); });
+    off64_t done = 0;
+    const bool made = pieces([&](QByteArrayView piece) {
+        if (!writeAll(handle, piece))
+            return false;
+        // Only a start: the sync below is what makes the bytes last. A disk that cannot start it early
+        // simply takes them there.
+        if (writeBackAtOnce && !piece.isEmpty())
+            (void)::sync_file_range(handle, done, off64_t(piece.size()), SYNC_FILE_RANGE_WRITE);
+        done += off64_t(piece.size());
+        return true;
+    });
+    const bool written = made && ::fsync(handle) == 0;
+    closing.dismiss();
     return ::close(handle) == 0 && written;
 }
 

@@ -16,10 +16,15 @@ public:
     QString absolutePath(const QString &path) const override;
     bool makeFolder(const QString &folder) override;
     bool write(const QString &path, const QByteArray &content) override;
+    /// Has the disk begin to take each piece as soon as it is written, so that the last one's sync waits
+    /// for little more than that piece.
+    bool writeInPieces(const QString &path, const Pieces &pieces) override;
     bool rename(const QString &from, const QString &to) override;
     bool remove(const QString &path) override;
     bool syncFolder(const QString &folder) override;
 
 private:
+    bool writeFile(const QString &path, const Pieces &pieces, bool writeBackAtOnce);
+
     QDir m_root;
 };
