@@ -190,7 +190,7 @@ void DownloadChain::take(Records<T> answer, bool hasCutTexts)
     MergeRules::merge(m_model, std::move(answer));
     const RecordList<T> &list = storedList<T>(m_model);
     m_model.heldBack.forget(m_run->step->file, taken, [&](double key) {
-        if constexpr (requires { T::key; })
+        if constexpr (Keys::HasOwnKey<T>)
             return list.find(key) != nullptr;
         return false;
     });
@@ -215,6 +215,7 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer, bool hasCutTexts)
         }
         return std::nullopt;
     };
+    const MergeRules::Matches<T> matches(storedList<T>(m_model));
     std::erase_if(answer, [&](const std::shared_ptr<T> &entry) {
         auto flaw = Keys::check(*entry, Keys::Origin::Server);
         if (!flaw && !leftOutKeys.empty())
@@ -231,12 +232,10 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer, bool hasCutTexts)
             line += u", "_s + QLatin1StringView(*cutField) + u" länger als "_s
                 + QString::number(amf::largestText >> 20) + u" MiB"_s;
             // The device's copy is older than the practice's now.
-            if constexpr (requires { T::key; }) {
-                if (storedList<T>(m_model).find((*entry).*T::key)) {
-                    m_model.heldBack.note(m_run->step->file, flaw->own);
-                    m_run->leftOutHoldsChanges = true;
-                    line += u", Änderung nicht übernommen"_s;
-                }
+            if (matches.of(*entry)) {
+                m_model.heldBack.note(m_run->step->file, flaw->own);
+                m_run->leftOutHoldsChanges = true;
+                line += u", Änderung nicht übernommen"_s;
             }
         } else if (flaw->isInReference())
             line += u", "_s + QLatin1StringView(flaw->field) + u' ' + keyText(flaw->value);
@@ -249,7 +248,9 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer, bool hasCutTexts)
 
 // Each answer lies within its limits, yet new records, or longer texts in old ones, would add up answer by
 // answer and list by list. A record that would take the device past its budget is not stored, nor a change
-// to one; a new one's dependants are left out with it, as they would belong to none.
+// to one; a new one's dependants are left out with it, as they would belong to none. What an entry changes
+// is what the merge finds for it (MergeRules::Matches), so that an entry counts as new only where the merge
+// would add it.
 template <class T>
 void DownloadChain::leaveOutBeyondBudget(Records<T> &answer)
 {
@@ -259,16 +260,11 @@ void DownloadChain::leaveOutBeyondBudget(Records<T> &answer)
     std::size_t charged = m_run->charged - std::min(before, m_run->charged);
     if constexpr (!MergeRules::replacesList<T>)
         charged += before;
-    const auto matchOf = [&](const T &entry) {
-        std::shared_ptr<T> match;
-        if constexpr (!MergeRules::replacesList<T> && requires { T::key; })
-            match = list.find(entry.*T::key);
-        return match;
-    };
+    const MergeRules::Matches<T> matches(list);
     // What the answer deletes makes room first, wherever it stands: a deletion always is taken.
     for (const auto &entry : answer) {
         if (WendrixUtils::arrayDeletedFilter(*entry)) {
-            const auto match = matchOf(*entry);
+            const auto match = matches.of(*entry);
             if (match && !WendrixUtils::arrayDeletedFilter(*match))
                 charged -= std::min(charged, DeviceBudget::chargeOf(*match));
         }
@@ -277,7 +273,10 @@ void DownloadChain::leaveOutBeyondBudget(Records<T> &answer)
     std::erase_if(answer, [&](const std::shared_ptr<T> &entry) {
         if (WendrixUtils::arrayDeletedFilter(*entry))
             return false;
-        const auto match = matchOf(*entry);
+        const auto match = matches.of(*entry);
+        // The merge drops it.
+        if (!match && !matches.addsUnmatched())
+            return false;
         const std::size_t charge = DeviceBudget::chargeOf(*entry);
         const std::size_t freed = match ? DeviceBudget::chargeOf(*match) : 0;
         if (charged + charge <= most + freed) {
