@@ -139,6 +139,33 @@ constexpr Relisted relisted(const char *list)
     };
 }
 
+/// Puts customers of long names on the server, the last one's memo taking what they leave, so that the next
+/// download fills the device's budget to its last bytes.
+void fillBudgetOnServer(SyncFixture &app)
+{
+    // Customers of long names fill the room, and the last one's memo what they leave.
+    std::size_t room = DeviceBudget::most - DataFiles::charged(*app.model);
+    const QString longName(amf::largestText - 9, u'A');
+    for (int key = 1;; ++key) {
+        CustomerVO customer;
+        customer.name = QString::number(key).rightJustified(9, u'0') + longName;
+        const bool isLast = DeviceBudget::chargeOf(customer) > room;
+        if (isLast) {
+            customer.name.resize(qsizetype(room / 6));
+            while (DeviceBudget::chargeOf(customer) > room)
+                customer.name.chop(1);
+            customer.memo = QString(qsizetype(room - DeviceBudget::chargeOf(customer)) / 2, u'm');
+        }
+        room -= DeviceBudget::chargeOf(customer);
+        app.addOnServer(app.practice.customers, key, [&](CustomerVO &onServer) {
+            onServer.name = customer.name;
+            onServer.memo = customer.memo;
+        });
+        if (isLast)
+            break;
+    }
+}
+
 // clang-format off
 const Relisted relistedRecords[] = {
     relisted<MedicVO, &Practice::medics, &Model::medics, &MedicVO::name>("veterinarians"),
@@ -563,27 +590,7 @@ private slots:
         QVERIFY(app.synchronize(SyncFixture::Photos::No));
         QCOMPARE(app.takeAlerts(), QStringList());
 
-        // Customers of long names fill the room, and the last one's memo what they leave.
-        std::size_t room = DeviceBudget::most - DataFiles::charged(*app.model);
-        const QString longName(amf::largestText - 9, u'A');
-        for (int key = 1;; ++key) {
-            CustomerVO customer;
-            customer.name = QString::number(key).rightJustified(9, u'0') + longName;
-            const bool isLast = DeviceBudget::chargeOf(customer) > room;
-            if (isLast) {
-                customer.name.resize(qsizetype(room / 6));
-                while (DeviceBudget::chargeOf(customer) > room)
-                    customer.name.chop(1);
-                customer.memo = QString(qsizetype(room - DeviceBudget::chargeOf(customer)) / 2, u'm');
-            }
-            room -= DeviceBudget::chargeOf(customer);
-            app.addOnServer(app.practice.customers, key, [&](CustomerVO &onServer) {
-                onServer.name = customer.name;
-                onServer.memo = customer.memo;
-            });
-            if (isLast)
-                break;
-        }
+        fillBudgetOnServer(app);
         app.device.clock.advance(1h);
         QVERIFY(app.synchronize(SyncFixture::Photos::No));
         QCOMPARE(app.takeAlerts(), QStringList());
@@ -595,6 +602,33 @@ private slots:
         QVERIFY(app.synchronize(SyncFixture::Photos::No));
         QCOMPARE(app.takeAlerts(), QStringList());
         QVERIFY(relisted.isChanged(app));
+    }
+
+    // A deletion further on in the answer makes the room that a new record before it needs.
+    void deletionMakesRoomForTheRecordsBeforeIt()
+    {
+        SyncFixture app;
+        app.logIn();
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        fillBudgetOnServer(app);
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        QCOMPARE(app.takeAlerts(), QStringList());
+
+        Records<CustomerVO> &customers = app.practice.customers;
+        const auto gone = customers.front();
+        gone->deleted = true;
+        app.server.touch(*gone);
+        const auto newcomer = std::make_shared<CustomerVO>();
+        newcomer->customerId = 5000;
+        newcomer->name = u'N' + gone->name.mid(1);
+        app.server.touch(*newcomer);
+        customers.insert(customers.begin(), newcomer);
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QVERIFY(app.model->customers.find(5000));
+        QVERIFY(!app.model->customers.find(gone->customerId));
     }
 
     // The practice writes a long memo on a farm while the device's lists are full: the change is left out,
