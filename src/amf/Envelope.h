@@ -68,6 +68,30 @@ public:
         });
     }
 
+    /// Reads a list as decodeSifted() reads one (see Sifted): only the records that `keeps` takes are held,
+    /// each tested as soon as it is read. The result holds none when the server answered null.
+    template <class T>
+    static Result<Answer<std::optional<std::vector<std::shared_ptr<T>>>>>
+    readSiftedAnswer(QByteArrayView packet, int callNumber,
+                     const std::function<bool(std::shared_ptr<T> &)> &keeps)
+    {
+        using List = std::optional<std::vector<std::shared_ptr<T>>>;
+        return Result<Answer<List>>::of([&] {
+            Answer<List> answer;
+            bool hasCutTexts = false;
+            answer.fault = unpackAnswer(packet, callNumber, [&](Reader &reader) {
+                List &list = answer.result.emplace();
+                if (!reader.skipNull()) {
+                    Sifted<T> sifted{keeps, {}};
+                    Mapping<Sifted<T>>::read(reader, sifted);
+                    list = std::move(sifted.kept);
+                }
+                hasCutTexts = reader.hasCutTexts();
+            });
+            return Result<Answer<List>>(std::move(answer), hasCutTexts);
+        });
+    }
+
     static Result<Request> readRequest(QByteArrayView packet);
 
     /// A server's answer as a gateway writes it: texts as given, every repeat referred back to. The reader

@@ -113,11 +113,12 @@ struct Mapping<std::vector<T>>
 };
 
 /// A list of which only the elements that `keeps` takes are held, each tested as soon as it is read, so that
-/// the others take no memory beyond their own reading.
+/// the others take no memory beyond their own reading. `keeps` may put another record in the element's place,
+/// such as an equal one that the caller holds already.
 template <class T>
 struct Sifted
 {
-    std::function<bool(const std::shared_ptr<T> &)> keeps;
+    std::function<bool(std::shared_ptr<T> &)> keeps;
     std::vector<std::shared_ptr<T>> kept;
 };
 

@@ -280,22 +280,40 @@ const QString &Reader::readText(bool *referred)
         const bool isTooLong = utf8.size() > largestText;
         m_hasCutTexts |= isTooLong;
         spend(sizeof(QString) + (isTooLong ? 0 : ReferredMemory::ofText(utf8.size())));
+        if (m_strings.size() == m_nextRelease)
+            releaseUnheldTexts();
         if (isTooLong)
             m_strings.push_back({cutText(), {}});
         else if (utf8.size() > largestHeldText)
             m_strings.push_back({{}, utf8});
         else
-            m_strings.push_back({QString::fromUtf8(utf8), {}});
+            m_strings.push_back({QString::fromUtf8(utf8), utf8});
     }
     return textOf(m_stringCount++);
+}
+
+// A text that only the table holds belonged to values that the caller has dropped, or replaced by equal
+// ones of its own: it goes, and is built again if a reference names it. So what a caller drops as it reads
+// takes its short texts along too, and the table holds little beyond the place of each text. Called only
+// where no text of the table is lent out.
+void Reader::releaseUnheldTexts()
+{
+    for (Text &text : m_strings) {
+        if (!text.utf8.isEmpty() && text.utf8.size() <= largestHeldText && text.built.isDetached())
+            text.built = QString();
+    }
+    m_nextRelease = m_strings.size() + std::max<std::size_t>(std::size_t(1) << 16, m_strings.size() / 4);
 }
 
 // The long text read last is kept, so that the records that refer to it one after the other share it.
 const QString &Reader::textOf(quint32 index)
 {
-    const Text &text = m_strings[index];
-    if (text.utf8.isEmpty())
+    Text &text = m_strings[index];
+    if (text.utf8.size() <= largestHeldText) {
+        if (text.built.isNull() && !text.utf8.isEmpty())
+            text.built = QString::fromUtf8(text.utf8);
         return text.built;
+    }
     if (index != m_rebuiltIndex) {
         m_rebuilt = QString::fromUtf8(text.utf8);
         m_rebuiltIndex = index;

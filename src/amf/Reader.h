@@ -113,8 +113,9 @@ private:
 
     class Compound;
 
-    /// A text of the table. A long one is held as its place in the input and built anew wherever it is read,
-    /// so that it lives only as long as what holds it: a record that the caller drops takes its texts along.
+    /// A text of the table, with its place in the input. A long one is built anew wherever it is read, so
+    /// that it lives only as long as what holds it: a record that the caller drops takes its texts along. A
+    /// short one is held for the references to it until nothing else holds it (releaseUnheldTexts()).
     struct Text
     {
         QString built;
@@ -126,6 +127,7 @@ private:
     /// Tells whether the text was referred to, directly or by an object that is read again.
     const QString &readText(bool *referred = nullptr);
     const QString &textOf(quint32 index);
+    void releaseUnheldTexts();
     void chargeReferred(std::size_t bytes);
     Traits &readTraits(quint32 header);
     const std::vector<int> &planFor(Traits &traits, const Schema &schema);
@@ -150,7 +152,8 @@ private:
 
     // While a value is read again, the counts are behind the sizes of the tables.
     std::deque<Text> m_strings;
-    QString m_rebuilt; ///< The long text read last.
+    std::size_t m_nextRelease = std::size_t(1) << 16; ///< The size of the table at its next release.
+    QString m_rebuilt;                                ///< The long text read last.
     quint32 m_rebuiltIndex = std::numeric_limits<quint32>::max();
     std::deque<Traits> m_traits;
     std::deque<Place> m_objects;

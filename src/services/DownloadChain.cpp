@@ -162,12 +162,19 @@ void DownloadChain::fetchList()
         answer.value ? take(std::move(*answer.value), answer.hasCutTexts) : stopOnMissingAnswer();
     };
     const QString operation = m_run->step->operation.toString();
+    beginSift<T>();
+    // Each record is weighed as it is read, so that what does not fit never stands beside the list.
+    auto matches = std::make_shared<const MergeRules::Matches<T>>(storedList<T>(m_model));
+    RemotingClient::Sifter<T> sifter{[this, run = m_run->token, matches](std::shared_ptr<T> &entry) {
+                                         return run.isCurrent() && sift(entry, *matches);
+                                     },
+                                     [this, run = m_run->token] { return run.isCurrent() && readAgain(); }};
     if constexpr (std::is_same_v<T, ScheduleTypeVO>)
-        m_run->openCall =
-            m_client.callForOffice<Answer>(operation, {m_run->token.ofThisRun(answered), stopOnFault()});
+        m_run->openCall = m_client.callForOfficeSifted<T>(
+            operation, {m_run->token.ofThisRun(answered), stopOnFault()}, std::move(sifter));
     else
-        m_run->openCall = m_client.callForOffice<Answer>(
-            operation, {m_run->token.ofThisRun(answered), stopOnFault()}, sinceDate<T>());
+        m_run->openCall = m_client.callForOfficeSifted<T>(
+            operation, {m_run->token.ofThisRun(answered), stopOnFault()}, std::move(sifter), sinceDate<T>());
 }
 
 template <class T>
@@ -190,7 +197,7 @@ void DownloadChain::take(Records<T> answer, bool hasCutTexts)
     MergeRules::merge(m_model, std::move(answer));
     const RecordList<T> &list = storedList<T>(m_model);
     m_model.heldBack.forget(m_run->step->file, taken, [&](double key) {
-        if constexpr (requires { T::key; })
+        if constexpr (Keys::HasOwnKey<T>)
             return list.find(key) != nullptr;
         return false;
     });
@@ -199,11 +206,13 @@ void DownloadChain::take(Records<T> answer, bool hasCutTexts)
 
 // A key that is no server key would find no record or the wrong one, so its record is not stored, and neither
 // are the records that depend on it: they would belong to none. Parents come first, so their keys are known.
+// Gives the flaw, and the field whose text the reader did not build, as it would take the memory of the
+// device.
 template <class T>
-void DownloadChain::leaveOutBadKeys(Records<T> &answer, bool hasCutTexts)
+std::optional<DownloadChain::BadKey> DownloadChain::badKeyOf(T &entry, bool hasCutTexts) const
 {
-    auto &leftOutKeys = m_run->leftOutKeys;
-    const auto leftOutParent = [&](const T &entry) -> std::optional<Keys::Flaw> {
+    const auto &leftOutKeys = m_run->leftOutKeys;
+    const auto leftOutParent = [&]() -> std::optional<Keys::Flaw> {
         if constexpr (Keys::Keyed<T>) {
             constexpr auto fields = Keys::fieldsOf(std::type_identity<T>());
             for (const auto reference : fields.references) {
@@ -215,91 +224,146 @@ void DownloadChain::leaveOutBadKeys(Records<T> &answer, bool hasCutTexts)
         }
         return std::nullopt;
     };
-    std::erase_if(answer, [&](const std::shared_ptr<T> &entry) {
-        auto flaw = Keys::check(*entry, Keys::Origin::Server);
-        if (!flaw && !leftOutKeys.empty())
-            flaw = leftOutParent(*entry);
-        // A text that the reader did not build, as it would take the memory of the device.
-        const auto cutField = flaw || !hasCutTexts ? std::nullopt : amf::cutTextField(*entry);
-        if (cutField)
-            flaw = ownKeyOf(*entry);
-        if (!flaw)
-            return false;
-        QString line = NamedRecords::byKey(m_run->step->faultPrefix, QLatin1StringView(flaw->ownField),
-                                           keyText(flaw->own));
-        if (cutField) {
-            line += u", "_s + QLatin1StringView(*cutField) + u" länger als "_s
+    auto flaw = Keys::check(entry, Keys::Origin::Server);
+    if (!flaw && !leftOutKeys.empty())
+        flaw = leftOutParent();
+    const auto cutField = flaw || !hasCutTexts ? std::nullopt : amf::cutTextField(entry);
+    if (cutField)
+        flaw = ownKeyOf(entry);
+    if (!flaw)
+        return std::nullopt;
+    return BadKey{*flaw, cutField, false};
+}
+
+// Names what the reading of the answer left out for its keys, and takes out what else fails.
+template <class T>
+void DownloadChain::leaveOutBadKeys(Records<T> &answer, bool hasCutTexts)
+{
+    const auto leaveOut = [&](const BadKey &bad) {
+        const Keys::Flaw &flaw = bad.flaw;
+        QString line = NamedRecords::byKey(m_run->step->faultPrefix, QLatin1StringView(flaw.ownField),
+                                           keyText(flaw.own));
+        if (bad.cutField) {
+            line += u", "_s + QLatin1StringView(*bad.cutField) + u" länger als "_s
                 + QString::number(amf::largestText >> 20) + u" MiB"_s;
             // The device's copy is older than the practice's now.
-            if constexpr (requires { T::key; }) {
-                if (storedList<T>(m_model).find((*entry).*T::key)) {
-                    m_model.heldBack.note(m_run->step->file, flaw->own);
-                    m_run->leftOutHoldsChanges = true;
-                    line += u", Änderung nicht übernommen"_s;
-                }
+            if (bad.isChange) {
+                m_model.heldBack.note(m_run->step->file, flaw.own);
+                m_run->leftOutHoldsChanges = true;
+                line += u", Änderung nicht übernommen"_s;
             }
-        } else if (flaw->isInReference())
-            line += u", "_s + QLatin1StringView(flaw->field) + u' ' + keyText(flaw->value);
+        } else if (flaw.isInReference())
+            line += u", "_s + QLatin1StringView(flaw.field) + u' ' + keyText(flaw.value);
         m_run->leftOut.addLine(line);
-        if (Keys::isServerKey(flaw->own))
-            leftOutKeys[flaw->ownField].insert(Keys::plain(flaw->own));
-        return true;
+        if (Keys::isServerKey(flaw.own))
+            m_run->leftOutKeys[flaw.ownField].insert(Keys::plain(flaw.own));
+    };
+    for (const BadKey &bad : std::exchange(m_run->sift.badKeys, {}))
+        leaveOut(bad);
+    const MergeRules::Matches<T> matches(storedList<T>(m_model));
+    std::erase_if(answer, [&](const std::shared_ptr<T> &entry) {
+        auto bad = badKeyOf(*entry, hasCutTexts);
+        if (bad) {
+            bad->isChange = matches.of(*entry) != nullptr;
+            leaveOut(*bad);
+        }
+        return bad.has_value();
     });
 }
 
+template <class T>
+void DownloadChain::beginSift()
+{
+    const std::size_t before = DeviceBudget::chargeOf(storedList<T>(m_model).source());
+    // Lists merged since the run began can only have lost records to the cascades of deletions.
+    std::size_t base = m_run->charged - std::min(before, m_run->charged);
+    if constexpr (!MergeRules::replacesList<T>)
+        base += before;
+    m_run->sift = {.before = before, .base = base, .charged = base};
+}
+
 // Each answer lies within its limits, yet new records, or longer texts in old ones, would add up answer by
-// answer and list by list. A record that would take the device past its budget is not stored, nor a change
-// to one; a new one's dependants are left out with it, as they would belong to none.
+// answer and list by list. A record that would take the device past its budget is not kept, nor a change
+// to one; a new one's dependants are left out with it, as they would belong to none. Each is weighed as it
+// is read, so that no more than fits is ever held, and one that the device holds as it is takes no memory
+// of its own: the stored record stands in its place. What an entry changes is what the merge finds for it
+// (MergeRules::Matches), so that an entry counts as new only where the merge would add it.
+template <class T>
+bool DownloadChain::sift(std::shared_ptr<T> &entry, const MergeRules::Matches<T> &matches)
+{
+    Sift &sift = m_run->sift;
+    // What is left out for its keys makes no claim on the budget; leaveOutBadKeys() names it.
+    if constexpr (Keys::Checked<T>) {
+        if (auto bad = badKeyOf(*entry, true)) {
+            if (!sift.roomFirst) {
+                bad->isChange = matches.of(*entry) != nullptr;
+                sift.badKeys.push_back(std::move(*bad));
+            }
+            return false;
+        }
+    }
+    const std::shared_ptr<T> match = matches.of(*entry);
+    if (match && RecordFields::sameFields(*match, *entry))
+        entry = match;
+    // What the answer deletes makes room, wherever it stands: a deletion always is taken.
+    if (WendrixUtils::arrayDeletedFilter(*entry)) {
+        if (match && !WendrixUtils::arrayDeletedFilter(*match) && !sift.roomFirst) {
+            const std::size_t room = DeviceBudget::chargeOf(*match);
+            sift.charged -= std::min(sift.charged, room);
+            sift.freed += room;
+            sift.roomTooLate |= !sift.beyondBudget.empty();
+        }
+        return true;
+    }
+    // The merge drops it.
+    if (!match && !matches.addsUnmatched())
+        return true;
+    const std::size_t charge = DeviceBudget::chargeOf(*entry);
+    const std::size_t freed = match ? DeviceBudget::chargeOf(*match) : 0;
+    if (sift.charged + charge <= DeviceBudget::most + freed) {
+        sift.charged = sift.charged + charge - freed;
+        return true;
+    }
+    sift.beyondBudget.emplace_back(ownKeyOf(*entry), match != nullptr);
+    sift.wouldTake = std::max(sift.wouldTake, sift.charged + charge - freed);
+    return false;
+}
+
+// A deletion further on made room after records had been refused: the answer is read again with the room of
+// all its deletions known from the start, so that it keeps what a reading of it as a whole would keep.
+bool DownloadChain::readAgain()
+{
+    Sift &sift = m_run->sift;
+    if (!sift.roomTooLate)
+        return false;
+    sift = {.before = sift.before,
+            .base = sift.base,
+            .charged = sift.base - std::min(sift.base, sift.freed),
+            .freed = sift.freed,
+            .roomFirst = true,
+            .badKeys = std::move(sift.badKeys)};
+    return true;
+}
+
+// Names what the reading of the answer refused, and charges what it kept.
 template <class T>
 void DownloadChain::leaveOutBeyondBudget(Records<T> &answer)
 {
-    const RecordList<T> &list = storedList<T>(m_model);
-    const std::size_t before = DeviceBudget::chargeOf(list.source());
-    // Lists merged since the run began can only have lost records to the cascades of deletions.
-    std::size_t charged = m_run->charged - std::min(before, m_run->charged);
-    if constexpr (!MergeRules::replacesList<T>)
-        charged += before;
-    const auto matchOf = [&](const T &entry) {
-        std::shared_ptr<T> match;
-        if constexpr (!MergeRules::replacesList<T> && requires { T::key; })
-            match = list.find(entry.*T::key);
-        return match;
-    };
-    // What the answer deletes makes room first, wherever it stands: a deletion always is taken.
-    for (const auto &entry : answer) {
-        if (WendrixUtils::arrayDeletedFilter(*entry)) {
-            const auto match = matchOf(*entry);
-            if (match && !WendrixUtils::arrayDeletedFilter(*match))
-                charged -= std::min(charged, DeviceBudget::chargeOf(*match));
-        }
-    }
-    constexpr auto most = DeviceBudget::most;
-    std::erase_if(answer, [&](const std::shared_ptr<T> &entry) {
-        if (WendrixUtils::arrayDeletedFilter(*entry))
-            return false;
-        const auto match = matchOf(*entry);
-        const std::size_t charge = DeviceBudget::chargeOf(*entry);
-        const std::size_t freed = match ? DeviceBudget::chargeOf(*match) : 0;
-        if (charged + charge <= most + freed) {
-            charged = charged + charge - freed;
-            return false;
-        }
-        const Keys::Flaw own = ownKeyOf(*entry);
+    Sift &sift = m_run->sift;
+    for (const auto &[own, isChange] : sift.beyondBudget) {
         m_run->beyondBudget.addLine(
             NamedRecords::byKey(m_run->step->faultPrefix, QLatin1StringView(own.ownField), keyText(own.own))
-            + (match ? u", eine Änderung"_s : u", neu"_s));
-        m_run->wouldTake = std::max(m_run->wouldTake, charged + charge - freed);
+            + (isChange ? u", eine Änderung"_s : u", neu"_s));
         m_run->beyondBudgetSteps.insert(m_run->step->dataName.toString());
-        if (match)
+        if (isChange)
             m_model.heldBack.note(m_run->step->file, own.own);
         else if (Keys::isServerKey(own.own))
             m_run->leftOutKeys[own.ownField].insert(Keys::plain(own.own));
-        return true;
-    });
+    }
+    m_run->wouldTake = std::max(m_run->wouldTake, sift.wouldTake);
     // An empty answer leaves such a list as it is.
-    if constexpr (MergeRules::replacesList<T>)
-        charged += answer.empty() ? before : 0;
-    m_run->charged = charged;
+    m_run->charged = sift.charged + (MergeRules::replacesList<T> && answer.empty() ? sift.before : 0);
+    sift = {};
 }
 
 void DownloadChain::reportLeftOut()

@@ -12,8 +12,13 @@
 #include "services/PhotoDownload.h"
 #include "services/RemoteFault.h"
 #include "services/RunToken.h"
+#include "vo/Keys.h"
 
 class RemotingClient;
+namespace MergeRules {
+template <class T>
+class Matches;
+}
 
 /// Fetches what has changed on the server, kind by kind, then the missing photos, and removes old data.
 /// Model::eventSynchronized() tells of a complete run that is on the disk; a stop shows only as an alert.
@@ -45,6 +50,29 @@ private:
     struct Step;
     static const Step steps[];
 
+    /// A record left out for its keys or for a text that the reader did not build.
+    struct BadKey
+    {
+        Keys::Flaw flaw;
+        std::optional<std::string_view> cutField;
+        bool isChange; ///< Of a record that the device holds.
+    };
+
+    /// What the reading of a step's answer has decided so far, record by record (see sift()).
+    struct Sift
+    {
+        std::size_t before = 0;    ///< What the list takes when the answer comes.
+        std::size_t base = 0;      ///< What all lists take then, without the room that deletions make.
+        std::size_t charged = 0;   ///< With what has been kept so far.
+        std::size_t freed = 0;     ///< The room that the deletions read so far make.
+        bool roomFirst = false;    ///< A reading again, with the room of every deletion known from the start.
+        bool roomTooLate = false;  ///< A deletion made room after a record had been refused.
+        std::size_t wouldTake = 0; ///< The most that the lists would have taken with one of those refused.
+        /// Those refused, each by its own key, and whether it was a change of a record on the device.
+        std::vector<std::pair<Keys::Flaw, bool>> beyondBudget;
+        std::vector<BadKey> badKeys; ///< Those left out for their keys, for leaveOutBadKeys().
+    };
+
     struct Run
     {
         RunToken token;
@@ -63,6 +91,7 @@ private:
         QSet<QString> beyondBudgetSteps; ///< The data names of their lists.
         /// Whether changes of records that the device holds are among those left out.
         bool leftOutHoldsChanges = false;
+        Sift sift; ///< Of the answer of the step under way.
         /// The keys of the records left out, by the name of their key field, for their dependants.
         std::unordered_map<std::string_view, std::unordered_set<double>> leftOutKeys;
     };
@@ -75,6 +104,13 @@ private:
     void take(Records<T> answer, bool hasCutTexts);
     template <class T>
     void leaveOutBadKeys(Records<T> &answer, bool hasCutTexts);
+    template <class T>
+    std::optional<BadKey> badKeyOf(T &entry, bool hasCutTexts) const;
+    template <class T>
+    void beginSift();
+    template <class T>
+    bool sift(std::shared_ptr<T> &entry, const MergeRules::Matches<T> &matches);
+    bool readAgain();
     template <class T>
     void leaveOutBeyondBudget(Records<T> &answer);
     void reportLeftOut();

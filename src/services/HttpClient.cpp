@@ -207,10 +207,10 @@ void HttpClient::complete(quint64 id)
         return; // Refused as too large.
     HttpReply response = outcomeOf(*found->second.reply, found->second.certificateErrors);
     response.body = std::move(found->second.body);
-    finish(id, response);
+    finish(id, std::move(response));
 }
 
-void HttpClient::finish(quint64 id, const HttpReply &response)
+void HttpClient::finish(quint64 id, HttpReply response)
 {
     const Transfer transfer = std::move(m_transfers.extract(id).mapped());
     m_clock.cancel(transfer.deadline);
@@ -218,5 +218,5 @@ void HttpClient::finish(quint64 id, const HttpReply &response)
     if (transfer.reply->isRunning())
         transfer.reply->abort();
     transfer.reply->deleteLater();
-    transfer.handler(response);
+    transfer.handler(std::move(response));
 }

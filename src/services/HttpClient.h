@@ -33,7 +33,8 @@ struct HttpReply
 class HttpClient : public QObject
 {
 public:
-    using Handler = std::function<void(const HttpReply &)>;
+    /// Takes the reply, so that it can let the body go as soon as it has read it.
+    using Handler = std::function<void(HttpReply)>;
 
     /// An answer whose body is longer than `bodyLimit` bytes ends as TooLarge.
     HttpClient(Clock &clock, Clock::Duration timeLimit, qint64 bodyLimit);
@@ -71,7 +72,7 @@ private:
     enum class Size { Announced, AtLeast };
     void refuseAsTooLarge(quint64 id, qint64 size, Size known);
     void complete(quint64 id);
-    void finish(quint64 id, const HttpReply &response);
+    void finish(quint64 id, HttpReply response);
 
     Clock &m_clock;
     Clock::Duration m_timeLimit;

@@ -100,11 +100,11 @@ void apply(const Rule &rule, RecordList<T> &list, const std::shared_ptr<T> &matc
 }
 
 template <class T>
-void mergeByKey(const Rule &rule, RecordList<T> &list, Records<T> answer, double T::*key = T::key)
+void mergeByKey(const Rule &rule, RecordList<T> &list, Records<T> answer)
 {
+    const Matches<T> matches(list);
     if (!fillIfEmpty(list, answer))
-        mergeEach(list, answer,
-                  [&](const auto &entry) { apply(rule, list, list.findLast((*entry).*key), entry); });
+        mergeEach(list, answer, [&](const auto &entry) { apply(rule, list, matches.of(*entry), entry); });
 }
 
 /// For the lists that show nothing until a screen installs its own filter.
@@ -115,13 +115,14 @@ void hideUnlessEmpty(RecordList<T> &list)
         list.setFilter(WendrixUtils::clearCollectionFilter);
 }
 
-template <class T, class Key>
-void updateOrAdd(RecordList<T> &list, Records<T> answer, Key T::*key)
+template <class T>
+void updateOrAdd(RecordList<T> &list, Records<T> answer)
 {
     if (fillIfEmpty(list, answer))
         return;
+    const Matches<T> matches(list);
     mergeEach(list, answer, [&](const auto &entry) {
-        if (const auto match = list.find((*entry).*key))
+        if (const auto match = matches.of(*entry))
             match->setProperties(*entry);
         else
             list.add(entry);
@@ -137,7 +138,7 @@ void replaceWhenNotEmpty(RecordList<T> &list, Records<T> answer)
 
 void mergePatient(Model &model, const std::shared_ptr<PatientVO> &entry)
 {
-    const auto match = model.patients.findLast(entry->patientId);
+    const auto match = Matches<PatientVO>(model.patients).of(*entry);
     const auto deselect = [&] {
         if (model.currentPatient() && model.currentPatient()->patientId == entry->patientId)
             model.setCurrentPatient(nullptr);
@@ -166,12 +167,13 @@ void merge(Model &model, Records<MedicVO> answer)
         return;
 
     const auto batch = medics.batch();
+    const Matches<MedicVO> matches(medics);
     QSet<int> answered;
     mergeEach(medics, answer, [&](const auto &entry) {
         answered.insert(entry->medicId);
         if (model.medic && model.medic->medicId == entry->medicId)
             model.medic->setProperties(*entry);
-        apply(takeOut, medics, medics.findLast(entry->medicId), entry);
+        apply(takeOut, medics, matches.of(*entry), entry);
     });
     for (const auto &medic : Records<MedicVO>(medics.source())) {
         if (!answered.contains(medic->medicId))
@@ -183,12 +185,10 @@ void merge(Model &model, Records<CountryVO> answer)
 {
     if (fillIfEmpty(model.countries, answer))
         return;
-    std::unordered_map<QString, std::shared_ptr<CountryVO>> firstByCode;
-    for (const auto &country : model.countries.source())
-        firstByCode.try_emplace(country->code, country);
+    const Matches<CountryVO> matches(model.countries);
     mergeEach(model.countries, answer, [&](const auto &entry) {
-        if (const auto match = firstByCode.find(entry->code); match != firstByCode.end())
-            match->second->setProperties(*entry);
+        if (const auto match = matches.of(*entry))
+            match->setProperties(*entry);
     });
 }
 
@@ -261,27 +261,27 @@ void merge(Model &model, Records<MedicineVO> answer)
 
 void merge(Model &model, Records<ChargeVO> answer)
 {
-    mergeByKey(takeOutOnServerDelete, model.chargeHistory, std::move(answer), &ChargeVO::chargeId);
+    mergeByKey(takeOutOnServerDelete, model.chargeHistory, std::move(answer));
 }
 
 void merge(Model &model, Records<QSAmountUnitVO> answer)
 {
-    updateOrAdd(model.qsAmountUnits, std::move(answer), &QSAmountUnitVO::unitId);
+    updateOrAdd(model.qsAmountUnits, std::move(answer));
 }
 
 void merge(Model &model, Records<QSApplicationVO> answer)
 {
-    updateOrAdd(model.qsApplications, std::move(answer), &QSApplicationVO::applicationId);
+    updateOrAdd(model.qsApplications, std::move(answer));
 }
 
 void merge(Model &model, Records<QSIndicationVO> answer)
 {
-    updateOrAdd(model.qsIndications, std::move(answer), &QSIndicationVO::indicationId);
+    updateOrAdd(model.qsIndications, std::move(answer));
 }
 
 void merge(Model &model, Records<WaitingTimeVO> answer)
 {
-    updateOrAdd(model.waitingTimes, std::move(answer), &WaitingTimeVO::timeId);
+    updateOrAdd(model.waitingTimes, std::move(answer));
 }
 
 void merge(Model &model, Records<SpeciesVO> answer)

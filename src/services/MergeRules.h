@@ -1,6 +1,10 @@
 #pragma once
 
+#include "collections/RecordList.h"
 #include "vo/AllRecords.h"
+#include "vo/Keys.h"
+
+#include <unordered_map>
 
 class Model;
 
@@ -42,6 +46,69 @@ void merge(Model &model, Records<WaitingTimeVO> answer);
 template <class T>
 inline constexpr bool replacesList =
     std::is_same_v<T, SpeciesVO> || std::is_same_v<T, ScaleVO> || std::is_same_v<T, ScheduleTypeVO>;
+
+/// The lists that are updated or added to take the first record of a key; the others the last.
+template <class T>
+inline constexpr bool matchesFirst =
+    std::is_same_v<
+        T,
+        QSAmountUnitVO> || std::is_same_v<T, QSApplicationVO> || std::is_same_v<T, QSIndicationVO> || std::is_same_v<T, WaitingTimeVO>;
+
+/// The stored record on which an entry of an answer lands, as merge() finds it: the one that the entry
+/// updates or takes out, or none. Every kind is found by its own key, whatever its type, the countries by
+/// their code; a list that the answer replaces holds none. Whoever weighs an answer before its merge asks
+/// here, so that an entry counts as new exactly where the merge adds it.
+template <class T>
+class Matches
+{
+public:
+    explicit Matches(const RecordList<T> &list)
+        : m_list(list)
+    {
+    }
+
+    std::shared_ptr<T> of(const T &entry) const
+    {
+        if constexpr (replacesList<T>) {
+            return nullptr;
+        } else {
+            const double key = entry.*Keys::ownKeyOf(std::type_identity<T>());
+            return matchesFirst<T> ? m_list.find(key) : m_list.findLast(key);
+        }
+    }
+
+    /// Whether an entry that has no match joins the list, unless it is deleted.
+    bool addsUnmatched() const { return true; }
+
+private:
+    const RecordList<T> &m_list;
+};
+
+/// Once there are countries, one without a match is dropped. The first of a code is the match; the codes are
+/// those of the list as the answer came, as a country updated by it may take another.
+template <>
+class Matches<CountryVO>
+{
+public:
+    explicit Matches(const RecordList<CountryVO> &list)
+        : m_isFirstDownload(list.source().empty())
+    {
+        for (const auto &country : list.source())
+            m_firstByCode.try_emplace(country->code, country);
+    }
+
+    std::shared_ptr<CountryVO> of(const CountryVO &entry) const
+    {
+        const auto match = m_firstByCode.find(entry.code);
+        return match == m_firstByCode.end() ? nullptr : match->second;
+    }
+
+    bool addsUnmatched() const { return m_isFirstDownload; }
+
+private:
+    std::unordered_map<QString, std::shared_ptr<CountryVO>> m_firstByCode;
+    bool m_isFirstDownload;
+};
 void merge(Model &model, Records<SpeciesVO> answer);
 void merge(Model &model, Records<ScaleVO> answer);
 void merge(Model &model, Records<ScheduleTypeVO> answer);

@@ -38,9 +38,9 @@ quint64 RemotingClient::post(const QByteArray &request, PacketHandler packetHand
 {
     return m_http.post(QUrl(m_model.serviceEndpoint), amf::Envelope::contentType, request,
                        [packetHandler = std::move(packetHandler),
-                        faultHandler = std::move(faultHandler)](const HttpReply &response) {
+                        faultHandler = std::move(faultHandler)](HttpReply response) {
                            if (response.isSuccess())
-                               packetHandler(response.body);
+                               packetHandler(std::move(response.body));
                            else if (response.ending == HttpReply::Ending::Aborted)
                                faultHandler({RemoteFault::Cause::NetworkLost});
                            else

@@ -38,6 +38,32 @@ public:
         return call(operation, std::move(handlers), officeKey(), arguments..., version());
     }
 
+    /// What a list's answer is read through, record by record, so that a large one never stands whole in
+    /// memory beside its records: `keeps` is asked of each as soon as it is read (see amf::Sifted), and
+    /// after a reading `readAgain` may ask for one more, when what it has learned of the whole list would
+    /// have kept otherwise.
+    template <class T>
+    struct Sifter
+    {
+        std::function<bool(std::shared_ptr<T> &)> keeps;
+        std::function<bool()> readAgain = [] { return false; };
+    };
+
+    /// As callForOffice(), for a list that the answer's sifter reads. The answer's bytes go before the
+    /// handler is called.
+    template <class T, class... Arguments>
+    quint64 callForOfficeSifted(const QString &operation, Handlers<amf::WithCuts<List<T>>> handlers,
+                                Sifter<T> sifter, const Arguments &...arguments)
+    {
+        const auto read = [sifter = std::move(sifter)](QByteArrayView packet, int number) {
+            auto answer = amf::Envelope::readSiftedAnswer<T>(packet, number, sifter.keeps);
+            while (answer && !answer->fault && sifter.readAgain())
+                answer = amf::Envelope::readSiftedAnswer<T>(packet, number, sifter.keeps);
+            return answer;
+        };
+        return callReading(operation, std::move(handlers), read, officeKey(), arguments..., version());
+    }
+
     /// Ends every open call with the fault NetworkLost.
     void disconnect() { m_http.abortAll(); }
 
@@ -47,7 +73,11 @@ public:
     bool isIdle() const { return m_http.isIdle(); }
 
 private:
-    using PacketHandler = std::function<void(const QByteArray &)>;
+    using PacketHandler = std::function<void(QByteArray)>;
+
+    template <class T, class Read, class... Arguments>
+    quint64 callReading(const QString &operation, Handlers<T> handlers, Read read,
+                        const Arguments &...arguments);
 
     int officeKey() const;
     int version() const;
@@ -85,17 +115,29 @@ struct Answered<amf::WithCuts<T>>
 template <class T, class... Arguments>
 quint64 RemotingClient::call(const QString &operation, Handlers<T> handlers, const Arguments &...arguments)
 {
+    const auto read = [](QByteArrayView packet, int number) {
+        return amf::Envelope::readAnswer<typename detail::Answered<T>::Read>(packet, number);
+    };
+    return callReading(operation, std::move(handlers), read, arguments...);
+}
+
+template <class T, class Read, class... Arguments>
+quint64 RemotingClient::callReading(const QString &operation, Handlers<T> handlers, Read read,
+                                    const Arguments &...arguments)
+{
     const amf::Call call = nextCall(operation);
-    const auto dispatch = [handlers, number = call.number](const QByteArray &packet) {
+    const auto dispatch = [handlers, read = std::move(read), number = call.number](QByteArray packet) {
         using Answered = detail::Answered<T>;
-        using Read = typename Answered::Read;
-        auto answer = amf::Envelope::readAnswer<Read>(packet, number);
-        if (answer && answer->fault)
+        using Value = typename Answered::Read;
+        auto answer = read(packet, number);
+        if (answer && answer->fault) {
             dispatchFault(*answer->fault, handlers.faultHandler);
-        else if (answer)
+        } else if (answer) {
+            // What has been read no longer needs its bytes, which may be as large as its records.
+            packet = QByteArray();
             handlers.resultHandler(
-                Answered::of(std::move(answer->result).value_or(Read()), answer.hasCutTexts()));
-        else if (answer.isTooLarge())
+                Answered::of(std::move(answer->result).value_or(Value()), answer.hasCutTexts()));
+        } else if (answer.isTooLarge())
             handlers.faultHandler(tooLargeFault(packet.size(), answer.errorKind()));
         else if (amf::Envelope::readAnswer<amf::Value>(packet, number))
             handlers.resultHandler(T());

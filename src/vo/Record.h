@@ -138,6 +138,28 @@ struct DeepCopier
     T &to;
 };
 
+template <class T>
+struct SameFields
+{
+    void operator()(const char *, auto member) { equal = equal && same(a.*member, b.*member); }
+    void operator()(const char *, auto get, auto) { equal = equal && same((a.*get)(), (b.*get)()); }
+    void alias(const char *, auto) { }
+
+    const T &a;
+    const T &b;
+    bool equal = true;
+};
+
+/// Whether every field of the two holds the same, as setProperties() compares them: taking the one over into
+/// the other would change nothing.
+template <class T>
+bool sameFields(const T &a, const T &b)
+{
+    SameFields<T> compare{a, b};
+    T::fields(compare);
+    return compare.equal;
+}
+
 } // namespace RecordFields
 
 /// A record of its own with the same fields, nested records included. Edit dialogs work on such a copy.

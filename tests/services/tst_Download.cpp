@@ -9,6 +9,7 @@
 #include "utils/Items.h"
 #include "utils/PhotoFiles.h"
 #include "utils/StoredRecords.h"
+#include "vo/Keys.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -92,6 +93,101 @@ struct PhotoPractice : SyncFixture
 };
 
 } // namespace
+
+/// A record that the device holds on one list, sent again by the practice with a text of the same length:
+/// a change, which takes no more room than the record has.
+struct Relisted
+{
+    const char *list;
+    void (*put)(SyncFixture &app);    ///< On the server, text "Eins".
+    void (*change)(SyncFixture &app); ///< On the server, to "Zwei".
+    bool (*isChanged)(SyncFixture &app);
+};
+
+template <class T, Records<T> Practice::*onServer, auto onDevice, QString T::*text>
+constexpr Relisted relisted(const char *list)
+{
+    return {
+        list,
+        [](SyncFixture &app) {
+            const auto &record = (app.practice.*onServer).emplace_back(std::make_shared<T>());
+            if constexpr (Keys::HasOwnKey<T>)
+                (*record).*Keys::ownKeyOf(std::type_identity<T>()) = 900;
+            if constexpr (std::is_same_v<T, CountryVO>)
+                record->code = "XY";
+            // A line of no treatment would leave at the end of the run.
+            if constexpr (std::is_same_v<T, TreatmentPositionVO>)
+                record->treatmentId =
+                    app.addOnServer(app.practice.treatments, 901, [](TreatmentVO &) {})->treatmentId;
+            (*record).*text = "Eins";
+            if constexpr (requires { record->lastChanged; })
+                app.server.touch(*record);
+        },
+        [](SyncFixture &app) {
+            for (const auto &record : app.practice.*onServer) {
+                if ((*record).*text == "Eins") {
+                    (*record).*text = "Zwei";
+                    if constexpr (requires { record->lastChanged; })
+                        app.server.touch(*record);
+                }
+            }
+        },
+        [](SyncFixture &app) {
+            return std::ranges::any_of(((*app.model).*onDevice).source(),
+                                       [](const auto &record) { return (*record).*text == "Zwei"; });
+        },
+    };
+}
+
+/// Puts customers of long names on the server, the last one's memo taking what they leave, so that the next
+/// download fills the device's budget to its last bytes.
+void fillBudgetOnServer(SyncFixture &app)
+{
+    // Customers of long names fill the room, and the last one's memo what they leave.
+    std::size_t room = DeviceBudget::most - DataFiles::charged(*app.model);
+    const QString longName(amf::largestText - 9, u'A');
+    for (int key = 1;; ++key) {
+        CustomerVO customer;
+        customer.name = QString::number(key).rightJustified(9, u'0') + longName;
+        const bool isLast = DeviceBudget::chargeOf(customer) > room;
+        if (isLast) {
+            customer.name.resize(qsizetype(room / 6));
+            while (DeviceBudget::chargeOf(customer) > room)
+                customer.name.chop(1);
+            customer.memo = QString(qsizetype(room - DeviceBudget::chargeOf(customer)) / 2, u'm');
+        }
+        room -= DeviceBudget::chargeOf(customer);
+        app.addOnServer(app.practice.customers, key, [&](CustomerVO &onServer) {
+            onServer.name = customer.name;
+            onServer.memo = customer.memo;
+        });
+        if (isLast)
+            break;
+    }
+}
+
+// clang-format off
+const Relisted relistedRecords[] = {
+    relisted<MedicVO, &Practice::medics, &Model::medics, &MedicVO::name>("veterinarians"),
+    relisted<CompanyVO, &Practice::companies, &Model::companies, &CompanyVO::name>("holdings"),
+    relisted<CountryVO, &Practice::countries, &Model::countries, &CountryVO::country>("countries"),
+    relisted<CustomerVO, &Practice::customers, &Model::customers, &CustomerVO::name>("customers"),
+    relisted<SpeciesVO, &Practice::species, &Model::species, &SpeciesVO::species>("species"),
+    relisted<PatientVO, &Practice::patients, &Model::patients, &PatientVO::name>("patients"),
+    relisted<TreatmentVO, &Practice::treatments, &Model::treatments, &TreatmentVO::info>("treatments"),
+    relisted<TreatmentPositionVO, &Practice::treatmentPositions, &Model::treatmentPositions,
+             &TreatmentPositionVO::description>("positions"),
+    relisted<ScheduleTypeVO, &Practice::scheduleTypes, &Model::scheduleTypes, &ScheduleTypeVO::name>("appointment types"),
+    relisted<ScheduleVO, &Practice::schedules, &Model::schedules, &ScheduleVO::name>("appointments"),
+    relisted<MedicineVO, &Practice::medicine, &Model::medicine, &MedicineVO::name>("articles"),
+    relisted<ChargeVO, &Practice::chargeHistory, &Model::chargeHistory, &ChargeVO::identifier>("batches"),
+    relisted<ScaleVO, &Practice::scales, &Model::scales, &ScaleVO::name>("service packages"),
+    relisted<QSAmountUnitVO, &Practice::qsAmountUnits, &Model::qsAmountUnits, &QSAmountUnitVO::description>("QS amount units"),
+    relisted<QSApplicationVO, &Practice::qsApplications, &Model::qsApplications, &QSApplicationVO::description>("QS applications"),
+    relisted<QSIndicationVO, &Practice::qsIndications, &Model::qsIndications, &QSIndicationVO::description>("QS indications"),
+    relisted<WaitingTimeVO, &Practice::waitingTimes, &Model::waitingTimes, &WaitingTimeVO::description>("withdrawal periods"),
+};
+// clang-format on
 
 class TestDownload : public QObject
 {
@@ -473,6 +569,66 @@ private slots:
         QCOMPARE(app.model->patients.source().size(), std::size_t(taken ? fit + 6 : 0));
         QCOMPARE(app.model->alert.current(), nullptr);
         MemoryLimit::checkPeak();
+    }
+
+    void changeOfAStoredRecordFitsWhereItsRecordDoes_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < int(std::size(relistedRecords)); ++row)
+            QTest::newRow(relistedRecords[row].list) << row;
+    }
+
+    // The device's lists are full to the last bytes; the practice changes a record of one list, and the
+    // change takes the room of the record that it replaces, whatever kind of key the list has.
+    void changeOfAStoredRecordFitsWhereItsRecordDoes()
+    {
+        QFETCH(int, row);
+        const Relisted &relisted = relistedRecords[row];
+        SyncFixture app;
+        app.logIn();
+        relisted.put(app);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        QCOMPARE(app.takeAlerts(), QStringList());
+
+        fillBudgetOnServer(app);
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        QCOMPARE(app.takeAlerts(), QStringList());
+        // Less than a text of four letters takes.
+        QCOMPARE_LT(DeviceBudget::most - DataFiles::charged(*app.model), amf::ReferredMemory::ofText(4));
+
+        relisted.change(app);
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QVERIFY(relisted.isChanged(app));
+    }
+
+    // A deletion further on in the answer makes the room that a new record before it needs.
+    void deletionMakesRoomForTheRecordsBeforeIt()
+    {
+        SyncFixture app;
+        app.logIn();
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        fillBudgetOnServer(app);
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        QCOMPARE(app.takeAlerts(), QStringList());
+
+        Records<CustomerVO> &customers = app.practice.customers;
+        const auto gone = customers.front();
+        gone->deleted = true;
+        app.server.touch(*gone);
+        const auto newcomer = std::make_shared<CustomerVO>();
+        newcomer->customerId = 5000;
+        newcomer->name = u'N' + gone->name.mid(1);
+        app.server.touch(*newcomer);
+        customers.insert(customers.begin(), newcomer);
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        QCOMPARE(app.takeAlerts(), QStringList());
+        QVERIFY(app.model->customers.find(5000));
+        QVERIFY(!app.model->customers.find(gone->customerId));
     }
 
     // The practice writes a long memo on a farm while the device's lists are full: the change is left out,

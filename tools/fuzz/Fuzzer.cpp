@@ -183,10 +183,30 @@ constexpr Target listFile(void (*fuzz)(QByteArrayView))
     return {fuzz, sampleList<T>};
 }
 
+/// A list's answer as a download reads it too: record by record, every other one dropped and the first kept
+/// standing in for the later ones, and read once more.
+template <class T>
+void fuzzListAnswer(QByteArrayView bytes)
+{
+    fuzzAnswer<std::optional<Records<T>>>(bytes);
+    std::shared_ptr<T> first;
+    bool keep = false;
+    const std::function<bool(std::shared_ptr<T> &)> keeps = [&](std::shared_ptr<T> &entry) {
+        if (!first)
+            first = entry;
+        else if (keep)
+            entry = first;
+        keep = !keep;
+        return keep;
+    };
+    for (int reading = 0; reading < 2; ++reading)
+        std::ignore = amf::Envelope::readSiftedAnswer<T>(bytes, 1, keeps);
+}
+
 template <class T>
 constexpr Target listAnswer()
 {
-    return {fuzzAnswer<std::optional<Records<T>>>, sampleListAnswer<T>};
+    return {fuzzListAnswer<T>, sampleListAnswer<T>};
 }
 
 using enum DataFile;
