@@ -18,5 +18,12 @@ bool KeyValues::store(const QString &key, const QVariant &value)
 
 bool KeyValues::storeIfRoom(const QString &key, const QVariant &value)
 {
-    return m_store.setValue(key, value);
+    return fitsIfRoom(key, value) && m_store.setValue(key, value);
+}
+
+// A value that a later step relies on may still shrink through storeIfRoom(), as a note forgets.
+bool KeyValues::fitsIfRoom(const QString &key, const QVariant &value) const
+{
+    const qsizetype size = m_store.sizeOf(key, value);
+    return size <= mostIfRoom || size <= m_store.sizeOf(key, m_store.value(key));
 }

@@ -211,6 +211,11 @@ bool SettingsStore::setValue(const QString &key, const QVariant &value)
     return true;
 }
 
+qsizetype SettingsStore::sizeOf(const QString &key, const QVariant &value) const
+{
+    return compose({{key, value}}).size() - compose({}).size();
+}
+
 QVariantMap SettingsStore::parse(const QByteArray &content)
 {
     QVariantMap values;

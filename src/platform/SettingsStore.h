@@ -23,6 +23,7 @@ public:
     /// that turns into a text. False when the file could not be written, or would hold more than a start
     /// reads.
     [[nodiscard]] bool setValue(const QString &key, const QVariant &value) override;
+    qsizetype sizeOf(const QString &key, const QVariant &value) const override;
 
     /// The values in the file's content, and the content for the values.
     static QVariantMap parse(const QByteArray &content);

@@ -35,6 +35,9 @@ void writeRefused(KeyValues &store, const QHash<QString, QByteArray> &refused)
     for (auto each = refused.cbegin(); each != refused.cend(); ++each)
         lines << QString::fromLatin1(each.value()) + u' ' + each.key();
     lines.sort();
+    // Beyond its share of the store, a note of some is better than none.
+    while (!lines.isEmpty() && !store.fitsIfRoom(refusedKey, lines))
+        lines.resize(lines.size() / 2);
     if (lines != store.value(refusedKey).toStringList())
         // Should it fail, the next run takes each of them for refused the first time: one run later, no loss.
         store.storeIfRoom(refusedKey, lines);

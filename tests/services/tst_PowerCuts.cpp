@@ -687,6 +687,37 @@ private slots:
         }
     }
 
+    /// A note that nothing relies on, such as that of the photos that the download refused, can grow with
+    /// what a server sends. Here it would leave the key-value store's file a hundred bytes short of what a
+    /// start reads. The notes that a synchronisation relies on still have room: each day's work reaches the
+    /// practice.
+    void notesThatNothingReliesOnLeaveRoomForTheSynchronisation()
+    {
+        Farm farm;
+        QVERIFY(farm.synchronized);
+        const QString key = "refusedPhotos";
+        const auto sizeOf = [&](const QStringList &lines) {
+            return SettingsStore::compose({{key, lines}}).size() - SettingsStore::compose({}).size();
+        };
+        const qsizetype room =
+            (1 << 20) - farm.device.files.files.value(SettingsStore::fileName).size() - 100;
+        QStringList lines;
+        while (sizeOf(lines) < room - 5000)
+            lines << "e0f1 " + QString(4000, u'x');
+        lines << "e0f1 " + QString(room - sizeOf(lines) - 2, u'y');
+        while (sizeOf(lines) > room)
+            lines.back().chop(1);
+        QVERIFY(sizeOf(lines) > room - 20);
+        (void)farm.model->keyValues.storeIfRoom(key, lines);
+
+        for (int day = 1; day <= 2; ++day) {
+            QCOMPARE(farm.work(day).size(), Farm::steps);
+            QCOMPARE(farm.takeAlerts(), QStringList());
+            QCOMPARE(DayRecords{farm}.customers(farm.practice.customers), 1);
+            farm.restart();
+        }
+    }
+
     /// A new registration on a full disk is said to have failed and leaves the device as it was, the photo
     /// files kept on purpose and their names included, also once room is made and the app goes on. With
     /// room, the next one leaves no photo of the practice left before.

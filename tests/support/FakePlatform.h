@@ -2,6 +2,7 @@
 
 #include "collections/EncodedParts.h"
 #include "platform/Platform.h"
+#include "platform/SettingsStore.h"
 #include "support/FakeCamera.h"
 #include "support/FakeClock.h"
 #include "support/FakeFileStorage.h"
@@ -17,6 +18,10 @@ public:
     {
         values.insert(key, value);
         return true;
+    }
+    qsizetype sizeOf(const QString &key, const QVariant &value) const override
+    {
+        return SettingsStore::compose({{key, value}}).size();
     }
 
     QVariantMap values;
