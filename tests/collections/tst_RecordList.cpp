@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <malloc.h>
+
 using namespace Qt::StringLiterals;
 using Kind = CollectionChange::Kind;
 
@@ -137,6 +139,37 @@ private slots:
             if (step % 7 == 0)
                 QCOMPARE(list.source(), stored);
         }
+    }
+
+    /// The indices hold a record's place in a few bytes, not a node of its own: in a large practice a node
+    /// for each position, treatment and patient took more than their texts.
+    void indicesTakeAFewBytesARecord()
+    {
+        const CoreFixture core;
+        constexpr int count = 20000;
+        Records<PatientVO> patients;
+        for (int i = 0; i < count; ++i) {
+            const auto patient = patients.emplace_back(std::make_shared<PatientVO>());
+            patient->patientId = i;
+            patient->customerId = i / 3;
+        }
+        RecordList<PatientVO> list{&PatientVO::patientId, &PatientVO::customerId};
+        list.setFilter({[](const PatientVO &) { return false; }}); // No view to count.
+        const std::size_t before = mallinfo2().uordblks;
+        list.setSource(patients);
+        const double perRecord = double(mallinfo2().uordblks - before) / count;
+        QVERIFY2(perRecord < 32, qPrintable(u"%1 bytes a record"_s.arg(perRecord)));
+
+        // Grown one by one and renumbered after removals, they still find every record.
+        RecordList<PatientVO> grown{&PatientVO::patientId, &PatientVO::customerId};
+        for (const auto &patient : patients)
+            grown.add(patient);
+        for (int i = 0; i < count; i += 2)
+            QVERIFY(grown.remove(*patients[i]));
+        QCOMPARE(grown.source().size(), std::size_t(count / 2));
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(grown.find(i), i % 2 ? patients[i] : nullptr);
+        QCOMPARE(grown.where(&PatientVO::customerId, 7), (Records<PatientVO>{patients[21], patients[23]}));
     }
 
     /// A refresh filters the order and the search texts that the list keeps from change to change; after any
