@@ -22,12 +22,12 @@ public:
     Instant birthDate;
     bool dead = false;
     bool foodProvider = false;
-    QString memo;
     bool hidden = false;
+    bool selected = false; ///< Ticked in the identities dialog.
+    QString memo;
     Instant entryDate;
     Instant lastChanged;
     QString customerAddress; ///< A copy of the owner's address line, for the patient search.
-    bool selected = false;   ///< Ticked in the identities dialog.
 
     static constexpr auto key = &PatientVO::patientId;
 
