@@ -1,8 +1,10 @@
 #include "amf/Reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -285,9 +287,25 @@ const QString &Reader::readText(bool *referred)
         else if (utf8.size() > largestHeldText)
             m_strings.push_back({{}, utf8});
         else
-            m_strings.push_back({QString::fromUtf8(utf8), {}});
+            m_strings.push_back({sharedText(utf8), {}});
     }
     return textOf(m_stringCount++);
+}
+
+QString Reader::sharedText(QByteArrayView utf8)
+{
+    if (utf8.size() > longestSharedText)
+        return QString::fromUtf8(utf8);
+    if (m_shared.empty()) {
+        // A small answer needs no table of thousands.
+        const auto wanted = std::bit_ceil(std::size_t(std::max<qsizetype>(m_input.remaining(), 1)) / 64 + 1);
+        m_shared.resize(std::clamp<std::size_t>(wanted, 64, sharedTextSlots));
+    }
+    SharedText &slot = m_shared[qHash(utf8) & (m_shared.size() - 1)];
+    if (slot.utf8.size() != utf8.size()
+        || std::memcmp(slot.utf8.data(), utf8.data(), std::size_t(utf8.size())) != 0)
+        slot = {utf8, QString::fromUtf8(utf8)};
+    return slot.text;
 }
 
 // The long text read last is kept, so that the records that refer to it one after the other share it.

@@ -24,6 +24,15 @@ inline constexpr qsizetype largestText = 1 << 20;
 /// at each. The address that each patient copies from its customer is far shorter.
 inline constexpr qsizetype largestHeldText = 64 << 10;
 
+/// The longest text, in bytes of UTF-8, that a reader shares with an equal one read before it which the table
+/// of references no longer reaches, as in another part of a list. Types, units, articles' names and towns
+/// repeat across a large list, and each copy would cost the heap a block of its own.
+inline constexpr qsizetype longestSharedText = 96;
+
+/// How many such texts a reader keeps at most, each in the slot of its hash: one met again after others took
+/// its slot is built anew, so a list whose texts are all distinct costs no more than without them.
+inline constexpr std::size_t sharedTextSlots = 4096;
+
 /// What a longer text is read as, without being built: a record that holds it cannot be kept, and
 /// holdsCutText() finds it. Where it is shown, it says what happened.
 const QString &cutText();
@@ -121,6 +130,8 @@ private:
         QByteArrayView utf8;
     };
 
+    /// A short text equal to these bytes read before, or a new one, which takes the slot of its hash.
+    QString sharedText(QByteArrayView utf8);
     Value readPlainValue();
     Marker readMarker();
     /// Tells whether the text was referred to, directly or by an object that is read again.
@@ -151,6 +162,13 @@ private:
     // While a value is read again, the counts are behind the sizes of the tables.
     std::deque<Text> m_strings;
     QString m_rebuilt; ///< The long text read last.
+    /// Short texts met before, by their bytes in the input, which outlives the reader.
+    struct SharedText
+    {
+        QByteArrayView utf8;
+        QString text;
+    };
+    std::vector<SharedText> m_shared;
     quint32 m_rebuiltIndex = std::numeric_limits<quint32>::max();
     std::deque<Traits> m_traits;
     std::deque<Place> m_objects;
