@@ -402,6 +402,11 @@ auto RecordList<T>::ordered() const -> const Records<T> &
         auto ordered = std::make_shared<Records<T>>(source());
         std::stable_sort(ordered->begin(), ordered->end(),
                          [this](const Pointer &a, const Pointer &b) { return m_sort(*a, *b); });
+        // The order is kept from change to change, and a change places its record by a few keys.
+        if constexpr (requires(const T &record) { record.forgetSortKey(); }) {
+            for (const Pointer &record : *ordered)
+                record->forgetSortKey();
+        }
         m_ordered = std::move(ordered);
         m_isOrdered = true;
         // Now, rather than at the next keystroke.

@@ -52,6 +52,7 @@ public:
     void restoreItem(Save save = Save::Yes) override;
 
     const QCollatorSortKey &sortKey() const { return m_sortKey.of(searchName); }
+    void forgetSortKey() const { m_sortKey.forget(); }
     /// What the customer search reads: the search name and the name.
     static QStringList searchTexts(const CustomerVO &customer)
     {

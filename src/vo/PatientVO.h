@@ -42,6 +42,7 @@ public:
     void restoreItem(Save save = Save::Yes) override;
 
     const QCollatorSortKey &sortKey() const { return m_sortKey.of(name); }
+    void forgetSortKey() const { m_sortKey.forget(); }
 
     template <class Visitor>
     static void fields(Visitor &field)

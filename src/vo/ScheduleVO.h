@@ -42,6 +42,7 @@ public:
     void removeItem(Force force = Force::No) override;
 
     const QCollatorSortKey &sortKey() const { return m_sortKey.of(name); }
+    void forgetSortKey() const { m_sortKey.forget(); }
 
     template <class Visitor>
     static void fields(Visitor &field)
