@@ -302,9 +302,15 @@ QString Reader::sharedText(QByteArrayView utf8)
         m_shared.resize(std::clamp<std::size_t>(wanted, 64, sharedTextSlots));
     }
     SharedText &slot = m_shared[qHash(utf8) & (m_shared.size() - 1)];
-    if (slot.utf8.size() != utf8.size()
-        || std::memcmp(slot.utf8.data(), utf8.data(), std::size_t(utf8.size())) != 0)
-        slot = {utf8, QString::fromUtf8(utf8)};
+    if (slot.utf8.size() == utf8.size()
+        && std::memcmp(slot.utf8.data(), utf8.data(), std::size_t(utf8.size())) == 0) {
+        slot.isShared = true;
+        return slot.text;
+    }
+    // A text that has repeated keeps its slot against one that may never, until it misses a repeat itself.
+    if (std::exchange(slot.isShared, false))
+        return QString::fromUtf8(utf8);
+    slot = {utf8, QString::fromUtf8(utf8)};
     return slot.text;
 }
 

@@ -30,8 +30,9 @@ inline constexpr qsizetype largestHeldText = 64 << 10;
 inline constexpr qsizetype longestSharedText = 96;
 
 /// How many such texts a reader keeps at most, each in the slot of its hash: one met again after others took
-/// its slot is built anew, so a list whose texts are all distinct costs no more than without them.
-inline constexpr std::size_t sharedTextSlots = 4096;
+/// its slot is built anew, so a list whose texts are all distinct costs no more than without them. The table
+/// and the texts it keeps alive take at most 4 MB while a value is read.
+inline constexpr std::size_t sharedTextSlots = 16384;
 
 /// What a longer text is read as, without being built: a record that holds it cannot be kept, and
 /// holdsCutText() finds it. Where it is shown, it says what happened.
@@ -167,6 +168,7 @@ private:
     {
         QByteArrayView utf8;
         QString text;
+        bool isShared = false; ///< Met again since it took the slot.
     };
     std::vector<SharedText> m_shared;
     quint32 m_rebuiltIndex = std::numeric_limits<quint32>::max();
