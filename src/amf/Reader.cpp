@@ -283,11 +283,12 @@ const QString &Reader::readText(bool *referred)
         m_hasCutTexts |= isTooLong;
         spend(sizeof(QString) + (isTooLong ? 0 : ReferredMemory::ofText(utf8.size())));
         if (isTooLong)
-            m_strings.push_back({cutText(), {}});
-        else if (utf8.size() > largestHeldText)
-            m_strings.push_back({{}, utf8});
-        else
-            m_strings.push_back({sharedText(utf8), {}});
+            m_strings.push_back(cutText());
+        else if (utf8.size() > largestHeldText) {
+            m_longTexts.emplace(quint32(m_strings.size()), utf8);
+            m_strings.emplace_back();
+        } else
+            m_strings.push_back(sharedText(utf8));
     }
     return textOf(m_stringCount++);
 }
@@ -317,11 +318,11 @@ QString Reader::sharedText(QByteArrayView utf8)
 // The long text read last is kept, so that the records that refer to it one after the other share it.
 const QString &Reader::textOf(quint32 index)
 {
-    const Text &text = m_strings[index];
-    if (text.utf8.isEmpty())
-        return text.built;
+    const QString &text = m_strings[index];
+    if (!text.isNull())
+        return text;
     if (index != m_rebuiltIndex) {
-        m_rebuilt = QString::fromUtf8(text.utf8);
+        m_rebuilt = QString::fromUtf8(m_longTexts.at(index));
         m_rebuiltIndex = index;
     }
     return m_rebuilt;

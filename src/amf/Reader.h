@@ -123,14 +123,6 @@ private:
 
     class Compound;
 
-    /// A text of the table. A long one is held as its place in the input and built anew wherever it is read,
-    /// so that it lives only as long as what holds it: a record that the caller drops takes its texts along.
-    struct Text
-    {
-        QString built;
-        QByteArrayView utf8;
-    };
-
     /// A short text equal to these bytes read before, or a new one, which takes the slot of its hash.
     QString sharedText(QByteArrayView utf8);
     Value readPlainValue();
@@ -161,7 +153,12 @@ private:
     bool m_hasCutTexts = false;
 
     // While a value is read again, the counts are behind the sizes of the tables.
-    std::deque<Text> m_strings;
+    // The table of texts, one entry for each text that the input writes out: a file of many records holds a
+    // million. A long one is held as its place in the input, in `m_longTexts`, and a null text in the table;
+    // it is built anew wherever it is read, so that it lives only as long as what holds it: a record that the
+    // caller drops takes its texts along.
+    std::deque<QString> m_strings;
+    std::map<quint32, QByteArrayView> m_longTexts;
     QString m_rebuilt; ///< The long text read last.
     /// Short texts met before, by their bytes in the input, which outlives the reader.
     struct SharedText
