@@ -1,8 +1,10 @@
 #include "amf/Reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -287,7 +289,7 @@ const QString &Reader::readText(bool *referred)
         else if (utf8.size() > largestHeldText)
             m_strings.push_back({{}, utf8});
         else
-            m_strings.push_back({QString::fromUtf8(utf8), utf8});
+            m_strings.push_back({sharedText(utf8), utf8});
     }
     return textOf(m_stringCount++);
 }
@@ -303,6 +305,28 @@ void Reader::releaseUnheldTexts()
             text.built = QString();
     }
     m_nextRelease = m_strings.size() + std::max<std::size_t>(std::size_t(1) << 16, m_strings.size() / 4);
+}
+
+QString Reader::sharedText(QByteArrayView utf8)
+{
+    if (utf8.size() > longestSharedText)
+        return QString::fromUtf8(utf8);
+    if (m_shared.empty()) {
+        // A small answer needs no table of thousands.
+        const auto wanted = std::bit_ceil(std::size_t(std::max<qsizetype>(m_input.remaining(), 1)) / 64 + 1);
+        m_shared.resize(std::clamp<std::size_t>(wanted, 64, sharedTextSlots));
+    }
+    SharedText &slot = m_shared[qHash(utf8) & (m_shared.size() - 1)];
+    if (slot.utf8.size() == utf8.size()
+        && std::memcmp(slot.utf8.data(), utf8.data(), std::size_t(utf8.size())) == 0) {
+        slot.isShared = true;
+        return slot.text;
+    }
+    // A text that has repeated keeps its slot against one that may never, until it misses a repeat itself.
+    if (std::exchange(slot.isShared, false))
+        return QString::fromUtf8(utf8);
+    slot = {utf8, QString::fromUtf8(utf8)};
+    return slot.text;
 }
 
 // The long text read last is kept, so that the records that refer to it one after the other share it.

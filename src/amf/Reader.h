@@ -24,6 +24,16 @@ inline constexpr qsizetype largestText = 1 << 20;
 /// at each. The address that each patient copies from its customer is far shorter.
 inline constexpr qsizetype largestHeldText = 64 << 10;
 
+/// The longest text, in bytes of UTF-8, that a reader shares with an equal one read before it which the table
+/// of references no longer reaches, as in another part of a list. Types, units, articles' names and towns
+/// repeat across a large list, and each copy would cost the heap a block of its own.
+inline constexpr qsizetype longestSharedText = 96;
+
+/// How many such texts a reader keeps at most, each in the slot of its hash: one met again after others took
+/// its slot is built anew, so a list whose texts are all distinct costs no more than without them. The table
+/// and the texts it keeps alive take at most 4 MB while a value is read.
+inline constexpr std::size_t sharedTextSlots = 16384;
+
 /// What a longer text is read as, without being built: a record that holds it cannot be kept, and
 /// holdsCutText() finds it. Where it is shown, it says what happened.
 const QString &cutText();
@@ -122,6 +132,8 @@ private:
         QByteArrayView utf8;
     };
 
+    /// A short text equal to these bytes read before, or a new one, which takes the slot of its hash.
+    QString sharedText(QByteArrayView utf8);
     Value readPlainValue();
     Marker readMarker();
     /// Tells whether the text was referred to, directly or by an object that is read again.
@@ -154,6 +166,14 @@ private:
     std::deque<Text> m_strings;
     std::size_t m_nextRelease = std::size_t(1) << 16; ///< The size of the table at its next release.
     QString m_rebuilt;                                ///< The long text read last.
+    /// Short texts met before, by their bytes in the input, which outlives the reader.
+    struct SharedText
+    {
+        QByteArrayView utf8;
+        QString text;
+        bool isShared = false; ///< Met again since it took the slot.
+    };
+    std::vector<SharedText> m_shared;
     quint32 m_rebuiltIndex = std::numeric_limits<quint32>::max();
     std::deque<Traits> m_traits;
     std::deque<Place> m_objects;

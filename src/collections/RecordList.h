@@ -169,7 +169,7 @@ private:
     RowSlice<T> m_shown;
     bool m_isSliced = false;
     mutable bool m_isViewMade = true;
-    std::vector<RecordIndex<T>> m_indices;
+    mutable std::vector<RecordIndex<T>> m_indices;
     ListFilter<T> m_filter;
     Sort m_sort = nullptr;
     bool m_isHome = true;
@@ -195,6 +195,12 @@ const Records<T> &RecordList<T>::source() const
             if (isHomeOf(*m_source[slot]))
                 m_source[slot]->m_slot = slot;
         }
+        // The indices hold places, which have moved up.
+        for (auto &index : m_indices) {
+            index.reset(m_source.size());
+            for (std::size_t slot = 0; slot < m_source.size(); ++slot)
+                index.insert(slot, index.valueOf(*m_source[slot]), m_source);
+        }
     }
     return m_source;
 }
@@ -216,12 +222,12 @@ template <class Order>
 auto RecordList<T>::findBy(double key, Order precedes) const -> Pointer
 {
     Q_ASSERT(!m_indices.empty());
-    const T *best = nullptr;
-    for (auto [match, end] = m_indices.front().matches(key); match != end; ++match) {
-        if (!best || precedes(match->second->m_slot, best->m_slot))
-            best = match->second;
-    }
-    return best ? m_source[best->m_slot] : nullptr;
+    std::optional<std::size_t> best;
+    m_indices.front().forEachMatch(key, m_source, [&](std::size_t slot) {
+        if (!best || precedes(slot, *best))
+            best = slot;
+    });
+    return best ? m_source[*best] : nullptr;
 }
 
 template <class T>
@@ -233,8 +239,7 @@ Records<T> RecordList<T>::where(typename RecordIndex<T>::Field field, double val
 
     Records<T> records;
     if (RecordIndex<T>::covers(value)) {
-        for (auto [match, end] = index->matches(value); match != end; ++match)
-            records.push_back(m_source[match->second->m_slot]);
+        index->forEachMatch(value, m_source, [&](std::size_t slot) { records.push_back(m_source[slot]); });
         std::sort(records.begin(), records.end(),
                   [](const Pointer &a, const Pointer &b) { return a->m_slot < b->m_slot; });
     } else if (value == NO_KEY) {
@@ -264,8 +269,8 @@ template <class T>
 void RecordList<T>::add(Pointer record)
 {
     Q_ASSERT(!isHomeOf(*record));
-    adopt(*record, m_source.size(), partForNew());
     m_source.push_back(record);
+    adopt(*record, m_source.size() - 1, partForNew());
     reorder(record, true);
     if (!leftToBatch() && accepts(*record))
         emit collectionChanged({Kind::Add, insertIntoView(record), -1, record});
@@ -397,6 +402,11 @@ auto RecordList<T>::ordered() const -> const Records<T> &
         auto ordered = std::make_shared<Records<T>>(source());
         std::stable_sort(ordered->begin(), ordered->end(),
                          [this](const Pointer &a, const Pointer &b) { return m_sort(*a, *b); });
+        // The order is kept from change to change, and a change places its record by a few keys.
+        if constexpr (requires(const T &record) { record.forgetSortKey(); }) {
+            for (const Pointer &record : *ordered)
+                record->forgetSortKey();
+        }
         m_ordered = std::move(ordered);
         m_isOrdered = true;
         // Now, rather than at the next keystroke.
@@ -467,8 +477,8 @@ void RecordList<T>::recordChanged(Record &changed, const FieldChange &change)
     partChanged(record->m_part);
     for (auto &index : m_indices) {
         if (index.name() == change.field) {
-            index.remove(*record, change.oldValue.toDouble());
-            index.insert(*record);
+            index.remove(changed.m_slot, change.oldValue.toDouble());
+            index.insert(changed.m_slot, index.valueOf(*record), m_source);
         }
     }
     reorder(record, true);
@@ -499,7 +509,7 @@ void RecordList<T>::adopt(T &record, std::size_t slot, std::uint32_t part)
     record.m_home = this;
     record.m_slot = slot;
     for (auto &index : m_indices)
-        index.insert(record);
+        index.insert(slot, index.valueOf(record), m_source);
     // The parts follow the stored order: a record joins the last part, or the one of the record it replaces.
     record.m_part = part;
     if (part == m_parts.size())
@@ -517,7 +527,7 @@ void RecordList<T>::release(T &record)
         partChanged(record.m_part);
     }
     for (auto &index : m_indices)
-        index.remove(record, index.valueOf(record));
+        index.remove(record.m_slot, index.valueOf(record));
 }
 
 template <class T>

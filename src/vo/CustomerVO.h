@@ -9,8 +9,8 @@ class CustomerVO : public IWendrixUniqueItem<CustomerVO>
 public:
     double customerId = NO_KEY;
     int countryId = NO_KEY;
-    QString customerIdentifier;
     bool entrepreneurAbroad = false;
+    QString customerIdentifier;
     QString vatNumber;
     QString salutation;
     QString name;
@@ -25,11 +25,11 @@ public:
     QString phone2;
     QString mobile;
     QString fax;
-    int factor = 100;      ///< In percent.
     double discount = NaN; ///< In percent.
     QString discountTypes; ///< The position type letters to which the discount applies.
     double dunningAmount = 0;
     int dunningLevel = 0;
+    int factor = 100; ///< In percent.
     QString memo;
     Instant entryDate;
     Instant lastChanged;
@@ -52,6 +52,7 @@ public:
     void restoreItem(Save save = Save::Yes) override;
 
     const QCollatorSortKey &sortKey() const { return m_sortKey.of(searchName); }
+    void forgetSortKey() const { m_sortKey.forget(); }
     /// What the customer search reads: the search name and the name.
     static QStringList searchTexts(const CustomerVO &customer)
     {

@@ -28,6 +28,7 @@ public:
     void setProperties(const MedicVO &other) { copyFields(other, {"medicId", "selected"}); }
 
     const QCollatorSortKey &sortKey() const { return m_sortKey.of(user); }
+    void forgetSortKey() const { m_sortKey.forget(); }
 
     template <class Visitor>
     static void fields(Visitor &field)

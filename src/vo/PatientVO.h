@@ -22,12 +22,12 @@ public:
     Instant birthDate;
     bool dead = false;
     bool foodProvider = false;
-    QString memo;
     bool hidden = false;
+    bool selected = false; ///< Ticked in the identities dialog.
+    QString memo;
     Instant entryDate;
     Instant lastChanged;
     QString customerAddress; ///< A copy of the owner's address line, for the patient search.
-    bool selected = false;   ///< Ticked in the identities dialog.
 
     static constexpr auto key = &PatientVO::patientId;
 
@@ -42,6 +42,7 @@ public:
     void restoreItem(Save save = Save::Yes) override;
 
     const QCollatorSortKey &sortKey() const { return m_sortKey.of(name); }
+    void forgetSortKey() const { m_sortKey.forget(); }
 
     template <class Visitor>
     static void fields(Visitor &field)

@@ -38,6 +38,7 @@ public:
     QString label() const { return name; }
 
     const QCollatorSortKey &sortKey() const { return m_sortKey.of(name); }
+    void forgetSortKey() const { m_sortKey.forget(); }
 
     template <class Visitor>
     static void fields(Visitor &field)

@@ -13,12 +13,12 @@ public:
     int medicId = NO_KEY;
     int typeId = NO_KEY;
     int typeColor = 0; ///< The type whose colour is shown, or 0 for that of typeId.
+    bool privateDate = false;
+    bool fullTime = false;
     QString scheduleGUID;
     QString name;
     QString location;
     QString notice;
-    bool privateDate = false;
-    bool fullTime = false;
     Instant entryDate;
     Instant lastChanged;
 
@@ -42,6 +42,7 @@ public:
     void removeItem(Force force = Force::No) override;
 
     const QCollatorSortKey &sortKey() const { return m_sortKey.of(name); }
+    void forgetSortKey() const { m_sortKey.forget(); }
 
     template <class Visitor>
     static void fields(Visitor &field)

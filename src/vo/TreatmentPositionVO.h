@@ -16,11 +16,11 @@ public:
     QString type = Constants::TYPE_A;
     QString individualBatch; ///< Constants::SINGLE_AMOUNT for units sold out of a pack.
     int lineNo = 0;
+    int factor = 100; ///< In percent, as are tax and discount.
     double quantity = 1;
     double basePrice = 0; ///< The net amount of the whole line.
-    double tax = 0;       ///< In percent, as are discount and factor.
+    double tax = 0;       ///< In percent, as is discount.
     double discount = 0;
-    int factor = 100;
     QString charge;
     double unitQuantity = 0;
     QString unit;

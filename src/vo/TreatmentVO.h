@@ -19,9 +19,9 @@ public:
     Instant treatmentDate;
     QString info;
     Instant settlementDate;
-    int aabNo = -1;
     QString aabOriginNo;
     QString aabNoRange;
+    int aabNo = -1;
     bool aabMail = false; ///< An AAB receipt is due.
     bool aabOrderMail = false;
     QString aabIdentity;

@@ -108,6 +108,7 @@ private slots:
     void prefersTheKeyFieldToItsAlias();
     void refusesNullForAPlainResult();
     void keepsTextsApartBeyondTheWritersTable();
+    void sharesShortTextsWrittenOutAgain();
     void refusesBadInput_data();
     void refusesBadInput();
     void refusesEveryTruncation();
@@ -271,6 +272,49 @@ void TestCodec::keepsTextsApartBeyondTheWritersTable()
     for (int i = 0; i < 140'000; ++i)
         texts.push_back(QString::number(i % 70'000));
     QVERIFY(*amf::convert<std::vector<QString>>(texts) == texts);
+}
+
+/// Texts that each part of a list writes out again, as its own table of references begins empty, are read as
+/// one text, which records share; a long one and one whose slot others have taken since are read anew.
+void TestCodec::sharesShortTextsWrittenOutAgain()
+{
+    const auto u29 = [](quint32 value) {
+        QByteArray bytes;
+        if (value >= 0x200000)
+            bytes += char(0x80 | (value >> 22)), bytes += char(0x80 | (value >> 15)),
+                bytes += char(0x80 | (value >> 8)), bytes += char(value);
+        else if (value >= 0x4000)
+            bytes += char(0x80 | (value >> 14)), bytes += char(0x80 | (value >> 7)),
+                bytes += char(value & 0x7f);
+        else if (value >= 0x80)
+            bytes += char(0x80 | (value >> 7)), bytes += char(value & 0x7f);
+        else
+            bytes += char(value);
+        return bytes;
+    };
+    // Each written out where it stands, never by reference.
+    const auto inlineTexts = [&](const QStringList &texts) {
+        QByteArray bytes = "\x09" + u29(quint32(texts.size()) << 1 | 1) + "\x01";
+        for (const QString &text : texts) {
+            const QByteArray utf8 = text.toUtf8();
+            bytes += "\x06" + u29(quint32(utf8.size()) << 1 | 1) + utf8;
+        }
+        return bytes;
+    };
+
+    const QString type = u"Stück"_s;
+    const QString longText = u"l"_s.repeated(amf::longestSharedText + 1);
+    QStringList texts{type, longText, u"other"_s, type, longText};
+    // Thousands of distinct texts, as a hostile file may hold, between two of the same.
+    for (int i = 0; i < 3 * int(amf::sharedTextSlots); ++i)
+        texts << u"%1-%2"_s.arg(i).arg(u"x"_s.repeated(i % 7));
+    texts << type;
+
+    const auto read = amf::decode<std::vector<QString>>(inlineTexts(texts));
+    QVERIFY2(read, qPrintable(read.error()));
+    QCOMPARE(QStringList(read->begin(), read->end()), texts);
+    QVERIFY((*read)[0].isSharedWith((*read)[3]));
+    QVERIFY(!(*read)[1].isSharedWith((*read)[4]));
 }
 
 void TestCodec::refusesBadInput_data()

@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <malloc.h>
+
 using namespace Qt::StringLiterals;
 using Kind = CollectionChange::Kind;
 
@@ -137,6 +139,67 @@ private slots:
             if (step % 7 == 0)
                 QCOMPARE(list.source(), stored);
         }
+    }
+
+    /// The indices hold a record's place in a few bytes, not a node of its own: in a large practice a node
+    /// for each position, treatment and patient took more than their texts.
+    void indicesTakeAFewBytesARecord()
+    {
+        const CoreFixture core;
+        constexpr int count = 20000;
+        Records<PatientVO> patients;
+        for (int i = 0; i < count; ++i) {
+            const auto patient = patients.emplace_back(std::make_shared<PatientVO>());
+            patient->patientId = i;
+            patient->customerId = i / 3;
+        }
+        RecordList<PatientVO> list{&PatientVO::patientId, &PatientVO::customerId};
+        list.setFilter({[](const PatientVO &) { return false; }}); // No view to count.
+        const std::size_t before = mallinfo2().uordblks;
+        list.setSource(patients);
+        const double perRecord = double(mallinfo2().uordblks - before) / count;
+        QVERIFY2(perRecord < 32, qPrintable(u"%1 bytes a record"_s.arg(perRecord)));
+
+        // Grown one by one and renumbered after removals, they still find every record.
+        RecordList<PatientVO> grown{&PatientVO::patientId, &PatientVO::customerId};
+        for (const auto &patient : patients)
+            grown.add(patient);
+        for (int i = 0; i < count; i += 2)
+            QVERIFY(grown.remove(*patients[i]));
+        QCOMPARE(grown.source().size(), std::size_t(count / 2));
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(grown.find(i), i % 2 ? patients[i] : nullptr);
+        QCOMPARE(grown.where(&PatientVO::customerId, 7), (Records<PatientVO>{patients[21], patients[23]}));
+    }
+
+    /// A sorted list keeps its records in order from change to change, so it keeps no collation key of
+    /// each once it has sorted them: a change places its record by the keys of a few.
+    void sortedListKeepsNoKeyOfEachRecord()
+    {
+        const CoreFixture core;
+        constexpr int count = 5000;
+        Records<PatientVO> patients;
+        for (int i = 0; i < count; ++i) {
+            const auto patient = patients.emplace_back(std::make_shared<PatientVO>());
+            patient->patientId = i;
+            patient->name = u"Patient Nummer %1"_s.arg((i * 7919) % count);
+        }
+        RecordList<PatientVO> list{&PatientVO::patientId};
+        list.setSource(patients);
+        list.setFilter({[](const PatientVO &) { return false; }}); // No view to count.
+        const std::size_t before = mallinfo2().uordblks;
+        list.setSort(Model::sort<PatientVO>);
+        list.refresh();
+        const double perRecord = double(mallinfo2().uordblks - before) / count;
+        QVERIFY2(perRecord < 32, qPrintable(u"%1 bytes a record"_s.arg(perRecord)));
+
+        list.setFilter({});
+        patients[10]->set(&PatientVO::name, u"Zacharias"_s);
+        list.refresh();
+        QCOMPARE(list.view().size(), std::size_t(count));
+        QCOMPARE(list.view().back(), patients[10]);
+        QVERIFY(std::is_sorted(list.view().begin(), list.view().end(),
+                               [](const auto &a, const auto &b) { return Model::sort(*a, *b); }));
     }
 
     /// A refresh filters the order and the search texts that the list keeps from change to change; after any

@@ -53,6 +53,33 @@ public:
 
 using Operation = void (*)(Model &);
 
+/// Adds up the sizes of the fields that a class declares itself, not those of its bases.
+template <class T>
+struct OwnFields
+{
+    template <class Value, class Owner>
+    void operator()(const char *, Value Owner::*)
+    {
+        if constexpr (std::is_same_v<Owner, T>)
+            bytes += sizeof(Value);
+    }
+    void operator()(const char *, auto, auto) { }
+    void alias(const char *, auto) { }
+
+    std::size_t bytes = 0;
+};
+
+/// The least that a record of this class can take, its fields laid out without gaps: its base, its own
+/// fields and the members that it keeps besides them, to the alignment of a pointer.
+template <class T, class Base>
+std::size_t packedSize(std::size_t besidesFields = 0)
+{
+    OwnFields<T> own;
+    T::fields(own);
+    const std::size_t bytes = sizeof(Base) + own.bytes + besidesFields;
+    return (bytes + alignof(T) - 1) / alignof(T) * alignof(T);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
@@ -107,6 +134,34 @@ private slots:
         practice.settle();
         QTEST(practice.state(), "state");
         QTEST(practice.savedState(), "state");
+    }
+
+    /// The kinds of which a large practice holds many lay out their fields without gaps between them: a
+    /// gap of a few bytes is paid for by every one of hundreds of thousands.
+    void recordsTakeNoMoreThanTheirFields_data()
+    {
+        QTest::addColumn<std::size_t>("size");
+        QTest::addColumn<std::size_t>("packed");
+        QTest::newRow("position")
+            << sizeof(TreatmentPositionVO)
+            << packedSize<TreatmentPositionVO, IWendrixUniqueItem<TreatmentPositionVO>>();
+        QTest::newRow("treatment") << sizeof(TreatmentVO)
+                                   << packedSize<TreatmentVO, IWendrixUniqueItem<TreatmentVO>>();
+        QTest::newRow("patient") << sizeof(
+            PatientVO) << packedSize<PatientVO, IWendrixUniqueItem<PatientVO>>(sizeof(CollationKey));
+        QTest::newRow("customer") << sizeof(
+            CustomerVO) << packedSize<CustomerVO, IWendrixUniqueItem<CustomerVO>>(sizeof(CollationKey));
+        QTest::newRow("appointment") << sizeof(ScheduleVO)
+                                     << packedSize<ScheduleVO, IWendrixUniqueItem<ScheduleVO>>(
+                                            2 * sizeof(Instant) + sizeof(CollationKey));
+        QTest::newRow("holding") << sizeof(CompanyVO) << packedSize<CompanyVO, WendrixItem<CompanyVO>>();
+    }
+
+    void recordsTakeNoMoreThanTheirFields()
+    {
+        QFETCH(std::size_t, size);
+        QFETCH(std::size_t, packed);
+        QCOMPARE(size, packed);
     }
 
     void deletingTheCurrentCustomerClearsTheSelection()

@@ -90,3 +90,6 @@ void runFloodOnce(Bench &bench, const QString &kind);
 /// The whole job of a process that measureStorage() starts: loads, saves and purges once, and prints the
 /// values.
 void runStorageOnce(Bench &bench);
+
+/// Loads the data folder file by file and prints what each list takes, and of what.
+void runMemoryOnce(Bench &bench);

@@ -176,15 +176,17 @@ void reportFlood(const char *name, const char *kind, qint64 bytes)
 double indexMilliseconds(double first, double step)
 {
     constexpr int count = 40'000;
-    std::vector<TreatmentPositionVO> positions(count);
-    for (int i = 0; i < count; ++i)
-        positions[std::size_t(i)].positionId = first + i * step;
+    Records<TreatmentPositionVO> positions(count);
+    for (int i = 0; i < count; ++i) {
+        positions[std::size_t(i)] = std::make_shared<TreatmentPositionVO>();
+        positions[std::size_t(i)]->positionId = first + i * step;
+    }
     return Bench::median(5, [&] {
         RecordIndex<TreatmentPositionVO> index(&TreatmentPositionVO::positionId);
         return Bench::millisecondsOf([&] {
             index.reset(positions.size());
-            for (TreatmentPositionVO &position : positions)
-                index.insert(position);
+            for (std::size_t slot = 0; slot < positions.size(); ++slot)
+                index.insert(slot, positions[slot]->positionId, positions);
         });
     });
 }

@@ -36,13 +36,14 @@ int main(int argc, char *argv[])
     const QGuiApplication application(argc, argv);
 
     QCommandLineOption storageRun("storage-run");
+    QCommandLineOption memoryRun("memory-run");
     QCommandLineOption flood("flood", {}, "BYTES");
     QCommandLineOption floodText("flood-text", {}, "BYTES");
     QCommandLineOption floodReferences("flood-references", {}, "CUSTOMERS");
     QCommandLineOption floodRun("flood-run", {}, "KIND");
     QCommandLineOption floodServer("server", {}, "URL");
     for (QCommandLineOption *hidden :
-         {&storageRun, &flood, &floodText, &floodReferences, &floodRun, &floodServer})
+         {&storageRun, &memoryRun, &flood, &floodText, &floodReferences, &floodRun, &floodServer})
         hidden->setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineParser options;
     options.setApplicationDescription("Measures the app on a generated practice; each figure is a median.");
@@ -54,6 +55,7 @@ int main(int argc, char *argv[])
          {"only", "Measures the synchronisation, which lays down the practice, and then only these figures.",
           "storage|screens|limits"},
          storageRun,
+         memoryRun,
          flood,
          floodText,
          floodReferences,
@@ -66,6 +68,11 @@ int main(int argc, char *argv[])
     if (options.isSet(storageRun)) {
         Bench bench(dataDir, {});
         runStorageOnce(bench);
+        return 0;
+    }
+    if (options.isSet(memoryRun)) {
+        Bench bench(dataDir, {});
+        runMemoryOnce(bench);
         return 0;
     }
     if (options.isSet(flood)) {
