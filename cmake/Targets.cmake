@@ -34,11 +34,11 @@ function(wendrix_add_library target)
     wendrix_precompile(${target})
 endfunction()
 
-# wendrix_add_qml_module(<target> URI <uri> [SOURCES <file>...] [QML_FILES <file>...] [RESOURCES <file>...]
-#                        [DEPENDENCIES <uri>...] [LINK <library>...])
+# wendrix_add_qml_module(<target> URI <uri> [COMPILED] [SOURCES <file>...] [QML_FILES <file>...]
+#                        [RESOURCES <file>...] [DEPENDENCIES <uri>...] [LINK <library>...])
 # A program that loads the module links <target>plugin and adds the import path "qrc:/qt/qml".
 function(wendrix_add_qml_module target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "SOURCES;QML_FILES;RESOURCES;DEPENDENCIES;LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "COMPILED" "URI" "SOURCES;QML_FILES;RESOURCES;DEPENDENCIES;LINK")
     wendrix_add_library(${target} SOURCES ${arg_SOURCES} LINK Qt6::Quick ${arg_LINK})
 
     # The generated type registration includes each header by its bare name.
@@ -53,8 +53,12 @@ function(wendrix_add_qml_module target)
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
     endforeach()
 
-    # The QML holds no rules, so compiling it to C++ would cost build time and gain nothing.
-    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    # The QML holds no rules, so compiling it to C++ costs build time and gains little, but where bindings
+    # run for every row that scrolls or a search shows (COMPILED): there a binding run as script makes an
+    # object of each text it reads, which the engine must collect, and a collection takes milliseconds.
+    if(NOT arg_COMPILED)
+        set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    endif()
     qt_add_qml_module(${target}
         URI ${arg_URI}
         VERSION 1.0

@@ -7,7 +7,7 @@
 /// Some rows of an array that is never changed once given, in the array's order: the array, and the places
 /// in it of the rows, or all of them. Listing rows copies no row's pointer, each a write to the row's
 /// memory, but only their places: a search that lists most rows costs about as little as one that lists
-/// none.
+/// none. The places are shared too, so that the list on screen takes a slice without copying them.
 template <class Row>
 class RowSlice
 {
@@ -26,15 +26,15 @@ public:
     /// The rows at these places of the array, which ascend.
     RowSlice(SharedRecords all, Places places)
         : m_all(std::move(all))
-        , m_places(std::move(places))
+        , m_places(std::make_shared<const Places>(std::move(places)))
         , m_isAll(false)
     {
     }
 
-    std::size_t size() const { return m_isAll ? m_all->size() : m_places.size(); }
+    std::size_t size() const { return m_isAll ? m_all->size() : m_places->size(); }
     bool empty() const { return size() == 0; }
     const Pointer &operator[](std::size_t row) const { return (*m_all)[placeOf(row)]; }
-    std::uint32_t placeOf(std::size_t row) const { return m_isAll ? std::uint32_t(row) : m_places[row]; }
+    std::uint32_t placeOf(std::size_t row) const { return m_isAll ? std::uint32_t(row) : (*m_places)[row]; }
 
     const SharedRecords &all() const { return m_all; }
 
@@ -43,7 +43,8 @@ public:
     friend bool operator==(const RowSlice &a, const RowSlice &b)
     {
         return a.m_all == b.m_all && a.size() == b.size()
-            && (a.m_isAll == b.m_isAll ? a.m_places == b.m_places : a.isAllOf() && b.isAllOf());
+            && (a.m_isAll == b.m_isAll ? a.m_isAll || a.m_places == b.m_places || *a.m_places == *b.m_places
+                                       : a.isAllOf() && b.isAllOf());
     }
 
     Records<Row> toRecords() const
@@ -92,10 +93,10 @@ public:
 
 private:
     /// Whether the places, if any, are all those of the array.
-    bool isAllOf() const { return m_isAll || m_places.size() == m_all->size(); }
+    bool isAllOf() const { return m_isAll || m_places->size() == m_all->size(); }
 
     SharedRecords m_all = std::make_shared<const Records<Row>>();
-    Places m_places;
+    std::shared_ptr<const Places> m_places;
     bool m_isAll = true;
 };
 

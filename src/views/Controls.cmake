@@ -1,5 +1,6 @@
 wendrix_add_qml_module(wendrix_controls
     URI Wendrix.Controls
+    COMPILED
     SOURCES
         controls/BusyDots.cpp controls/BusyDots.h
         controls/ButtonFlow.cpp controls/ButtonFlow.h
@@ -15,6 +16,7 @@ wendrix_add_qml_module(wendrix_controls
         controls/PressTracker.cpp controls/PressTracker.h
         controls/RecordModel.h
         controls/RowModel.h
+        controls/RowSurface.h
         controls/SearchDelay.cpp controls/SearchDelay.h
         controls/TapSurface.cpp controls/TapSurface.h
         controls/TextFieldBase.cpp controls/TextFieldBase.h

@@ -3,7 +3,7 @@ import Wendrix.Controls
 import Wendrix.Styles
 
 // What the rows of a RecordListView share: the tap, the highlight and the separator.
-TapSurface {
+RowSurface {
     id: row
 
     required property int index

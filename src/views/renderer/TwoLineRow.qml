@@ -5,10 +5,10 @@ import Wendrix.Styles
 ListRow {
     id: row
 
-    required property string topText
-    required property string topStyle
-    required property string bottomText
-    required property string bottomStyle
+    required topText
+    required topStyle
+    required bottomText
+    required bottomStyle
 
     property real leftInset: Theme.formPadding
     property real rightInset: Theme.formPadding

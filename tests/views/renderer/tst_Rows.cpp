@@ -6,6 +6,10 @@
 #include <QAbstractItemModelTester>
 #include <QBuffer>
 #include <QFile>
+#include <QLoggingCategory>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -444,6 +448,79 @@ private slots:
         QCOMPARE(rows.rowCount(), qsizetype(std::count_if(all.begin(), all.end(), [&](const auto &row) {
                      return row->patient.toLower().contains(to);
                  })));
+    }
+
+    void aSearchLeavesTheScriptEngineNothingToCollect_data()
+    {
+        QTest::addColumn<QByteArray>("renderer");
+        QTest::newRow("customers") << QByteArray("CustomerRenderer");
+        QTest::newRow("patients of all customers") << QByteArray("PatientSearchRenderer");
+    }
+
+    /// A row that the list takes from its pool for another record writes its texts without making objects of
+    /// the script engine, so that no collection, which takes milliseconds, lands in a keystroke's frame.
+    void aSearchLeavesTheScriptEngineNothingToCollect()
+    {
+        QFETCH(QByteArray, renderer);
+        // The engine reports its collections only when asked for it before it is made.
+        QLoggingCategory::setFilterRules(u"qt.qml.gc.allocatorStats.debug=true"_s);
+        static int collections = 0;
+        const QtMessageHandler before =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &message) {
+                if (qstrcmp(context.category, "qt.qml.gc.allocatorStats") == 0
+                    && message.contains(u"== GC =="))
+                    ++collections;
+            });
+        const auto restore = qScopeGuard([&] {
+            qInstallMessageHandler(before);
+            QLoggingCategory::setFilterRules({});
+        });
+
+        QmlScene scene;
+        PatientCollection patients;
+        patients.sort(&PatientSearchItemVO::patient);
+        RecordList<CustomerVO> customers;
+        Records<PatientSearchItemVO> rows;
+        for (int key = 0; key < 2000; ++key) {
+            const QString name =
+                u"Hof %1 %2"_s.arg(key % 7 ? u"Erle"_s : u"Birke"_s).arg(key, 4, 10, QChar(u'0'));
+            customers.add(customer(key, name));
+            PatientVO patient;
+            patient.patientId = key;
+            patient.name = name;
+            rows.push_back(std::make_shared<PatientSearchItemVO>(patient));
+        }
+        customers.setSort(
+            [](const CustomerVO &a, const CustomerVO &b) { return a.searchName < b.searchName; });
+        customers.setTexts(CustomerVO::searchTexts);
+        patients.setSource(rows);
+        RecordModel<CustomerVO> customerRows(Rows::customer());
+        customerRows.setList(customers);
+        RecordModel<PatientSearchItemVO> patientRows(Rows::patientSearch());
+        patientRows.setList(patients.dataCollection());
+        const bool ofCustomers = renderer == "CustomerRenderer";
+        loadList(scene, ofCustomers ? static_cast<RowModel &>(customerRows) : patientRows, renderer);
+
+        // Each text shows other rows than the one before it, or none.
+        const QStringList texts{u"nobody"_s, u"erle"_s, u"nobody"_s, u"birke"_s, u"hof 1"_s, u"hof 0"_s};
+        const auto search = [&](int keystroke) {
+            const QString &text = texts[keystroke % texts.size()];
+            if (ofCustomers) {
+                customers.setFilter(WendrixUtils::filterCustomers(text));
+                customers.refresh();
+            } else {
+                patients.filter(text);
+            }
+            scene.ui.settle();
+        };
+        for (int keystroke = 0; keystroke < 12; ++keystroke)
+            search(keystroke);
+        QQmlEngine::contextForObject(&scene.root())->engine()->collectGarbage();
+        collections = 0;
+        for (int keystroke = 0; keystroke < 600; ++keystroke)
+            search(keystroke);
+        QCOMPARE(collections, 0);
+        scene.unload();
     }
 
     void aLongListReusesItsRows()
