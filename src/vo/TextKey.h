@@ -25,7 +25,7 @@ public:
     {
         // The copy shares the text's characters, so the same address means the same text.
         if (!m_made)
-            m_made = std::make_unique<Made>(text, makeKey(text));
+            m_made = std::make_unique<Made>(Made{text, makeKey(text)});
         else if (m_made->text.constData() != text.constData() || m_made->text.size() != text.size())
             *m_made = {text, makeKey(text)};
         return m_made->key;
