@@ -49,6 +49,8 @@ PhotoDownload::PhotoDownload(Model &model)
     : m_model(model)
     , m_loader(model.clock(), Model::CONST_SERVICE_TIMEOUT, WendrixUtils::largestPhotoFile)
 {
+    // A note that an earlier version let grow beyond its share is cut before an upload needs the room.
+    writeRefused(m_model.keyValues, readRefused(m_model.keyValues));
 }
 
 void PhotoDownload::loadImages(const RunToken &run, const Records<TreatmentImageVO> &photos,

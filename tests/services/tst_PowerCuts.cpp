@@ -691,8 +691,16 @@ private slots:
     /// what a server sends. Here it would leave the key-value store's file a hundred bytes short of what a
     /// start reads. The notes that a synchronisation relies on still have room: each day's work reaches the
     /// practice.
+    void notesThatNothingReliesOnLeaveRoomForTheSynchronisation_data()
+    {
+        QTest::addColumn<bool>("earlierVersion");
+        QTest::newRow("written by the download") << false;
+        QTest::newRow("left by an earlier version") << true;
+    }
+
     void notesThatNothingReliesOnLeaveRoomForTheSynchronisation()
     {
+        QFETCH(bool, earlierVersion);
         Farm farm;
         QVERIFY(farm.synchronized);
         const QString key = "refusedPhotos";
@@ -708,7 +716,12 @@ private slots:
         while (sizeOf(lines) > room)
             lines.back().chop(1);
         QVERIFY(sizeOf(lines) > room - 20);
-        (void)farm.model->keyValues.storeIfRoom(key, lines);
+        if (earlierVersion) {
+            QVERIFY(farm.model->platform.settings.setValue(key, lines));
+            farm.restart();
+        } else {
+            (void)farm.model->keyValues.storeIfRoom(key, lines);
+        }
 
         for (int day = 1; day <= 2; ++day) {
             QCOMPARE(farm.work(day).size(), Farm::steps);
