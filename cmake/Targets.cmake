@@ -94,7 +94,11 @@ function(wendrix_add_test file)
     wendrix_settle_exit(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin/tests)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        LABELS ${arg_LABEL}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;TZ=Europe/Berlin;LC_ALL=C.UTF-8")
+    set(environment "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;TZ=Europe/Berlin;LC_ALL=C.UTF-8")
+    # A sanitized build runs several times slower: a test function that fills the device's budget needs more
+    # than Qt Test's five minutes there.
+    if(WENDRIX_SANITIZE)
+        list(APPEND environment "QTEST_FUNCTION_TIMEOUT=1800000")
+    endif()
+    set_tests_properties(${name} PROPERTIES LABELS ${arg_LABEL} ENVIRONMENT "${environment}")
 endfunction()
