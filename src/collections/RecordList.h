@@ -109,10 +109,9 @@ public:
             forgetOrder();
     }
 
-    /// The stored array is kept encoded in parts of `recordsPerPart` records, in stored order. A part is
-    /// encoded again only after one of its records has changed, been added, taken out or replaced, as the
-    /// list hears of it; so a record must change only through set() or setProperties().
-    static constexpr std::size_t recordsPerPart = 256;
+    /// The stored array is kept encoded in parts (EncodedParts), which hear of every change of a record
+    /// that the list hears of; so a record must change only through set() or setProperties().
+    static constexpr std::size_t recordsPerPart = EncodedParts::recordsPerPart;
 
     /// Encodes the parts that have changed, until `budget` bytes have been written; true when none is left.
     /// A list of an abstract kind, as the upload queue, is never written: it has no parts.
@@ -122,20 +121,11 @@ public:
     amf::ListParts encodedParts() const;
 
 private:
-    struct Part
-    {
-        std::shared_ptr<const amf::ListPart> encoded;
-        std::uint32_t records = 0;
-        bool changed = false;
-    };
-
     void rebuildView() override;
     void recordChanged(Record &record, const FieldChange &change) override;
 
     void adopt(T &record, std::size_t slot, std::uint32_t part);
     void release(T &record);
-    std::uint32_t partForNew();
-    void partChanged(std::uint32_t part) const;
     std::span<const Pointer> recordsOfPart(std::uint32_t number) const;
     void releaseAll();
     bool isHomeOf(const T &record) const { return record.m_home == static_cast<const RecordHome *>(this); }
@@ -182,8 +172,7 @@ private:
     mutable FoldedTexts m_texts;
     mutable QStringList (*m_textsOf)(const T &) = nullptr;
 
-    mutable std::vector<Part> m_parts;
-    mutable std::vector<std::uint32_t> m_changedParts;
+    mutable EncodedParts m_parts;
 };
 
 template <class T>
@@ -259,7 +248,6 @@ void RecordList<T>::setSource(Records<T> records)
     for (auto &index : m_indices)
         index.reset(m_source.size());
     m_parts.clear();
-    m_changedParts.clear();
     for (std::size_t slot = 0; slot < m_source.size(); ++slot)
         adopt(*m_source[slot], slot, std::uint32_t(slot / recordsPerPart));
     rebuild(Kind::Reset);
@@ -270,7 +258,7 @@ void RecordList<T>::add(Pointer record)
 {
     Q_ASSERT(!isHomeOf(*record));
     m_source.push_back(record);
-    adopt(*record, m_source.size() - 1, partForNew());
+    adopt(*record, m_source.size() - 1, m_parts.partForNew());
     reorder(record, true);
     if (!leftToBatch() && accepts(*record))
         emit collectionChanged({Kind::Add, insertIntoView(record), -1, record});
@@ -474,7 +462,7 @@ template <class T>
 void RecordList<T>::recordChanged(Record &changed, const FieldChange &change)
 {
     const Pointer record = m_source[changed.m_slot];
-    partChanged(record->m_part);
+    m_parts.changed(record->m_part);
     for (auto &index : m_indices) {
         if (index.name() == change.field) {
             index.remove(changed.m_slot, change.oldValue.toDouble());
@@ -512,10 +500,7 @@ void RecordList<T>::adopt(T &record, std::size_t slot, std::uint32_t part)
         index.insert(slot, index.valueOf(record), m_source);
     // The parts follow the stored order: a record joins the last part, or the one of the record it replaces.
     record.m_part = part;
-    if (part == m_parts.size())
-        m_parts.emplace_back();
-    ++m_parts[part].records;
-    partChanged(part);
+    m_parts.join(part);
 }
 
 template <class T>
@@ -523,27 +508,10 @@ void RecordList<T>::release(T &record)
 {
     if (isHomeOf(record)) {
         record.m_home = nullptr;
-        --m_parts[record.m_part].records;
-        partChanged(record.m_part);
+        m_parts.leave(record.m_part);
     }
     for (auto &index : m_indices)
         index.remove(record.m_slot, index.valueOf(record));
-}
-
-template <class T>
-std::uint32_t RecordList<T>::partForNew()
-{
-    return m_parts.empty() || m_parts.back().records >= recordsPerPart ? std::uint32_t(m_parts.size())
-                                                                       : std::uint32_t(m_parts.size() - 1);
-}
-
-template <class T>
-void RecordList<T>::partChanged(std::uint32_t part) const
-{
-    Part &changed = m_parts[part];
-    changed.encoded = nullptr;
-    if (!std::exchange(changed.changed, true))
-        m_changedParts.push_back(part);
 }
 
 template <class T>
@@ -553,15 +521,7 @@ bool RecordList<T>::encodeChangedParts(qsizetype &budget) const
         return true;
     } else {
         Q_ASSERT(m_isHome);
-        while (!m_changedParts.empty() && budget > 0) {
-            const std::uint32_t number = m_changedParts.back();
-            m_changedParts.pop_back();
-            Part &part = m_parts[number];
-            part.changed = false;
-            part.encoded = amf::encodePart(recordsOfPart(number));
-            budget -= qsizetype(part.encoded->size);
-        }
-        return m_changedParts.empty();
+        return m_parts.encodeChanged(budget, [this](std::uint32_t number) { return recordsOfPart(number); });
     }
 }
 
@@ -574,34 +534,17 @@ auto RecordList<T>::recordsOfPart(std::uint32_t number) const -> std::span<const
                                             [&](const Pointer &record) { return record->m_part < number; });
     const auto end = std::partition_point(first, records.end(),
                                           [&](const Pointer &record) { return record->m_part == number; });
-    Q_ASSERT(std::size_t(end - first) == m_parts[number].records);
+    Q_ASSERT(std::size_t(end - first) == m_parts.recordsOf(number));
     return {first, end};
 }
 
 template <class T>
 amf::ListParts RecordList<T>::encodedParts() const
 {
-    if constexpr (std::is_abstract_v<T>) {
+    if constexpr (std::is_abstract_v<T>)
         return {};
-    } else {
-        Q_ASSERT(m_changedParts.empty());
-        amf::ListParts parts;
-        parts.reserve(m_parts.size());
-        for (const Part &part : m_parts) {
-            if (part.records > 0)
-                parts.push_back(part.encoded);
-        }
-        // Part by part, so that the check holds no more than one part's bytes twice.
-        if (EncodedParts::checked) {
-            for (std::uint32_t number = 0; number < m_parts.size(); ++number) {
-                if (m_parts[number].records > 0
-                    && amf::encodePart(recordsOfPart(number))->packed != m_parts[number].encoded->packed)
-                    qFatal("A record has changed behind its list's back: part %u of its encoding is stale.",
-                           number);
-            }
-        }
-        return parts;
-    }
+    else
+        return m_parts.encoded([this](std::uint32_t number) { return recordsOfPart(number); });
 }
 
 template <class T>
