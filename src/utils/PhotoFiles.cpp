@@ -87,12 +87,6 @@ bool deleteFileAt(FileStorage &storage, const QString &path)
 
 } // namespace
 
-bool deletePhotoFile(const TreatmentImageVO &photo)
-{
-    const auto path = photoPath(photo);
-    return !path || deleteFileAt(files(), *path);
-}
-
 void deletePhotoFilesUnlessNamed(Model &model, const QStringList &fileNames)
 {
     if (fileNames.isEmpty())

@@ -71,12 +71,10 @@ bool isShowablePhotoFile(const TreatmentImageVO &photo);
 /// Whether the photo's file is a whole photo (photoFormOf()), which the viewer shows and the upload sends.
 bool isWholePhotoFile(const TreatmentImageVO &photo);
 
-/// True when nothing is left at the photo's name. A link goes itself, never what it leads to; whatever
-/// is no file and cannot be removed as one, such as a folder, is set aside.
-bool deletePhotoFile(const TreatmentImageVO &photo);
-
-/// Removes the files of these names, as deletePhotoFile() does, but not one that a photo names or that is
-/// kept on purpose (UnsentRecords::keptPhotoFiles()).
+/// Removes the files of these names, but not one that a photo names or that is kept on purpose
+/// (UnsentRecords::keptPhotoFiles()). A link goes itself, never what it leads to; whatever is no file and
+/// cannot be removed as one, such as a folder, is set aside. Called once the records are out of the images
+/// file (LocalStore::removeFileOnceWritten()).
 void deletePhotoFilesUnlessNamed(Model &model, const QStringList &fileNames);
 
 /// Whether the name in the data folder is that of a photo file, or of its draft while it is written.

@@ -225,7 +225,8 @@ private slots:
             viewer.setRequest(std::get<SystemEvent::ShowPhoto>(request));
             viewer.show();
         });
-        WendrixUtils::deletePhotoFile(*f.addPhoto(1, 10, "missing"));
+        f.addPhoto(1, 10, "missing");
+        f.device.files.files.remove("Wendrix/missing.jpg");
         f.addPhoto(2, 10, "damaged");
         f.addPhoto(3, 10, "cow");
         f.device.files.files["Wendrix/cow.jpg"] = Pictures::encodeJpeg(marked({16, 12}));
