@@ -34,7 +34,27 @@ void HeldBackChanges::note(DataFile file, double key)
     const QString entry = m_entries.size() < mostNoted ? entryOf(file, key) : wholeList(file);
     if (m_entries.contains(entry) || m_entries.contains(wholeList(file)))
         return;
-    m_entries.insert(entry);
+    insert(entry);
+}
+
+void HeldBackChanges::noteMissingLineOf(double treatmentKey)
+{
+    constexpr DataFile lines = DataFile::TreatmentPositions;
+    const QString all = missingOf(lines, u"*"_s);
+    QString entry = m_entries.size() < mostNoted
+        ? missingOf(lines, QString::number(treatmentKey, 'g', QLocale::FloatingPointShortest))
+        : all;
+    if (m_entries.contains(all))
+        entry = all;
+    m_missingNoted.insert(entry);
+    insert(entry);
+}
+
+void HeldBackChanges::insert(QString entry)
+{
+    if (m_entries.contains(entry))
+        return;
+    m_entries.insert(std::move(entry));
     write();
 }
 
@@ -54,6 +74,15 @@ bool HeldBackChanges::holds(DataFile file, double key) const
         && (m_entries.contains(entryOf(file, key)) || m_entries.contains(wholeList(file)));
 }
 
+bool HeldBackChanges::lacksLinesOf(double treatmentKey) const
+{
+    constexpr DataFile lines = DataFile::TreatmentPositions;
+    return !m_entries.isEmpty()
+        && (m_entries.contains(
+                missingOf(lines, QString::number(treatmentKey, 'g', QLocale::FloatingPointShortest)))
+            || m_entries.contains(missingOf(lines, u"*"_s)));
+}
+
 bool HeldBackChanges::holdsAny(DataFile file) const
 {
     const QString start = DataFiles::row(file).name.toString() + u':';
@@ -66,6 +95,7 @@ void HeldBackChanges::clear()
         return;
     m_entries.clear();
     m_notedSince.clear();
+    m_missingNoted.clear();
     write();
 }
 
@@ -82,6 +112,16 @@ double HeldBackChanges::keyOf(DataFile file, const QString &entry)
 QString HeldBackChanges::wholeList(DataFile file)
 {
     return DataFiles::row(file).name.toString() + u":*"_s;
+}
+
+QString HeldBackChanges::missingOf(DataFile file, const QString &key)
+{
+    return DataFiles::row(file).name.toString() + u":+"_s + key;
+}
+
+bool HeldBackChanges::isMissing(DataFile file, const QString &entry)
+{
+    return entry.startsWith(missingOf(file));
 }
 
 void HeldBackChanges::write()

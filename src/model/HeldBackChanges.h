@@ -14,6 +14,11 @@ enum class DataFile;
 /// stay held across a restart until a download takes the change or the record leaves the device. Beyond
 /// mostNoted records the whole list is held, so that the notes never outgrow the key-value store: every
 /// record of it then stays as it is until a download of the list leaves out nothing.
+///
+/// Beside them, the treatments of which a download left out lines for room: a treatment and its lines are one
+/// bill, which an edit on the device would sum and book anew from the lines it has, so the treatment is held
+/// as a whole, and the lines are fetched whole by each download, so that they come once there is room (the
+/// dates have moved on past them), until one leaves out none of its lines.
 class HeldBackChanges
 {
 public:
@@ -22,10 +27,14 @@ public:
     explicit HeldBackChanges(KeyValues &store);
 
     void note(DataFile file, double key);
+    /// The download of the treatments' lines left out one of the treatment's, for room.
+    void noteMissingLineOf(double treatmentKey);
     /// Whether the notes are on the disk, written again if they are not: a download's dates move on only when
     /// they are, since the list would not be fetched again otherwise. A failure has been told.
     [[nodiscard]] bool store();
     bool holds(DataFile file, double key) const;
+    /// Whether the device lacks lines of the treatment that the practice has (noteMissingLineOf()).
+    bool lacksLinesOf(double treatmentKey) const;
     /// Whether a change of the list is held, which its next download must fetch again, whatever its date.
     bool holdsAny(DataFile file) const;
 
@@ -42,10 +51,13 @@ public:
         QSet<QString> kept;
         for (const QString &entry : std::as_const(m_entries)) {
             const double key = keyOf(file, entry);
-            if (entry == wholeList(file) ? notedNow
-                                         : std::isnan(key) || (!taken.contains(key) && isOnDevice(key)))
+            if (isMissing(file, entry)         ? m_missingNoted.contains(entry)
+                    : entry == wholeList(file) ? notedNow
+                                               : std::isnan(key) || (!taken.contains(key) && isOnDevice(key)))
                 kept.insert(entry);
         }
+        for (auto noted = m_missingNoted.begin(); noted != m_missingNoted.end();)
+            noted = isMissing(file, *noted) ? m_missingNoted.erase(noted) : std::next(noted);
         if (kept.size() != m_entries.size()) {
             m_entries = std::move(kept);
             write();
@@ -57,10 +69,17 @@ private:
     static double keyOf(DataFile file, const QString &entry);
     /// The entry that holds every record of the list.
     static QString wholeList(DataFile file);
+    /// The entries of the treatments that lack lines: "positions:+key", or "positions:+*" for all of them
+    /// beyond mostNoted.
+    static QString missingOf(DataFile file, const QString &key = {});
+    static bool isMissing(DataFile file, const QString &entry);
+    void insert(QString entry);
     void write();
 
     KeyValues &m_store;
     QSet<QString> m_entries; ///< "list:key", or "list:*" for the whole list.
     QSet<int> m_notedSince;  ///< The lists noted since their last download.
+    /// What was noted missing since the download of its list, which keeps only these.
+    QSet<QString> m_missingNoted;
     bool m_isStored = true;
 };

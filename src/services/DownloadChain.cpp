@@ -19,6 +19,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString lacksLinesText =
+    u" Behandlungen, von denen nicht alle Positionen übernommen wurden, lassen sich ebenso erst wieder "
+    "bearbeiten oder abrechnen, wenn eine Synchronisation alle ihre Positionen übernommen hat."_s;
+
 /// The record's own key, as a flaw in it would name it.
 template <class T>
 Keys::Flaw ownKeyOf(const T &record)
@@ -325,6 +329,8 @@ bool DownloadChain::sift(std::shared_ptr<T> &entry, const MergeRules::Matches<T>
         return true;
     }
     sift.beyondBudget.emplace_back(ownKeyOf(*entry), match != nullptr);
+    if constexpr (std::is_same_v<T, TreatmentPositionVO>)
+        sift.lackingLines.push_back(entry->treatmentId);
     sift.wouldTake = std::max(sift.wouldTake, sift.charged + charge - freed);
     return false;
 }
@@ -360,6 +366,13 @@ void DownloadChain::leaveOutBeyondBudget(Records<T> &answer)
         else if (Keys::isServerKey(own.own))
             m_run->leftOutKeys[own.ownField].insert(Keys::plain(own.own));
     }
+    // A treatment and its lines are one bill: one that lacks lines is held until they come.
+    for (const double treatment : sift.lackingLines) {
+        if (Keys::isServerKey(treatment) && m_model.treatments.find(treatment)) {
+            m_model.heldBack.noteMissingLineOf(treatment);
+            m_run->lacksLines = true;
+        }
+    }
     m_run->wouldTake = std::max(m_run->wouldTake, sift.wouldTake);
     // An empty answer leaves such a list as it is.
     m_run->charged = sift.charged + (MergeRules::replacesList<T> && answer.empty() ? sift.before : 0);
@@ -377,9 +390,10 @@ void DownloadChain::reportLeftOut()
             "auf dem Gerät mindestens %3, alle Listen zusammen dürfen höchstens %4 belegen. Von der Praxis "
             "geänderte Datensätze, deren Änderung nicht übernommen wurde, bleiben auf dem Gerät, wie sie "
             "waren, und lassen sich erst wieder bearbeiten, wenn eine Synchronisation die Änderung "
-            "übernommen hat."_s.arg(lists.join(u", "_s))
+            "übernommen hat.%5"_s.arg(lists.join(u", "_s))
                 .arg(m_run->beyondBudget.size())
-                .arg(DeviceBudget::inMiB(m_run->wouldTake), DeviceBudget::inMiB(DeviceBudget::most)),
+                .arg(DeviceBudget::inMiB(m_run->wouldTake), DeviceBudget::inMiB(DeviceBudget::most),
+                     m_run->lacksLines ? lacksLinesText : QString()),
             m_run->beyondBudget.names());
     }
     QString leftOut = u"Einige Datensätze vom Server tragen einen ungültigen Schlüssel oder zu lange Texte "

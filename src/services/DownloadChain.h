@@ -70,7 +70,8 @@ private:
         std::size_t wouldTake = 0; ///< The most that the lists would have taken with one of those refused.
         /// Those refused, each by its own key, and whether it was a change of a record on the device.
         std::vector<std::pair<Keys::Flaw, bool>> beyondBudget;
-        std::vector<BadKey> badKeys; ///< Those left out for their keys, for leaveOutBadKeys().
+        std::vector<BadKey> badKeys;      ///< Those left out for their keys, for leaveOutBadKeys().
+        std::vector<double> lackingLines; ///< The treatments of the lines refused.
     };
 
     struct Run
@@ -94,6 +95,8 @@ private:
         Sift sift; ///< Of the answer of the step under way.
         /// The keys of the records left out, by the name of their key field, for their dependants.
         std::unordered_map<std::string_view, std::unordered_set<double>> leftOutKeys;
+        /// Whether treatments that the device holds lack lines that had no room.
+        bool lacksLines = false;
     };
 
     void runStep();

@@ -53,12 +53,26 @@ QString heldBackChange(const PatientVO &patient)
 
 QString heldBackChange(const TreatmentVO &treatment)
 {
-    return heldBackChangeOf(DataFile::Treatments, treatment);
+    if (QString why = heldBackChangeOf(DataFile::Treatments, treatment); !why.isEmpty())
+        return why;
+    if (Keys::isTemporaryKey(treatment.treatmentId)
+        || !Model::getInstance()->heldBack.lacksLinesOf(treatment.treatmentId))
+        return {};
+    return u"Nicht alle Positionen von %1 fanden bei der letzten Synchronisation Platz auf dem Gerät. Damit "
+           "die Behandlung nicht aus den Positionen, die das Gerät hat, neu berechnet oder abgerechnet wird, "
+           "lässt sich daran auf dem Gerät erst wieder etwas ändern, wenn eine Synchronisation alle ihre "
+           "Positionen gebracht hat. Synchronisieren Sie erneut, sobald das Gerät Platz für sie hat: Bitten "
+           "Sie dazu die Praxis, den Exportzeitraum zu verkürzen oder überlange Texte zu kürzen."_s.arg(
+               describe(treatment));
 }
 
+// A line is one bill with its treatment: one of a treatment that lacks lines is held with it.
 QString heldBackChange(const TreatmentPositionVO &position)
 {
-    return heldBackChangeOf(DataFile::TreatmentPositions, position);
+    if (QString why = heldBackChangeOf(DataFile::TreatmentPositions, position); !why.isEmpty())
+        return why;
+    const auto treatment = Model::getInstance()->treatments.find(position.treatmentId);
+    return treatment ? heldBackChange(*treatment) : QString();
 }
 
 QString heldBackChange(const TreatmentImageVO &photo)

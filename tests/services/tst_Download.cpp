@@ -631,6 +631,92 @@ private slots:
         QVERIFY(!app.model->customers.find(gone->customerId));
     }
 
+    // A treatment that lacks a line that had no room is one bill, which the device neither sums anew nor
+    // books from the lines it has; the line comes once there is room, though the dates have moved on past it.
+    void whatHadNoRoomComesOnceThereIsRoom_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::newRow("a new line of a stored treatment") << "new line";
+        QTest::newRow("a change of a stored line") << "changed line";
+    }
+    void whatHadNoRoomComesOnceThereIsRoom()
+    {
+        QFETCH(QString, left);
+        SyncFixture app;
+        app.logIn();
+        constexpr double farm = 9001, cow = 9002, treatment = 70, line = 71, newLine = 72;
+        app.addOnServer(app.practice.customers, farm,
+                        [](CustomerVO &customer) { customer.name = "Hof Berg"; });
+        app.addOnServer(app.practice.patients, cow, [](PatientVO &patient) {
+            patient.customerId = farm;
+            patient.name = "Berta";
+        });
+        app.addOnServer(app.practice.treatments, treatment, [](TreatmentVO &bill) {
+            bill.customerId = farm;
+            bill.patientId = cow;
+        });
+        const auto stored =
+            app.addOnServer(app.practice.treatmentPositions, line, [](TreatmentPositionVO &pos) {
+                pos.treatmentId = treatment;
+                pos.name = "Untersuchung";
+            });
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        fillBudgetOnServer(app);
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        QCOMPARE(app.takeAlerts(), QStringList());
+
+        if (left == "new line") {
+            app.addOnServer(app.practice.treatmentPositions, newLine, [](TreatmentPositionVO &pos) {
+                pos.treatmentId = treatment;
+                pos.name = "Impfung";
+            });
+        } else {
+            stored->description = "Nachuntersuchung in zwei Wochen";
+            app.server.touch(*stored);
+        }
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        const QStringList alerts = app.takeAlerts();
+        QCOMPARE(alerts.size(), 1);
+        QVERIFY2(alerts[0].startsWith("Zu viele Daten: "), qPrintable(alerts[0].left(300)));
+        QVERIFY2(alerts[0].contains("Behandlungen, von denen nicht alle Positionen übernommen wurden, lassen "
+                                    "sich ebenso erst wieder bearbeiten oder abrechnen"),
+                 qPrintable(alerts[0]));
+
+        const auto billHeld = [&] {
+            const auto onDevice = app.model->treatments.find(treatment);
+            const QString ofBill = WendrixUtils::ChangedRecords().addWithDependants(*onDevice).why();
+            const QString ofLine =
+                WendrixUtils::ChangedRecords().add(app.model->treatmentPositions.find(line)).why();
+            return !ofBill.isEmpty() && !ofLine.isEmpty();
+        };
+        for (int start = 0; start < 2; ++start) {
+            QVERIFY(billHeld());
+            app.settle();
+            app.restart();
+        }
+
+        // The practice deletes a farm of long names: there is room now, and nothing was touched again.
+        const auto filler = std::ranges::find_if(
+            app.practice.customers, [](const auto &customer) { return customer->customerId == 1; });
+        (*filler)->deleted = true;
+        app.server.touch(**filler);
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        QCOMPARE(app.takeAlerts(), QStringList());
+        if (left == "new line")
+            QVERIFY(app.model->treatmentPositions.find(newLine));
+        else
+            QCOMPARE(app.model->treatmentPositions.find(line)->description,
+                     "Nachuntersuchung in zwei Wochen");
+        QVERIFY(!billHeld());
+        // Once all has come, the lists are fetched from their dates again.
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        QCOMPARE(app.model->keyValues.value("heldBackChanges").toStringList(), QStringList());
+    }
+
     // The practice writes a long memo on a farm while the device's lists are full: the change is left out,
     // and the device's older copy must not overwrite it, across a restart, until a download takes it.
     void changeLeftOutIsNotOverwrittenByAnEdit()
