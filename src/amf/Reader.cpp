@@ -14,6 +14,8 @@ namespace amf {
 namespace {
 
 constexpr int maximumDepth = 64;
+/// What the table may hold of texts that nothing else holds, in bytes of UTF-8 read.
+constexpr std::size_t unheldTextBytes = 4 << 20;
 constexpr double latestDate = 8.64e15; // The range of an ECMAScript date, in milliseconds.
 
 std::size_t budgetFor(std::size_t inputSize)
@@ -83,7 +85,7 @@ Reader::Compound::Compound(Reader &reader, References references)
         length = header >> 1;
         if (header & Flag::Inline) {
             if (reader.m_objectCount++ == reader.m_objects.size())
-                reader.m_objects.push_back(start);
+                reader.addObject(start);
             if (marker == Marker::Object)
                 traits = &reader.readTraits(header);
             if (traits && traits->wrapper)
@@ -99,7 +101,7 @@ Reader::Compound::Compound(Reader &reader, References references)
             m_return = reader.place();
             ++reader.m_rereading;
         }
-        reader.goTo(reader.m_objects[length]);
+        reader.goTo(reader.placeOf(length));
     } while (true);
     marker = Marker::Null;
 }
@@ -117,6 +119,9 @@ Reader::Reader(Input &input)
     : m_input(input)
     , m_budget(budgetFor(input.remaining()))
 {
+    // The table keeps its places in 32 bits; any file or answer that the app takes is far shorter.
+    if (input.position() + input.remaining() > std::numeric_limits<quint32>::max())
+        input.refuseAsTooLarge("The data is longer than a reader takes", Error::Kind::BeyondMemory);
 }
 
 bool Reader::readBool()
@@ -282,7 +287,8 @@ const QString &Reader::readText(bool *referred)
         const bool isTooLong = utf8.size() > largestText;
         m_hasCutTexts |= isTooLong;
         spend(sizeof(QString) + (isTooLong ? 0 : ReferredMemory::ofText(utf8.size())));
-        if (m_strings.size() == m_nextRelease)
+        const bool isHeld = !isTooLong && utf8.size() <= largestHeldText;
+        if (m_strings.size() == m_nextRelease || (isHeld && releasesBefore(utf8.size())))
             releaseUnheldTexts();
         if (isTooLong)
             m_strings.push_back({cutText(), {}});
@@ -305,6 +311,17 @@ void Reader::releaseUnheldTexts()
             text.built = QString();
     }
     m_nextRelease = m_strings.size() + std::max<std::size_t>(std::size_t(1) << 16, m_strings.size() / 4);
+    m_builtSinceRelease = 0;
+}
+
+// Records dropped as they are read, such as those beyond the device's budget, would otherwise leave their
+// texts in the table until so many more texts had come: a few thousand long ones would hold twice the
+// answer's bytes. A release looks through the whole table, so it comes only once the texts built since
+// make up as many bytes as the table has entries, and at most a few MiB are held for nothing meanwhile.
+bool Reader::releasesBefore(qsizetype bytes)
+{
+    m_builtSinceRelease += std::size_t(bytes);
+    return m_builtSinceRelease > std::max(unheldTextBytes, 16 * m_strings.size());
 }
 
 QString Reader::sharedText(QByteArrayView utf8)
@@ -334,8 +351,11 @@ const QString &Reader::textOf(quint32 index)
 {
     Text &text = m_strings[index];
     if (text.utf8.size() <= largestHeldText) {
-        if (text.built.isNull() && !text.utf8.isEmpty())
+        if (text.built.isNull() && !text.utf8.isEmpty()) {
+            if (releasesBefore(text.utf8.size()))
+                releaseUnheldTexts();
             text.built = QString::fromUtf8(text.utf8);
+        }
         return text.built;
     }
     if (index != m_rebuiltIndex) {
@@ -507,6 +527,21 @@ Object Reader::readObject(const Traits &traits)
         object.members.push_back({name, readValue()});
     }
     return object;
+}
+
+void Reader::addObject(const Place &start)
+{
+    if (start.traits != (m_traitsFrom.empty() ? 0 : m_traitsFrom.back().second))
+        m_traitsFrom.emplace_back(start.objects, start.traits);
+    m_objects.push_back({quint32(start.position), start.strings});
+}
+
+Reader::Place Reader::placeOf(quint32 object) const
+{
+    const auto after = std::upper_bound(m_traitsFrom.begin(), m_traitsFrom.end(), object,
+                                        [](quint32 number, const auto &from) { return number < from.first; });
+    const quint32 traits = after == m_traitsFrom.begin() ? 0 : std::prev(after)->second;
+    return {m_objects[object].position, m_objects[object].strings, traits, object};
 }
 
 void Reader::goTo(const Place &place)

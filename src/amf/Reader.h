@@ -121,6 +121,16 @@ private:
         quint32 objects = 0;
     };
 
+    /// Where an object of the table starts, with the number of texts there. Its own number is its index in
+    /// the table, and the number of classes there is in m_traitsFrom: a list of many records, whose dates
+    /// are objects too, makes the table the longest of the reader's, and it holds for each object no more
+    /// than is needed to read it again.
+    struct ObjectPlace
+    {
+        quint32 position;
+        quint32 strings;
+    };
+
     class Compound;
 
     /// A text of the table, with its place in the input. A long one is built anew wherever it is read, so
@@ -140,6 +150,8 @@ private:
     const QString &readText(bool *referred = nullptr);
     const QString &textOf(quint32 index);
     void releaseUnheldTexts();
+    /// Whether the table is to let go of what only it holds before a text of so many bytes is built.
+    bool releasesBefore(qsizetype bytes);
     void chargeReferred(std::size_t bytes);
     Traits &readTraits(quint32 header);
     const std::vector<int> &planFor(Traits &traits, const Schema &schema);
@@ -154,6 +166,8 @@ private:
 
     Place place() const { return {m_input.position(), m_stringCount, m_traitsCount, m_objectCount}; }
     void goTo(const Place &place);
+    void addObject(const Place &start);
+    Place placeOf(quint32 object) const;
 
     Input &m_input;
     std::size_t m_budget;
@@ -165,6 +179,7 @@ private:
     // While a value is read again, the counts are behind the sizes of the tables.
     std::deque<Text> m_strings;
     std::size_t m_nextRelease = std::size_t(1) << 16; ///< The size of the table at its next release.
+    std::size_t m_builtSinceRelease = 0;              ///< Bytes of UTF-8 of the texts built since.
     QString m_rebuilt;                                ///< The long text read last.
     /// Short texts met before, by their bytes in the input, which outlives the reader.
     struct SharedText
@@ -176,7 +191,9 @@ private:
     std::vector<SharedText> m_shared;
     quint32 m_rebuiltIndex = std::numeric_limits<quint32>::max();
     std::deque<Traits> m_traits;
-    std::deque<Place> m_objects;
+    std::deque<ObjectPlace> m_objects;
+    /// The number of classes from the object of that number on, for each where it changes.
+    std::vector<std::pair<quint32, quint32>> m_traitsFrom;
     quint32 m_stringCount = 0;
     quint32 m_traitsCount = 0;
     quint32 m_objectCount = 0;

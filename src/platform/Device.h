@@ -29,6 +29,11 @@ public:
 
     virtual void requestExit() = 0;
 
+    /// Gives what the process has freed back to the system, after work that held much memory for a while,
+    /// such as a long answer of the server. Where the system takes freed memory back by itself, it does
+    /// nothing.
+    virtual void giveBackFreedMemory() { }
+
 signals:
     /// The last moment to write: the process ends when the receivers have returned.
     void exiting();

@@ -10,6 +10,10 @@ namespace {
 
 constexpr auto outdatedVersionCode = "9999"_L1;
 
+/// From this size on, what the reading of an answer and its records' merge have freed is worth giving back
+/// to the system at once: a list's answer of a practice, not the answer of an upload.
+constexpr qsizetype longAnswer = 1 << 20;
+
 } // namespace
 
 RemotingClient::RemotingClient(Model &model)
@@ -37,11 +41,14 @@ quint64 RemotingClient::post(const QByteArray &request, PacketHandler packetHand
                              FaultHandler faultHandler)
 {
     return m_http.post(QUrl(m_model.serviceEndpoint), amf::Envelope::contentType, request,
-                       [packetHandler = std::move(packetHandler),
+                       [&device = m_model.platform.device, packetHandler = std::move(packetHandler),
                         faultHandler = std::move(faultHandler)](HttpReply response) {
-                           if (response.isSuccess())
+                           if (response.isSuccess()) {
+                               const bool isLong = response.body.size() >= longAnswer;
                                packetHandler(std::move(response.body));
-                           else if (response.ending == HttpReply::Ending::Aborted)
+                               if (isLong)
+                                   device.giveBackFreedMemory();
+                           } else if (response.ending == HttpReply::Ending::Aborted)
                                faultHandler({RemoteFault::Cause::NetworkLost});
                            else
                                faultHandler(

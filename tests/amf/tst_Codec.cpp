@@ -116,6 +116,7 @@ private slots:
     void chargesATextWhereverItStands();
     void chargesEveryValueReadAgainAtAReference_data();
     void chargesEveryValueReadAgainAtAReference();
+    void dropsTheTextsOfWhatIsDroppedAsItIsRead();
     void inflatesWithinALimit();
     void joinedTextIsCutToTheCap_data();
     void joinedTextIsCutToTheCap();
@@ -538,6 +539,37 @@ void TestCodec::chargesEveryValueReadAgainAtAReference()
     QVERIFY2(bool(decoded) == taken, qPrintable(decoded.error()));
     if (!taken)
         QVERIFY2(decoded.errorKind() == amf::Error::Kind::BeyondReferredMemory, qPrintable(decoded.error()));
+    MemoryLimit::checkPeak();
+}
+
+/// A record that the caller drops as it is read, as one beyond the device's budget, takes its texts along
+/// however few and long they are: the table of references would otherwise hold each until thousands more
+/// texts had come, twice the bytes of the input.
+void TestCodec::dropsTheTextsOfWhatIsDroppedAsItIsRead()
+{
+    if (!MemoryLimit::inChild())
+        return MemoryLimit::runInChild();
+    constexpr int records = 1024;
+    QByteArray bytes;
+    {
+        Pairs pairs;
+        for (int key = 0; key < records; ++key)
+            pairs.push_back(std::make_shared<Pair>(
+                Pair{key, QString::number(key).rightJustified(amf::largestHeldText, u'x')}));
+        bytes = amf::encode(pairs);
+    }
+    QVERIFY(MemoryLimit::resetPeak());
+    const double before = MemoryLimit::residentMegabytes();
+    int read = 0;
+    const auto kept = amf::decodeSifted<Pair>(bytes, [&](const std::shared_ptr<Pair> &) {
+        ++read;
+        return false;
+    });
+    const double growth = MemoryLimit::peakMegabytes() - before;
+    QVERIFY(kept && kept->empty());
+    QCOMPARE(read, records);
+    // The texts, held as they were read, would take 128 MiB.
+    QCOMPARE_LT(growth, 24.0);
     MemoryLimit::checkPeak();
 }
 

@@ -435,6 +435,33 @@ private slots:
         QCOMPARE(app.model->office->officeId, key);
     }
 
+    void memoryOfALongAnswerIsGivenBack_data()
+    {
+        QTest::addColumn<int>("longCustomers");
+        QTest::addColumn<int>("givenBack");
+        QTest::newRow("short answers") << 0 << 0;
+        QTest::newRow("a list's answer of a mebibyte") << 1 << 1;
+        QTest::newRow("two of them in one answer") << 2 << 1;
+    }
+
+    /// What the reading of a long answer and its merge have freed goes back to the system once the list has
+    /// the answer, so that the device holds no heap that a step of the practice's size left behind.
+    void memoryOfALongAnswerIsGivenBack()
+    {
+        QFETCH(int, longCustomers);
+        SyncFixture app;
+        app.logIn();
+        QVERIFY(app.synchronize());
+        for (int key = 1; key <= longCustomers; ++key) {
+            app.addOnServer(app.practice.customers, key,
+                            [](CustomerVO &customer) { customer.name = QString(amf::largestText, u'K'); });
+        }
+        app.device.device.freedMemoryGivenBack = 0;
+        QVERIFY(app.synchronize());
+        QTEST(app.device.device.freedMemoryGivenBack, "givenBack");
+        QCOMPARE(app.model->customers.source().size(), std::size_t(longCustomers));
+    }
+
     void oversizedAnswerChangesNothing_data()
     {
         QTest::addColumn<Reaction>("reaction");

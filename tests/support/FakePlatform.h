@@ -79,12 +79,14 @@ public:
         exitRequested = true;
         emit exiting();
     }
+    void giveBackFreedMemory() override { ++freedMemoryGivenBack; }
 
     QString osText = QStringLiteral("Linux");
     QSize resolution{1280, 800};
     int density = 160;
     bool keptAwake = false;
     bool exitRequested = false;
+    int freedMemoryGivenBack = 0;
     QList<QUrl> openedUrls;
 };
 

@@ -1,5 +1,7 @@
 #include "bench/Bench.h"
 
+#include "platform/desktop/DesktopPlatform.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
@@ -15,12 +17,19 @@ Bench::Bench(const QString &dataDir, QString server)
 {
     // The fakes stand in for what the bench does not measure; the app checks nothing that it would not.
     EncodedParts::checked = false;
+    // The memory measured is what the app would take, whose heap is kept so.
+    DesktopPlatform::keepHeapAsOnAPhone();
 }
 
 Platform Bench::platform()
 {
-    return {m_clock,        m_files,       m_fakes.settings, m_fakes.credentials, m_fakes.notifications,
-            m_fakes.device, m_fakes.camera};
+    return {m_clock,  m_files,       m_fakes.settings, m_fakes.credentials, m_fakes.notifications,
+            m_device, m_fakes.camera};
+}
+
+void Bench::Device::giveBackFreedMemory()
+{
+    DesktopPlatform::giveBackFreedHeap();
 }
 
 void Bench::waitUntil(const std::function<bool()> &condition)

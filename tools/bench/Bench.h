@@ -33,6 +33,11 @@ private:
     SystemClock m_clock;
     DiskFileStorage m_files;
     FakePlatform m_fakes;
+    /// Keeps the process's heap as the app's desktop back end does.
+    class Device : public FakeDevice
+    {
+        void giveBackFreedMemory() override;
+    } m_device;
 };
 
 /// Measures the longest time between two ticks of a short timer while it lives: how long the event loop,

@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopDevice.h"
 
+#include "platform/desktop/DesktopPlatform.h"
+
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
@@ -47,6 +49,11 @@ double DesktopDevice::scaleToFit(QSize screen, QSize freeArea)
         return 1;
     return std::min(
         {1.0, double(freeArea.width()) / screen.width(), double(freeArea.height()) / screen.height()});
+}
+
+void DesktopDevice::giveBackFreedMemory()
+{
+    DesktopPlatform::giveBackFreedHeap();
 }
 
 void DesktopDevice::requestExit()

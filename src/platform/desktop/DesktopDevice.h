@@ -18,6 +18,7 @@ public:
     void setKeepAwake(bool keepAwake) override;
     void openUrl(const QUrl &url) override;
     void requestExit() override;
+    void giveBackFreedMemory() override;
 
     /// How much the window is shrunk from the screen that it stands for, so that it fits the desktop's free
     /// area; 1 when the screen fits as it is.

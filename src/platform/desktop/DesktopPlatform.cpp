@@ -33,6 +33,13 @@ void DesktopPlatform::keepHeapAsOnAPhone()
     mallopt(M_ARENA_MAX, 2);
 }
 
+void DesktopPlatform::giveBackFreedHeap()
+{
+    // The C library keeps what the process frees in its heap for later, even whole pages amid blocks still
+    // in use, and gives back only what lies at its top; this gives the free pages back wherever they lie.
+    malloc_trim(0);
+}
+
 Platform DesktopPlatform::platform()
 {
     return {m_clock, m_files, m_settings, m_credentials, m_notifications, m_device, *m_camera};

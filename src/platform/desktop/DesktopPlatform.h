@@ -22,6 +22,8 @@ public:
     /// How the C library keeps the process's heap, as a phone's memory affords it. Whoever runs the app on
     /// another device, as the tests' driver does, sets the same.
     static void keepHeapAsOnAPhone();
+    /// What DesktopDevice::giveBackFreedMemory() does.
+    static void giveBackFreedHeap();
 
 private:
     SystemClock m_clock;
