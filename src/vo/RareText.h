@@ -7,8 +7,8 @@
 /// A text field that most records leave empty. It takes a pointer's room where a QString takes three: none
 /// for a null text, one shared "" for an empty one, and for any other a QString of its own on the heap,
 /// which shares its characters with the text that it was given, so a text that the reader shares among
-/// records stays shared. Null and "" stay apart, as a cleared field must be written as cleared; it compares
-/// as QString does, and a filled one takes 16 bytes more than a QString.
+/// records stays shared. Null and "" stay apart, as in a QString, and it compares as a QString does, so that
+/// a field set to "" is changed and written as cleared. A filled one takes 16 bytes more than a QString.
 ///
 /// It reads as a `const QString &` wherever one is asked for, and takes a QString wherever a field is set.
 class RareText

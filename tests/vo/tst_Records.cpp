@@ -187,7 +187,7 @@ private slots:
         QTest::newRow("null") << QString();
         QTest::newRow("empty") << QString("");
         QTest::newRow("filled") << QString("Ch-4711");
-        QTest::newRow("a text of a letter") << QString("St");
+        QTest::newRow("a short one") << QString("St");
     }
 
     void rareTextsAreTextsToEveryField()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "views/controls/FieldText.h"
-
 #include "vo/RareText.h"
 
 #include <QString>
