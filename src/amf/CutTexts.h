@@ -64,6 +64,8 @@ struct CutTextFinder
         if constexpr (std::is_same_v<Value, QString>) {
             if (isCutText(value))
                 found = name;
+        } else if constexpr (HeldText<Value>) {
+            look(name, value.text());
         } else if constexpr (IsRecordPointer<Value>::value) {
             if (value)
                 found = cutTextField(*value);
@@ -104,6 +106,8 @@ struct TextMemoryCounter
     {
         if constexpr (std::is_same_v<Value, QString>) {
             bytes += ReferredMemory::ofText(value.size());
+        } else if constexpr (HeldText<Value>) {
+            count(value.text());
         } else if constexpr (IsRecordPointer<Value>::value) {
             if (value)
                 bytes += textMemoryOf(*value);

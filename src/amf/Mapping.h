@@ -62,6 +62,13 @@ struct Mapping<T>
     }
 };
 
+template <HeldText T>
+struct Mapping<T>
+{
+    static void read(Reader &reader, T &field) { field = T(reader.readString()); }
+    static void write(Writer &writer, const T &field) { writer.writeString(field.text()); }
+};
+
 template <class T>
 struct Mapping<std::optional<T>>
 {

@@ -5,6 +5,7 @@
 #include "amf/Schema.h"
 #include "amf/Value.h"
 
+#include <concepts>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -44,6 +45,17 @@ inline bool isCutText(const QString &text)
 {
     return text.isSharedWith(cutText());
 }
+
+/// A field type of records that holds a text as a QString would, in less room, and is made from one. It
+/// travels, is looked through for a cut text and is charged as the QString that it holds.
+template <class T>
+concept HeldText = requires(const T &field, QString text)
+{
+    {
+        field.text()
+        } -> std::same_as<const QString &>;
+    T(std::move(text));
+};
 
 /// The text, or its longest start that takes no more than so many bytes of UTF-8.
 QString withinBytes(const QString &text, qsizetype bytes);

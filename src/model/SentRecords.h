@@ -46,7 +46,7 @@ private:
     template <class T>
     static QString identityOf(const T &record)
     {
-        return Keys::isTemporaryKey(record.pkId()) ? record.appUUID : QString();
+        return Keys::isTemporaryKey(record.pkId()) ? record.appUUID.text() : QString();
     }
     bool noteAll(const QStringList &identities);
     QStringList identities() const;

@@ -39,7 +39,7 @@ double getTaxByCountry(const QString &type, double rate, Instant date)
 
 double getCustomerDiscount(const CustomerVO &customer, const QString &type)
 {
-    const bool applies = !type.isEmpty() && customer.discountTypes.contains(type, Qt::CaseInsensitive);
+    const bool applies = !type.isEmpty() && customer.discountTypes.text().contains(type, Qt::CaseInsensitive);
     return applies && customer.discount > 0 ? customer.discount : 0;
 }
 

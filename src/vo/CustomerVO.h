@@ -11,7 +11,7 @@ public:
     int countryId = NO_KEY;
     bool entrepreneurAbroad = false;
     QString customerIdentifier;
-    QString vatNumber;
+    RareText vatNumber;
     QString salutation;
     QString name;
     QString searchName;
@@ -22,15 +22,15 @@ public:
     QString city;
     QString email;
     QString phone1;
-    QString phone2;
+    RareText phone2;
     QString mobile;
-    QString fax;
-    double discount = NaN; ///< In percent.
-    QString discountTypes; ///< The position type letters to which the discount applies.
+    RareText fax;
+    double discount = NaN;  ///< In percent.
+    RareText discountTypes; ///< The position type letters to which the discount applies.
     double dunningAmount = 0;
     int dunningLevel = 0;
     int factor = 100; ///< In percent.
-    QString memo;
+    RareText memo;
     Instant entryDate;
     Instant lastChanged;
 

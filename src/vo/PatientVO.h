@@ -12,19 +12,19 @@ public:
     QString name;
     QString identifier;
     QString species;
-    QString scilSpeciesId;
+    RareText scilSpeciesId;
     QString race;
     QString gender;
     QString color;
-    QString petPass;
-    QString chipCode;
+    RareText petPass;
+    RareText chipCode;
     QString lifeId;
     Instant birthDate;
     bool dead = false;
     bool foodProvider = false;
     bool hidden = false;
     bool selected = false; ///< Ticked in the identities dialog.
-    QString memo;
+    RareText memo;
     Instant entryDate;
     Instant lastChanged;
     QString customerAddress; ///< A copy of the owner's address line, for the patient search.

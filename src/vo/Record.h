@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Instant.h"
+#include "vo/RareText.h"
 
 #include <QVariant>
 
@@ -78,6 +79,16 @@ bool same(const Value &a, const Value &b)
         return a == b || (std::isnan(a) && std::isnan(b));
     else
         return a == b;
+}
+
+/// What a change notice carries of a value: the text of a text field, whatever holds it.
+template <class Value>
+QVariant noticeOf(const Value &value)
+{
+    if constexpr (std::is_same_v<Value, RareText>)
+        return value.text();
+    else
+        return QVariant::fromValue(value);
 }
 
 template <class T, class Value>
@@ -203,13 +214,13 @@ protected:
     }
 
     template <class Value>
-    void assign(std::string_view name, Value &field, Value value)
+    void assign(std::string_view name, Value &field, std::type_identity_t<Value> value)
     {
         if (RecordFields::same(field, value))
             return;
         std::swap(field, value);
         if (this->hasHome())
-            this->notify({name, QVariant::fromValue(value), QVariant::fromValue(field)});
+            this->notify({name, RecordFields::noticeOf(value), RecordFields::noticeOf(field)});
     }
 
     T &self() { return static_cast<T &>(*this); }

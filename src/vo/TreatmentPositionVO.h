@@ -10,34 +10,34 @@ public:
     double positionId = NO_KEY;
     double treatmentId = NO_KEY;
     QString posGUID;
-    QString cashGUID; ///< Of the booking that paid the line.
+    RareText cashGUID; ///< Of the booking that paid the line.
     QString name;
     QString description;
     QString type = Constants::TYPE_A;
-    QString individualBatch; ///< Constants::SINGLE_AMOUNT for units sold out of a pack.
+    RareText individualBatch; ///< Constants::SINGLE_AMOUNT for units sold out of a pack.
     int lineNo = 0;
     int factor = 100; ///< In percent, as are tax and discount.
     double quantity = 1;
     double basePrice = 0; ///< The net amount of the whole line.
     double tax = 0;       ///< In percent, as is discount.
     double discount = 0;
-    QString charge;
+    RareText charge;
     double unitQuantity = 0;
     QString unit;
     double idleTimeMeat = Constants::WAITING_TIME_NULL_VALUE;
     double idleTimeMilk = Constants::WAITING_TIME_NULL_VALUE;
-    QString applicationDose;
-    QString applicationTerm;
-    QString applicationType;
-    QString applicationTime;
+    RareText applicationDose;
+    RareText applicationTerm;
+    RareText applicationType;
+    RareText applicationTime;
     bool aabObligation = false;
     int chargeReverseVersion = 0;
     int hitOperateDuration = 0;
     int hitTreatmentDuration = 0;
     Instant hitNotifyDate;
     Instant examinationDate;
-    QString waitingTimeInfo;
-    QString thvInfo;
+    RareText waitingTimeInfo;
+    RareText thvInfo;
     int qsApplicationId = NO_KEY;
     int qsApplicationDuration = 0;
     int qsAmountUnitId = NO_KEY;

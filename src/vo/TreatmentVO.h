@@ -17,15 +17,15 @@ public:
     QString medicCode;
     QString treatmentType;
     Instant treatmentDate;
-    QString info;
+    RareText info;
     Instant settlementDate;
-    QString aabOriginNo;
+    RareText aabOriginNo;
     QString aabNoRange;
     int aabNo = -1;
     bool aabMail = false; ///< An AAB receipt is due.
     bool aabOrderMail = false;
     QString aabIdentity;
-    QString aabLocation;
+    RareText aabLocation;
     QString aabAnimalQuantity;
     QString aabDiagnosis;
     bool aabRepetition = false;

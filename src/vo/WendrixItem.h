@@ -2,6 +2,7 @@
 
 #include "utils/Formats.h"
 #include "utils/UniqueIds.h"
+#include "vo/RareText.h"
 #include "vo/Record.h"
 
 /// A record that is uploaded, deleted and restored. A kind overrides the operations that apply to it.
@@ -63,8 +64,8 @@ template <class T>
 class IWendrixUniqueItem : public WendrixItem<T>
 {
 public:
-    QString appPkId;
-    QString appUUID;
+    RareText appPkId;
+    RareText appUUID;
 
     void setTemporaryPrimaryKey(double key)
     {

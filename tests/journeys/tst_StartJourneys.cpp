@@ -223,7 +223,7 @@ private slots:
         app.tap("btnSmall");
         QVERIFY(!app.isShown("alert"));
         app.tap("btnLarge");
-        app.model().customers.find(1)->set(&CustomerVO::memo, "Noch nicht gespeichert");
+        app.model().customers.find(1)->set(&CustomerVO::memo, QString("Noch nicht gespeichert"));
         app.answer("App Neustart erforderlich", "btnExecute");
         QVERIFY(app.device().device.exitRequested);
 

@@ -104,7 +104,7 @@ struct Relisted
     bool (*isChanged)(SyncFixture &app);
 };
 
-template <class T, Records<T> Practice::*onServer, auto onDevice, QString T::*text>
+template <class T, Records<T> Practice::*onServer, auto onDevice, auto text>
 constexpr Relisted relisted(const char *list)
 {
     return {

@@ -70,7 +70,7 @@ struct Farms : SyncFixture
         const auto infoOf = [&](double treatmentId) {
             for (const auto &treatment : records(lists.treatments)) {
                 if (treatment->treatmentId == treatmentId)
-                    return treatment->info;
+                    return treatment->info.text();
             }
             return QString("?");
         };

@@ -1,7 +1,10 @@
+#include "amf/Codec.h"
+#include "amf/CutTexts.h"
 #include "support/CoreFixture.h"
 #include "utils/Items.h"
 #include "utils/PendingChanges.h"
 #include "utils/PhotoFiles.h"
+#include "vo/ClassNames.h"
 
 #include <QTest>
 
@@ -138,23 +141,31 @@ private slots:
 
     /// The kinds of which a large practice holds many lay out their fields without gaps between them: a
     /// gap of a few bytes is paid for by every one of hundreds of thousands.
+    /// And a text that most records leave empty takes a pointer's room, not a QString's three: the sizes on
+    /// a 64-bit device are those of fields without gaps and such texts.
     void recordsTakeNoMoreThanTheirFields_data()
     {
         QTest::addColumn<std::size_t>("size");
         QTest::addColumn<std::size_t>("packed");
-        QTest::newRow("position")
-            << sizeof(TreatmentPositionVO)
-            << packedSize<TreatmentPositionVO, IWendrixUniqueItem<TreatmentPositionVO>>();
+        QTest::addColumn<std::size_t>("on64Bits");
+        QTest::newRow("position") << sizeof(
+            TreatmentPositionVO) << packedSize<TreatmentPositionVO, IWendrixUniqueItem<TreatmentPositionVO>>()
+                                  << std::size_t(392);
         QTest::newRow("treatment") << sizeof(TreatmentVO)
-                                   << packedSize<TreatmentVO, IWendrixUniqueItem<TreatmentVO>>();
-        QTest::newRow("patient") << sizeof(
-            PatientVO) << packedSize<PatientVO, IWendrixUniqueItem<PatientVO>>(sizeof(CollationKey));
+                                   << packedSize<TreatmentVO, IWendrixUniqueItem<TreatmentVO>>()
+                                   << std::size_t(392);
+        QTest::newRow("patient") << sizeof(PatientVO)
+                                 << packedSize<PatientVO, IWendrixUniqueItem<PatientVO>>(sizeof(CollationKey))
+                                 << std::size_t(328);
         QTest::newRow("customer") << sizeof(
-            CustomerVO) << packedSize<CustomerVO, IWendrixUniqueItem<CustomerVO>>(sizeof(CollationKey));
+            CustomerVO) << packedSize<CustomerVO, IWendrixUniqueItem<CustomerVO>>(sizeof(CollationKey))
+                                  << std::size_t(440);
         QTest::newRow("appointment") << sizeof(ScheduleVO)
                                      << packedSize<ScheduleVO, IWendrixUniqueItem<ScheduleVO>>(
-                                            2 * sizeof(Instant) + sizeof(CollationKey));
-        QTest::newRow("holding") << sizeof(CompanyVO) << packedSize<CompanyVO, WendrixItem<CompanyVO>>();
+                                            2 * sizeof(Instant) + sizeof(CollationKey))
+                                     << std::size_t(208);
+        QTest::newRow("holding") << sizeof(CompanyVO) << packedSize<CompanyVO, WendrixItem<CompanyVO>>()
+                                 << std::size_t(176);
     }
 
     void recordsTakeNoMoreThanTheirFields()
@@ -162,6 +173,63 @@ private slots:
         QFETCH(std::size_t, size);
         QFETCH(std::size_t, packed);
         QCOMPARE(size, packed);
+        if (sizeof(void *) == 8)
+            QTEST(size, "on64Bits");
+    }
+
+    /// A text that most records leave empty is a text like any other to whatever reads the fields: in the
+    /// file, which writes null and "" alike, in a copy, which keeps a null one null and "" as "", in a
+    /// comparison, in the charge of its letters and when a stored record is changed, so that a cleared one
+    /// is written as cleared; one that the reader read once is shared by the records that hold it.
+    void rareTextsAreTextsToEveryField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("null") << QString();
+        QTest::newRow("empty") << QString("");
+        QTest::newRow("filled") << QString("Ch-4711");
+        QTest::newRow("a short one") << QString("St");
+    }
+
+    void rareTextsAreTextsToEveryField()
+    {
+        QFETCH(QString, text);
+        const auto asText = [](const auto &field) -> const QString & { return field; };
+        const auto sameText = [&](const auto &field) {
+            return asText(field) == text && asText(field).isNull() == text.isNull();
+        };
+
+        auto position = std::make_shared<TreatmentPositionVO>();
+        position->charge = text;
+        position->cashGUID = text;
+        const auto read = amf::decode<Records<TreatmentPositionVO>>(
+            amf::encode(Records<TreatmentPositionVO>{position, deepCopy(position)}));
+        QVERIFY(read && read->size() == 2);
+        QCOMPARE(asText((*read)[0]->charge), text);
+        QCOMPARE(asText((*read)[1]->cashGUID), text);
+        QVERIFY(text.isEmpty() || asText((*read)[0]->charge).isSharedWith(asText((*read)[1]->charge)));
+        QCOMPARE(amf::encode(*(*read)[0]), amf::encode(*position));
+
+        const auto copy = deepCopy(position);
+        QVERIFY(sameText(copy->charge) && RecordFields::sameFields(*copy, *position));
+        copy->charge = QString("Ch-0815");
+        QVERIFY(!RecordFields::sameFields(*copy, *position));
+
+        const TreatmentPositionVO bare;
+        QCOMPARE(amf::textMemoryOf(*position) - amf::textMemoryOf(bare),
+                 2 * (amf::ReferredMemory::ofText(text.size()) - amf::ReferredMemory::ofText(0)));
+        position->thvInfo = amf::cutText();
+        QCOMPARE(amf::cutTextField(*position).value_or(""), "thvInfo");
+
+        // A stored record takes the text, and a cleared one is written as cleared.
+        CoreFixture core;
+        core.addPosition(1000, 100)->set(&TreatmentPositionVO::charge, QString("Ch-1"));
+        auto edited = deepCopy(core.model->treatmentPositions.find(1000));
+        edited->charge = text;
+        core.model->treatmentPositions.find(1000)->setProperties(*edited);
+        core.model->saveLocalTreatmentPositions();
+        core.settle();
+        core.restart();
+        QCOMPARE(asText(core.model->treatmentPositions.find(1000)->charge), text);
     }
 
     void deletingTheCurrentCustomerClearsTheSelection()

@@ -40,16 +40,23 @@ std::size_t chunkOf(const void *block)
 template <class T>
 struct Breakdown
 {
-    std::size_t objects = 0;    ///< The objects with their shared pointer blocks, as the heap gives them.
+    std::size_t objects = 0;    ///< The objects with their shared pointer blocks and rare texts' own blocks.
     std::size_t letters = 0;    ///< Every text at two bytes a letter, shared or not, as the budget counts.
     std::size_t textBlocks = 0; ///< The heap's blocks of the distinct texts.
     std::size_t distinct = 0;   ///< How many distinct texts.
     std::size_t references = 0; ///< How many texts that are not empty.
     std::unordered_set<const void *> seen;
 
-    void operator()(const char *, QString T::*member, const T &record)
+    void operator()(const char *, RareText T::*member, const T &record)
     {
-        const QString &text = record.*member;
+        const RareText &text = record.*member;
+        if (!text.isEmpty())
+            objects += chunkOf(&text.text());
+        count(text.text());
+    }
+    void operator()(const char *, QString T::*member, const T &record) { count(record.*member); }
+    void count(const QString &text)
+    {
         letters += 2 * std::size_t(text.size());
         const void *block = const_cast<QString &>(text).data_ptr().d_ptr();
         if (!block)
@@ -141,6 +148,8 @@ void runMemoryOnce(Bench &bench)
     std::printf("peak resident %.2f MB\n", Bench::peakResidentMegabytes());
     std::printf("positions' texts:\n");
     reportFields(model.treatmentPositions.source());
+    std::printf("treatments' texts:\n");
+    reportFields(model.treatments.source());
     std::printf("patients' texts:\n");
     reportFields(model.patients.source());
     std::printf("customers' texts:\n");
@@ -165,7 +174,7 @@ struct PerField
     template <class Member>
     void operator()(const char *name, Member member)
     {
-        if constexpr (std::is_same_v<Member, QString T::*>) {
+        if constexpr (std::is_same_v<Member, QString T::*> || std::is_same_v<Member, RareText T::*>) {
             const QString &text = record->*member;
             if (text.isEmpty())
                 return;
@@ -191,6 +200,7 @@ void reportFields(const Records<T> &records)
         T::fields(fields);
     }
     for (const auto &[name, s] : fields.stats)
-        std::printf("  %-22s filled %7zu values %7zu blocks %7zu bytes %9zu\n", name.c_str(), s.filled,
+        std::printf("  %-22s filled %7zu (%5.1f %%) values %7zu blocks %7zu bytes %9zu\n", name.c_str(),
+                    s.filled, records.empty() ? 0.0 : 100.0 * double(s.filled) / double(records.size()),
                     s.values.size(), s.blocks.size(), s.bytes);
 }

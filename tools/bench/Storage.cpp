@@ -34,6 +34,19 @@ QDataStream &operator>>(QDataStream &stream, Instant &instant)
     return stream;
 }
 
+QDataStream &operator<<(QDataStream &stream, const RareText &text)
+{
+    return stream << text.text();
+}
+
+QDataStream &operator>>(QDataStream &stream, RareText &text)
+{
+    QString read;
+    stream >> read;
+    text = read;
+    return stream;
+}
+
 /// Hands each field of a record to a function.
 template <class Function>
 struct EachField

@@ -151,9 +151,8 @@ const T *withKey(const Records<T> &records, double key)
 /// Of one kind, by `name`: what the practice holds and has not deleted, the device holds too, so that a
 /// deletion that the device has let go of has reached the practice. And a record that waits for no upload
 /// is in the practice under its key, with the text of `edited` that the device holds: its mark is not lost.
-template <class T>
-void checkAgrees(const Records<T> &practice, const RecordList<T> &device, QString T::*name,
-                 QString T::*edited)
+template <class T, class Edited>
+void checkAgrees(const Records<T> &practice, const RecordList<T> &device, QString T::*name, Edited T::*edited)
 {
     const auto onDevice = byName(device.source(), name);
     for (const auto &record : practice) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "views/controls/FieldText.h"
+#include "vo/RareText.h"
 
 #include <QString>
+
+#include <variant>
 
 /// A form's text field that shows one text of its record and stores it as typed, by default without the white
 /// space around it. A form lists such fields in a table and fills and reads them through the two functions
@@ -11,7 +14,7 @@ template <class Form, class Record>
 struct PlainTextField
 {
     FieldText *const Form::*control;
-    QString Record::*value;
+    std::variant<QString Record::*, RareText Record::*> value;
 };
 
 template <class Form, class Record, std::size_t n>
@@ -19,7 +22,7 @@ void fillPlainTextFields(const Form &form, const PlainTextField<Form, Record> (&
                          const Record &record)
 {
     for (const auto &field : fields)
-        (form.*field.control)->setText(record.*field.value);
+        std::visit([&](auto value) { (form.*field.control)->setText(record.*value); }, field.value);
 }
 
 /// Whether a form stores its texts without the white space around them, or with it, as the appointment
@@ -32,6 +35,7 @@ void readPlainTextFields(const Form &form, const PlainTextField<Form, Record> (&
 {
     for (const auto &field : fields) {
         const QString text = (form.*field.control)->text();
-        record.*field.value = around == Around::Trimmed ? text.trimmed() : text;
+        std::visit([&](auto value) { record.*value = around == Around::Trimmed ? text.trimmed() : text; },
+                   field.value);
     }
 }

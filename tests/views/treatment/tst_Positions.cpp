@@ -252,7 +252,7 @@ private slots:
         QTEST(practice.editor.offersSingleQuantity(), "offersSwitch");
         QTEST(practice.editor.offersDate(), "offersDate");
         practice.dialog.save();
-        QTEST(line->individualBatch, "savedMarker");
+        QTEST(line->individualBatch.text(), "savedMarker");
         QTEST(line->examinationDate.isValid(), "offersDate");
     }
 

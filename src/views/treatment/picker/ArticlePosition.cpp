@@ -9,7 +9,7 @@ namespace ArticlePosition {
 
 namespace {
 
-void replaceUnlessBlank(QString &field, const QString &text)
+void replaceUnlessBlank(RareText &field, const QString &text)
 {
     if (const QString trimmed = text.trimmed(); !trimmed.isEmpty())
         field = trimmed;

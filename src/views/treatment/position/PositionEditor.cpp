@@ -165,7 +165,7 @@ void PositionEditor::checkPositionType()
     }
 
     if (m_offersSingleQuantity)
-        m_singleQuantity = m_position->individualBatch.toUpper() == SINGLE_AMOUNT;
+        m_singleQuantity = m_position->individualBatch.text().toUpper() == SINGLE_AMOUNT;
     if (m_offersDate) {
         const auto &treatment = Model::getInstance()->currentTreatment();
         const bool hasOwnDate = m_position->examinationDate.isValid() || !treatment;
