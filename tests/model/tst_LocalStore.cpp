@@ -11,9 +11,45 @@
 #include <QSemaphore>
 #include <QTest>
 
+#include <malloc.h>
+
 using namespace std::chrono_literals;
 
 namespace {
+
+/// What the heap holds now, its own mapped blocks included.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+/// What a start's list keeps of each of many records of kind T without texts, in the heap, against what the
+/// device's budget charges for one.
+template <class T>
+std::pair<double, double> keptAndChargedOf(CoreFixture &core, const QString &file)
+{
+    constexpr int count = 100'000;
+    Records<T> records;
+    records.reserve(count);
+    for (int number = 1; number <= count; ++number) {
+        records.push_back(std::make_shared<T>());
+        records.back()->setPkId(number);
+        if constexpr (requires { records.back()->treatmentId; } && !std::is_same_v<T, TreatmentVO>)
+            records.back()->treatmentId = number;
+        if constexpr (requires { records.back()->customerId; } && !std::is_same_v<T, CustomerVO>)
+            records.back()->customerId = number;
+        if constexpr (requires { records.back()->patientId; } && !std::is_same_v<T, PatientVO>)
+            records.back()->patientId = number;
+    }
+    const std::size_t charged = DeviceBudget::chargeOf(*records.front());
+    core.device.files.files.insert(file, amf::encode(records));
+    records = {};
+    const std::size_t before = heapInUse();
+    core.restart();
+    core.settle();
+    return {double(heapInUse() - before) / count, double(charged)};
+}
 
 const QString customersFile = "Wendrix/customers.ewk";
 
@@ -491,7 +527,8 @@ private slots:
         };
         Records<CustomerVO> customers;
         Records<PatientVO> patients;
-        for (int key = 1; key <= 40; ++key) {
+        constexpr int count = 60;
+        for (int key = 1; key <= count; ++key) {
             customers.push_back(std::make_shared<CustomerVO>());
             customers.back()->customerId = key;
             customers.back()->name = longText(key);
@@ -501,32 +538,63 @@ private slots:
             patients.back()->name = longText(key);
         }
         customers.back()->changed = true; // Beyond the budget, yet not sent.
-        core.device.files.files.insert("Wendrix/customers.ewk", amf::encode(customers));
-        core.device.files.files.insert("Wendrix/patients.ewk", amf::encode(patients));
+        // The files alone stay in memory, as the start reads them.
+        const int fit = int(DeviceBudget::most / DeviceBudget::chargeOf(*customers.front()));
+        const QByteArray customersFile = amf::encode(std::exchange(customers, {}));
+        const QByteArray patientsFile = amf::encode(std::exchange(patients, {}));
+        core.device.files.files.insert("Wendrix/customers.ewk", customersFile);
+        core.device.files.files.insert("Wendrix/patients.ewk", patientsFile);
         core.device.files.files.insert("Wendrix/schedules.ewk", amf::encode(Records<ScheduleVO>{}));
         core.restart();
 
-        const int fit = int(DeviceBudget::most / DeviceBudget::chargeOf(*customers.front()));
+        QCOMPARE_LT(fit, count - 1);
         QCOMPARE(core.model->customers.source().size(), std::size_t(fit + 1));
-        QVERIFY(core.model->customers.find(40)->changed);
+        QVERIFY(core.model->customers.find(count)->changed);
         QVERIFY(core.model->patients.source().empty());
         QCOMPARE(core.alertTitle(), "Zu viele Daten");
-        QVERIFY2(core.alertText().contains("alle Listen zusammen dürfen höchstens 96 MiB belegen"),
+        QVERIFY2(core.alertText().contains(QString("alle Listen zusammen dürfen höchstens %1 belegen")
+                                               .arg(DeviceBudget::inMiB(DeviceBudget::most))),
                  qPrintable(core.alertText()));
         QVERIFY(core.alertText().contains("(Wendrix/customers.ewk, Wendrix/patients.ewk)"));
         QVERIFY2(core.alertText().contains(QString("customers: customerId %1, Kunde").arg(fit + 1)),
                  qPrintable(core.alertText().right(500)));
         QVERIFY(core.alertText().contains("patients: patientId 1, Patient"));
-        QVERIFY(core.alertText().endsWith(QString("… und %1 weitere").arg(39 - fit + 40 - 50)));
+        QVERIFY(core.alertText().endsWith(QString("… und %1 weitere").arg(count - 1 - fit + count - 50)));
         core.settle();
-        QCOMPARE(core.device.files.files.value("Wendrix/customers.ewk.damaged-1"), amf::encode(customers));
-        QCOMPARE(core.device.files.files.value("Wendrix/patients.ewk.damaged-1"), amf::encode(patients));
+        QCOMPARE(core.device.files.files.value("Wendrix/customers.ewk.damaged-1"), customersFile);
+        QCOMPARE(core.device.files.files.value("Wendrix/patients.ewk.damaged-1"), patientsFile);
         QVERIFY(!core.model->configuration->synchronizeDate.isValid());
 
         core.restart();
         QCOMPARE(core.alertTitle(), "");
         QCOMPARE(core.model->customers.source().size(), std::size_t(fit + 1));
-        QVERIFY(core.model->customers.find(40)->changed);
+        QVERIFY(core.model->customers.find(count)->changed);
+    }
+
+    void recordIsChargedWhatItsListKeeps_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("customers") << 0;
+        QTest::newRow("patients") << 1;
+        QTest::newRow("treatments") << 2;
+        QTest::newRow("positions") << 3;
+    }
+
+    // The charge of a record besides its texts is derived from its class; what its list keeps of it, loaded
+    // by a start, is measured. It may charge a little more, as its arrays may not have grown to their end.
+    void recordIsChargedWhatItsListKeeps()
+    {
+        QFETCH(int, kind);
+        CoreFixture core;
+        core.restart();
+        core.settle();
+        const auto [kept, charged] = kind == 0 ? keptAndChargedOf<CustomerVO>(core, "Wendrix/customers.ewk")
+            : kind == 1                        ? keptAndChargedOf<PatientVO>(core, "Wendrix/patients.ewk")
+            : kind == 2                        ? keptAndChargedOf<TreatmentVO>(core, "Wendrix/treatments.ewk")
+                        : keptAndChargedOf<TreatmentPositionVO>(core, "Wendrix/positions.ewk");
+        qInfo("kept %.0f bytes, charged %.0f", kept, charged);
+        QCOMPARE_GE(charged, 0.95 * kept);
+        QCOMPARE_LE(charged, 1.2 * kept);
     }
 
     void damagedFileIsSetAside()
