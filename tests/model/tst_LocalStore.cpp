@@ -51,6 +51,20 @@ std::pair<double, double> keptAndChargedOf(CoreFixture &core, const QString &fil
     return {double(heapInUse() - before) / count, double(charged)};
 }
 
+struct ChargedKind
+{
+    const char *name;
+    QString file;
+    std::pair<double, double> (*keptAndCharged)(CoreFixture &core, const QString &file);
+};
+
+const ChargedKind chargedKinds[] = {
+    {"customers", "Wendrix/customers.ewk", keptAndChargedOf<CustomerVO>},
+    {"patients", "Wendrix/patients.ewk", keptAndChargedOf<PatientVO>},
+    {"treatments", "Wendrix/treatments.ewk", keptAndChargedOf<TreatmentVO>},
+    {"positions", "Wendrix/positions.ewk", keptAndChargedOf<TreatmentPositionVO>},
+};
+
 const QString customersFile = "Wendrix/customers.ewk";
 
 /// The customer's key as each of four files has it.
@@ -574,25 +588,20 @@ private slots:
     void recordIsChargedWhatItsListKeeps_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("customers") << 0;
-        QTest::newRow("patients") << 1;
-        QTest::newRow("treatments") << 2;
-        QTest::newRow("positions") << 3;
+        for (int kind = 0; kind < int(std::size(chargedKinds)); ++kind)
+            QTest::newRow(chargedKinds[kind].name) << kind;
     }
 
     // The charge of a record besides its texts is derived from its class; what its list keeps of it, loaded
     // by a start, is measured. It may charge a little more, as its arrays may not have grown to their end.
     void recordIsChargedWhatItsListKeeps()
     {
+        if (MemoryLimit::sanitized)
+            QSKIP("A sanitizer's heap keeps more for each block, and tells nothing of it.");
         QFETCH(int, kind);
         CoreFixture core;
-        core.restart();
-        core.settle();
-        const auto [kept, charged] = kind == 0 ? keptAndChargedOf<CustomerVO>(core, "Wendrix/customers.ewk")
-            : kind == 1                        ? keptAndChargedOf<PatientVO>(core, "Wendrix/patients.ewk")
-            : kind == 2                        ? keptAndChargedOf<TreatmentVO>(core, "Wendrix/treatments.ewk")
-                        : keptAndChargedOf<TreatmentPositionVO>(core, "Wendrix/positions.ewk");
-        qInfo("kept %.0f bytes, charged %.0f", kept, charged);
+        const auto [kept, charged] = chargedKinds[kind].keptAndCharged(core, chargedKinds[kind].file);
+        qInfo("A record is charged %.0f bytes, and its list keeps %.0f of the heap", charged, kept);
         QCOMPARE_GE(charged, 0.95 * kept);
         QCOMPARE_LE(charged, 1.2 * kept);
     }
