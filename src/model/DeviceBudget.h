@@ -1,6 +1,8 @@
 #pragma once
 
 #include "amf/CutTexts.h"
+#include "collections/FoldedTexts.h"
+#include "platform/FileStorage.h"
 #include "vo/CustomerVO.h"
 #include "vo/PatientVO.h"
 #include "vo/Record.h"
@@ -10,36 +12,115 @@
 /// own, yet the lists are many, and a phone ends an app that takes more than it grants.
 namespace DeviceBudget {
 
-/// The most that the records of all lists take together (see chargeOf()). The search index copies the
-/// customers' names, and a save writes a list's texts out once more: so a start on files of texts beyond it
-/// peaks at about 230 MB resident, and saves under a phone's address space of 1 GiB, where 128 MiB ran out
-/// of it at the save. The stand-in server's large practice takes 60% of it.
-inline constexpr std::size_t most = std::size_t(96) << 20;
+/// The most that all lists keep together (see chargeOf()): their texts and their records, with what the lists
+/// keep for each. Set so that the stand-in server's large practice synchronises whole, with some room: it
+/// takes 94% of it (see docs/architecture.md, the device's budget, for what a start then peaks at).
+inline constexpr std::size_t most = std::size_t(336) << 20;
+
+/// What a letter of a text takes: two bytes in memory, and up to three of UTF-8 in the packed parts that its
+/// list keeps for a save (EncodedParts) and in its file while a start reads it, of which a letter of the
+/// large practice takes one. So every text that the budget admits, at three bytes of UTF-8 a letter, makes a
+/// file that a start reads.
+inline constexpr std::size_t perLetter = 4;
+static_assert(most / perLetter * 3 <= std::size_t(FileStorage::largestDataFile));
+
+/// What the heap gives for a block of so many bytes: a size word before them, the whole rounded up to two
+/// words, and never less than four.
+inline constexpr std::size_t heapBlockOf(std::size_t bytes)
+{
+    constexpr std::size_t word = sizeof(std::size_t);
+    return std::max(4 * word, (bytes + word + 2 * word - 1) / (2 * word) * (2 * word));
+}
+
+/// A record of kind T in the block that its shared pointer makes with it, two counts and the table of the
+/// block's type before it.
+template <class T>
+inline constexpr std::size_t objectOf = heapBlockOf(2 * sizeof(void *) + sizeof(T));
+
+/// What a list keeps of a record of kind T besides its texts: the record itself (objectOf), its places in the
+/// list's stored array, its view and the order of its sort, each a shared pointer, and an entry in each of up
+/// to three indices (RecordIndex: a place in the chain of links and, as the heads are a power of two, up to
+/// two heads). Derived from the class, so that a record class that sheds bytes is charged less at once.
+template <class T>
+inline constexpr std::size_t recordOf = objectOf<T> + 3 * sizeof(std::shared_ptr<T>)
+    + 3 * 3 * sizeof(std::uint32_t);
 
 /// What the search index of a list may hold of a record: the customers' search name and name, the patients'
-/// name, in lower case at two bytes a letter, and as much again while it packs them. The index keeps at most
-/// FoldedTexts::keptLetters of each, so this charges long names more than they take: a device full of them
-/// keeps fewer, never more than it has room for.
+/// name, in lower case at two bytes a letter, and as much again while it packs them, and the place of each
+/// key in the index. The index keeps at most FoldedTexts::keptLetters of each, so this charges long names
+/// more than they take: a device full of them keeps fewer, never more than it has room for.
 inline std::size_t indexedOf(const CustomerVO &customer)
 {
-    return 4 * std::size_t(customer.searchName.size() + customer.name.size());
+    return 4 * std::size_t(customer.searchName.size() + customer.name.size()) + 2 * sizeof(FoldedTexts::Key);
 }
 inline std::size_t indexedOf(const PatientVO &patient)
 {
-    return 4 * std::size_t(patient.name.size());
+    return 4 * std::size_t(patient.name.size()) + sizeof(FoldedTexts::Key);
 }
 inline std::size_t indexedOf(const auto &)
 {
     return 0;
 }
 
-/// What a record takes of the budget: its texts at two bytes a letter (amf::textMemoryOf()) and what its
-/// list's search index copies of them. The fields beside them are bounded by the number of records, which
-/// the caps on a data file and an answer bound.
+namespace detail {
+
+/// Adds up what the records that a record holds take besides their texts, as a service package its lines:
+/// each in its block and its place in the array that holds it.
+template <class T>
+struct NestedRecords
+{
+    template <class Member, class Owner>
+    void operator()(const char *, Member Owner::*member)
+    {
+        add(record.*member);
+    }
+    template <class Getter, class Setter>
+    void operator()(const char *, Getter, Setter)
+    {
+    }
+    template <class Member>
+    void alias(const char *, Member)
+    {
+    }
+
+    template <class Value>
+    void add(const Value &value)
+    {
+        if constexpr (amf::detail::IsRecordPointer<Value>::value) {
+            if (value)
+                bytes += objectOf<typename Value::element_type> + nestedOf(*value);
+        } else if constexpr (amf::detail::IsRecordList<Value>::value) {
+            for (const auto &each : value) {
+                if (each)
+                    bytes +=
+                        objectOf<typename Value::value_type::element_type> + sizeof(each) + nestedOf(*each);
+            }
+        }
+    }
+
+    template <class Nested>
+    static std::size_t nestedOf(const Nested &nested)
+    {
+        NestedRecords<Nested> counter{nested};
+        Nested::fields(counter);
+        return counter.bytes;
+    }
+
+    const T &record;
+    std::size_t bytes = 0;
+};
+
+} // namespace detail
+
+/// What a record takes of the budget: its texts at perLetter (amf::textMemoryOf(), nested records' included),
+/// what its list's search index copies of them, and what its list keeps of it and of the records
+/// that it holds besides their texts (recordOf). So a device of many short records is bounded as one of long
+/// texts is.
 template <class T>
 std::size_t chargeOf(const T &record)
 {
-    return amf::textMemoryOf(record) + indexedOf(record);
+    return amf::textMemoryOf(record) / 2 * perLetter + indexedOf(record)
+        + recordOf<T> + detail::NestedRecords<T>::nestedOf(record);
 }
 
 template <class T>

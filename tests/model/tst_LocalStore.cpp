@@ -11,9 +11,59 @@
 #include <QSemaphore>
 #include <QTest>
 
+#include <malloc.h>
+
 using namespace std::chrono_literals;
 
 namespace {
+
+/// What the heap holds now, its own mapped blocks included.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+/// What a start's list keeps of each of many records of kind T without texts, in the heap, against what the
+/// device's budget charges for one.
+template <class T>
+std::pair<double, double> keptAndChargedOf(CoreFixture &core, const QString &file)
+{
+    constexpr int count = 100'000;
+    Records<T> records;
+    records.reserve(count);
+    for (int number = 1; number <= count; ++number) {
+        records.push_back(std::make_shared<T>());
+        records.back()->setPkId(number);
+        if constexpr (requires { records.back()->treatmentId; } && !std::is_same_v<T, TreatmentVO>)
+            records.back()->treatmentId = number;
+        if constexpr (requires { records.back()->customerId; } && !std::is_same_v<T, CustomerVO>)
+            records.back()->customerId = number;
+        if constexpr (requires { records.back()->patientId; } && !std::is_same_v<T, PatientVO>)
+            records.back()->patientId = number;
+    }
+    const std::size_t charged = DeviceBudget::chargeOf(*records.front());
+    core.device.files.files.insert(file, amf::encode(records));
+    records = {};
+    const std::size_t before = heapInUse();
+    core.restart();
+    core.settle();
+    return {double(heapInUse() - before) / count, double(charged)};
+}
+
+struct ChargedKind
+{
+    const char *name;
+    QString file;
+    std::pair<double, double> (*keptAndCharged)(CoreFixture &core, const QString &file);
+};
+
+const ChargedKind chargedKinds[] = {
+    {"customers", "Wendrix/customers.ewk", keptAndChargedOf<CustomerVO>},
+    {"patients", "Wendrix/patients.ewk", keptAndChargedOf<PatientVO>},
+    {"treatments", "Wendrix/treatments.ewk", keptAndChargedOf<TreatmentVO>},
+    {"positions", "Wendrix/positions.ewk", keptAndChargedOf<TreatmentPositionVO>},
+};
 
 const QString customersFile = "Wendrix/customers.ewk";
 
@@ -491,7 +541,8 @@ private slots:
         };
         Records<CustomerVO> customers;
         Records<PatientVO> patients;
-        for (int key = 1; key <= 40; ++key) {
+        constexpr int count = 60;
+        for (int key = 1; key <= count; ++key) {
             customers.push_back(std::make_shared<CustomerVO>());
             customers.back()->customerId = key;
             customers.back()->name = longText(key);
@@ -501,32 +552,58 @@ private slots:
             patients.back()->name = longText(key);
         }
         customers.back()->changed = true; // Beyond the budget, yet not sent.
-        core.device.files.files.insert("Wendrix/customers.ewk", amf::encode(customers));
-        core.device.files.files.insert("Wendrix/patients.ewk", amf::encode(patients));
+        // The files alone stay in memory, as the start reads them.
+        const int fit = int(DeviceBudget::most / DeviceBudget::chargeOf(*customers.front()));
+        const QByteArray customersFile = amf::encode(std::exchange(customers, {}));
+        const QByteArray patientsFile = amf::encode(std::exchange(patients, {}));
+        core.device.files.files.insert("Wendrix/customers.ewk", customersFile);
+        core.device.files.files.insert("Wendrix/patients.ewk", patientsFile);
         core.device.files.files.insert("Wendrix/schedules.ewk", amf::encode(Records<ScheduleVO>{}));
         core.restart();
 
-        const int fit = int(DeviceBudget::most / DeviceBudget::chargeOf(*customers.front()));
+        QCOMPARE_LT(fit, count - 1);
         QCOMPARE(core.model->customers.source().size(), std::size_t(fit + 1));
-        QVERIFY(core.model->customers.find(40)->changed);
+        QVERIFY(core.model->customers.find(count)->changed);
         QVERIFY(core.model->patients.source().empty());
         QCOMPARE(core.alertTitle(), "Zu viele Daten");
-        QVERIFY2(core.alertText().contains("alle Listen zusammen dürfen höchstens 96 MiB belegen"),
+        QVERIFY2(core.alertText().contains(QString("alle Listen zusammen dürfen höchstens %1 belegen")
+                                               .arg(DeviceBudget::inMiB(DeviceBudget::most))),
                  qPrintable(core.alertText()));
         QVERIFY(core.alertText().contains("(Wendrix/customers.ewk, Wendrix/patients.ewk)"));
         QVERIFY2(core.alertText().contains(QString("customers: customerId %1, Kunde").arg(fit + 1)),
                  qPrintable(core.alertText().right(500)));
         QVERIFY(core.alertText().contains("patients: patientId 1, Patient"));
-        QVERIFY(core.alertText().endsWith(QString("… und %1 weitere").arg(39 - fit + 40 - 50)));
+        QVERIFY(core.alertText().endsWith(QString("… und %1 weitere").arg(count - 1 - fit + count - 50)));
         core.settle();
-        QCOMPARE(core.device.files.files.value("Wendrix/customers.ewk.damaged-1"), amf::encode(customers));
-        QCOMPARE(core.device.files.files.value("Wendrix/patients.ewk.damaged-1"), amf::encode(patients));
+        QCOMPARE(core.device.files.files.value("Wendrix/customers.ewk.damaged-1"), customersFile);
+        QCOMPARE(core.device.files.files.value("Wendrix/patients.ewk.damaged-1"), patientsFile);
         QVERIFY(!core.model->configuration->synchronizeDate.isValid());
 
         core.restart();
         QCOMPARE(core.alertTitle(), "");
         QCOMPARE(core.model->customers.source().size(), std::size_t(fit + 1));
-        QVERIFY(core.model->customers.find(40)->changed);
+        QVERIFY(core.model->customers.find(count)->changed);
+    }
+
+    void recordIsChargedWhatItsListKeeps_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (int kind = 0; kind < int(std::size(chargedKinds)); ++kind)
+            QTest::newRow(chargedKinds[kind].name) << kind;
+    }
+
+    // The charge of a record besides its texts is derived from its class; what its list keeps of it, loaded
+    // by a start, is measured. It may charge a little more, as its arrays may not have grown to their end.
+    void recordIsChargedWhatItsListKeeps()
+    {
+        if (MemoryLimit::sanitized)
+            QSKIP("A sanitizer's heap keeps more for each block, and tells nothing of it.");
+        QFETCH(int, kind);
+        CoreFixture core;
+        const auto [kept, charged] = chargedKinds[kind].keptAndCharged(core, chargedKinds[kind].file);
+        qInfo("A record is charged %.0f bytes, and its list keeps %.0f of the heap", charged, kept);
+        QCOMPARE_GE(charged, 0.95 * kept);
+        QCOMPARE_LE(charged, 1.2 * kept);
     }
 
     void damagedFileIsSetAside()

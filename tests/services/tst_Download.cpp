@@ -140,21 +140,24 @@ constexpr Relisted relisted(const char *list)
 }
 
 /// Puts customers of long names on the server, the last one's memo taking what they leave, so that the next
-/// download fills the device's budget to its last bytes.
-void fillBudgetOnServer(SyncFixture &app)
+/// download fills the device's budget to its last bytes, or to the bytes that it should `leave`.
+void fillBudgetOnServer(SyncFixture &app, std::size_t leave = 0)
 {
-    // Customers of long names fill the room, and the last one's memo what they leave.
-    std::size_t room = DeviceBudget::most - DataFiles::charged(*app.model);
-    const QString longName(amf::largestText - 9, u'A');
+    // Customers of one long name fill the room, and the last one's memo what they leave. The name is one
+    // text, which the device reads once for all who follow one another, so that it holds far less than it is
+    // charged.
+    std::size_t room = DeviceBudget::most - DataFiles::charged(*app.model) - leave;
+    const QString longName(amf::largestText, u'A');
     for (int key = 1;; ++key) {
         CustomerVO customer;
-        customer.name = QString::number(key).rightJustified(9, u'0') + longName;
+        customer.name = longName;
         const bool isLast = DeviceBudget::chargeOf(customer) > room;
         if (isLast) {
-            customer.name.resize(qsizetype(room / 6));
+            customer.name.resize(qsizetype(room / (DeviceBudget::perLetter + 4)));
             while (DeviceBudget::chargeOf(customer) > room)
                 customer.name.chop(1);
-            customer.memo = QString(qsizetype(room - DeviceBudget::chargeOf(customer)) / 2, u'm');
+            customer.memo =
+                QString(qsizetype((room - DeviceBudget::chargeOf(customer)) / DeviceBudget::perLetter), u'm');
         }
         room -= DeviceBudget::chargeOf(customer);
         app.addOnServer(app.practice.customers, key, [&](CustomerVO &onServer) {
@@ -166,7 +169,55 @@ void fillBudgetOnServer(SyncFixture &app)
     }
 }
 
+/// Records of one list with a short text each, as a practice of many short records sends them.
+struct ShortRecords
+{
+    const char *list; ///< As the alert names it.
+    /// On the server, keys from `first` on; none but what they refer to, before the list is filled.
+    void (*put)(SyncFixture &app, int first, int count);
+    std::size_t (*chargeOfOne)(); ///< Each one's charge.
+    std::size_t sizeOfOne;        ///< Each one's object.
+    std::size_t (*onDevice)(SyncFixture &app);
+};
+
+template <class T, Records<T> Practice::*onServer, auto onDevice, QString T::*text>
+constexpr ShortRecords shortRecords(const char *list)
+{
+    return {
+        list,
+        [](SyncFixture &app, int first, int count) {
+            // A line of no treatment would leave at the end of the run.
+            if constexpr (std::is_same_v<T, TreatmentPositionVO>) {
+                if (count == 0)
+                    app.addOnServer(app.practice.treatments, 1, [](TreatmentVO &) {});
+            }
+            for (int key = first; key < first + count; ++key) {
+                app.addOnServer(app.practice.*onServer, key, [&](T &record) {
+                    record.*text = QString::number(key).rightJustified(8, u'0');
+                    if constexpr (std::is_same_v<T, TreatmentPositionVO>)
+                        record.treatmentId = 1;
+                });
+            }
+        },
+        [] {
+            T sample;
+            sample.*text = QString(8, u'0');
+            return DeviceBudget::chargeOf(sample);
+        },
+        sizeof(T),
+        [](SyncFixture &app) { return ((*app.model).*onDevice).source().size(); },
+    };
+}
+
 // clang-format off
+const ShortRecords shortRecordLists[] = {
+    shortRecords<CustomerVO, &Practice::customers, &Model::customers, &CustomerVO::name>("Kunden"),
+    shortRecords<PatientVO, &Practice::patients, &Model::patients, &PatientVO::name>("Patienten"),
+    shortRecords<TreatmentVO, &Practice::treatments, &Model::treatments, &TreatmentVO::info>("Behandlungen"),
+    shortRecords<TreatmentPositionVO, &Practice::treatmentPositions, &Model::treatmentPositions,
+                 &TreatmentPositionVO::description>("Behandlungspositionen"),
+};
+
 const Relisted relistedRecords[] = {
     relisted<MedicVO, &Practice::medics, &Model::medics, &MedicVO::name>("veterinarians"),
     relisted<CompanyVO, &Practice::companies, &Model::companies, &CompanyVO::name>("holdings"),
@@ -631,6 +682,51 @@ private slots:
         QVERIFY(relisted.isChanged(app));
     }
 
+    void manyShortRecordsAreChargedWhatTheyTake_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < int(std::size(shortRecordLists)); ++row)
+            QTest::newRow(shortRecordLists[row].list) << row;
+    }
+
+    // The device's lists are full but for a megabyte, and the practice sends ten thousand records of a few
+    // letters each: their texts would fit, the records do not. What passes the budget is left out and named.
+    void manyShortRecordsAreChargedWhatTheyTake()
+    {
+        if (!MemoryLimit::inChild())
+            return MemoryLimit::runInChild();
+        QFETCH(int, row);
+        const ShortRecords &kind = shortRecordLists[row];
+        SyncFixture app;
+        app.logIn();
+        kind.put(app, 0, 0);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        fillBudgetOnServer(app, std::size_t(1) << 20);
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        QCOMPARE(app.takeAlerts(), QStringList());
+        const std::size_t before = kind.onDevice(app);
+        const std::size_t room = DeviceBudget::most - DataFiles::charged(*app.model);
+
+        constexpr int sent = 10'000;
+        kind.put(app, 10'000, sent);
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        const std::size_t kept = kind.onDevice(app) - before;
+        QCOMPARE(kept, room / kind.chargeOfOne());
+        QCOMPARE_LE(kept * kind.sizeOfOne, room);
+        const QStringList alerts = app.takeAlerts();
+        QCOMPARE(alerts.size(), 1);
+        QVERIFY2(
+            alerts[0].startsWith(QString("Zu viele Daten: Beim Synchronisieren von %1 wurden %2 Datensätze "
+                                         "nicht übernommen")
+                                     .arg(kind.list)
+                                     .arg(sent - int(kept))),
+            qPrintable(alerts[0].left(300)));
+        QCOMPARE_LE(DataFiles::charged(*app.model), DeviceBudget::most);
+        MemoryLimit::checkPeak();
+    }
+
     // A deletion further on in the answer makes the room that a new record before it needs.
     void deletionMakesRoomForTheRecordsBeforeIt()
     {
@@ -761,16 +857,16 @@ private slots:
         sample.name = QString(amf::largestText, u'A');
         const int filling = int(DeviceBudget::most / DeviceBudget::chargeOf(sample)) - 1;
         for (int key = 1; key <= filling; ++key) {
-            app.addOnServer(app.practice.customers, key, [&](CustomerVO &customer) {
-                customer.name = QString::number(key) + sample.name.mid(9);
-            });
+            app.addOnServer(app.practice.customers, key,
+                            [&](CustomerVO &customer) { customer.name = sample.name; });
         }
         QVERIFY(app.synchronize());
         QCOMPARE(app.takeAlerts(), QStringList());
         // Memos of a million letters fill the list up to less room than one more takes.
         const QString longMemo(amf::largestText, u'm');
         const std::size_t room = DeviceBudget::most - DataFiles::charged(*app.model);
-        for (int key = filling + 1; key <= filling + int(room / (2 * amf::largestText + 4096)); ++key) {
+        for (int key = filling + 1;
+             key <= filling + int(room / (DeviceBudget::perLetter * amf::largestText + 4096)); ++key) {
             app.addOnServer(app.practice.customers, key, [&](CustomerVO &customer) {
                 customer.name = "Hof";
                 customer.memo = longMemo;
