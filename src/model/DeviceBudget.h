@@ -5,6 +5,7 @@
 #include "platform/FileStorage.h"
 #include "vo/CustomerVO.h"
 #include "vo/PatientVO.h"
+#include "vo/RareText.h"
 #include "vo/Record.h"
 
 /// What all the lists of the device keep together, in one account: a start loads no more, and a download
@@ -64,8 +65,9 @@ inline std::size_t indexedOf(const auto &)
 
 namespace detail {
 
-/// Adds up what the records that a record holds take besides their texts, as a service package its lines:
-/// each in its block and its place in the array that holds it.
+/// Adds up what a record holds besides its texts and itself: the block of each filled RareText, and the
+/// records that it holds, as a service package its lines, each in its block and its place in the array that
+/// holds it.
 template <class T>
 struct NestedRecords
 {
@@ -86,7 +88,10 @@ struct NestedRecords
     template <class Value>
     void add(const Value &value)
     {
-        if constexpr (amf::detail::IsRecordPointer<Value>::value) {
+        if constexpr (std::is_same_v<Value, RareText>) {
+            if (!value.isEmpty())
+                bytes += heapBlockOf(sizeof(QString));
+        } else if constexpr (amf::detail::IsRecordPointer<Value>::value) {
             if (value)
                 bytes += objectOf<typename Value::element_type> + nestedOf(*value);
         } else if constexpr (amf::detail::IsRecordList<Value>::value) {

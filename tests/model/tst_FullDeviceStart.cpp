@@ -55,7 +55,10 @@ template <bool searched>
 void fillCustomer(CustomerVO &customer, double key, const QString &text)
 {
     customer.customerId = key;
-    (searched ? customer.name : customer.memo) = text;
+    if (searched)
+        customer.name = text;
+    else
+        customer.memo = text;
 }
 
 template <bool searched>
@@ -63,7 +66,10 @@ void fillPatient(PatientVO &patient, double key, const QString &text)
 {
     patient.patientId = key;
     patient.customerId = 1;
-    (searched ? patient.name : patient.memo) = text;
+    if (searched)
+        patient.name = text;
+    else
+        patient.memo = text;
 }
 
 void fillTreatment(TreatmentVO &treatment, double key, const QString &text)

@@ -156,8 +156,11 @@ void fillBudgetOnServer(SyncFixture &app, std::size_t leave = 0)
             customer.name.resize(qsizetype(room / (DeviceBudget::perLetter + 4)));
             while (DeviceBudget::chargeOf(customer) > room)
                 customer.name.chop(1);
-            customer.memo =
-                QString(qsizetype((room - DeviceBudget::chargeOf(customer)) / DeviceBudget::perLetter), u'm');
+            QString memo(qsizetype((room - DeviceBudget::chargeOf(customer)) / DeviceBudget::perLetter),
+                         u'm');
+            // A memo holds a block of its own besides its letters.
+            for (customer.memo = memo; DeviceBudget::chargeOf(customer) > room; customer.memo = memo)
+                memo.chop(1);
         }
         room -= DeviceBudget::chargeOf(customer);
         app.addOnServer(app.practice.customers, key, [&](CustomerVO &onServer) {
@@ -180,7 +183,7 @@ struct ShortRecords
     std::size_t (*onDevice)(SyncFixture &app);
 };
 
-template <class T, Records<T> Practice::*onServer, auto onDevice, QString T::*text>
+template <class T, Records<T> Practice::*onServer, auto onDevice, auto text>
 constexpr ShortRecords shortRecords(const char *list)
 {
     return {
