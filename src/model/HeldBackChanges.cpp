@@ -34,28 +34,24 @@ void HeldBackChanges::note(DataFile file, double key)
     const QString entry = m_entries.size() < mostNoted ? entryOf(file, key) : wholeList(file);
     if (m_entries.contains(entry) || m_entries.contains(wholeList(file)))
         return;
-    insert(entry);
+    m_entries.insert(entry);
+    write();
 }
 
-void HeldBackChanges::noteMissingLineOf(double treatmentKey)
+void HeldBackChanges::noteMissingLinesOf(const std::vector<double> &treatmentKeys)
 {
     constexpr DataFile lines = DataFile::TreatmentPositions;
     const QString all = missingOf(lines, u"*"_s);
-    QString entry = m_entries.size() < mostNoted
-        ? missingOf(lines, QString::number(treatmentKey, 'g', QLocale::FloatingPointShortest))
-        : all;
-    if (m_entries.contains(all))
-        entry = all;
-    m_missingNoted.insert(entry);
-    insert(entry);
-}
-
-void HeldBackChanges::insert(QString entry)
-{
-    if (m_entries.contains(entry))
-        return;
-    m_entries.insert(std::move(entry));
-    write();
+    const qsizetype before = m_entries.size();
+    for (const double key : treatmentKeys) {
+        QString entry = m_entries.contains(all) || m_entries.size() >= mostNoted
+            ? all
+            : missingOf(lines, QString::number(key, 'g', QLocale::FloatingPointShortest));
+        m_missingNoted.insert(entry);
+        m_entries.insert(std::move(entry));
+    }
+    if (m_entries.size() != before)
+        write();
 }
 
 bool HeldBackChanges::store()

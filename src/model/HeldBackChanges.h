@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cmath>
+#include <vector>
 
 class KeyValues;
 enum class DataFile;
@@ -27,13 +28,13 @@ public:
     explicit HeldBackChanges(KeyValues &store);
 
     void note(DataFile file, double key);
-    /// The download of the treatments' lines left out one of the treatment's, for room.
-    void noteMissingLineOf(double treatmentKey);
+    /// The download of the treatments' lines left out lines of these treatments, for room.
+    void noteMissingLinesOf(const std::vector<double> &treatmentKeys);
     /// Whether the notes are on the disk, written again if they are not: a download's dates move on only when
     /// they are, since the list would not be fetched again otherwise. A failure has been told.
     [[nodiscard]] bool store();
     bool holds(DataFile file, double key) const;
-    /// Whether the device lacks lines of the treatment that the practice has (noteMissingLineOf()).
+    /// Whether the device lacks lines of the treatment that the practice has (noteMissingLinesOf()).
     bool lacksLinesOf(double treatmentKey) const;
     /// Whether a change of the list is held, which its next download must fetch again, whatever its date.
     bool holdsAny(DataFile file) const;
@@ -73,7 +74,6 @@ private:
     /// beyond mostNoted.
     static QString missingOf(DataFile file, const QString &key = {});
     static bool isMissing(DataFile file, const QString &entry);
-    void insert(QString entry);
     void write();
 
     KeyValues &m_store;

@@ -367,11 +367,12 @@ void DownloadChain::leaveOutBeyondBudget(Records<T> &answer)
             m_run->leftOutKeys[own.ownField].insert(Keys::plain(own.own));
     }
     // A treatment and its lines are one bill: one that lacks lines is held until they come.
-    for (const double treatment : sift.lackingLines) {
-        if (Keys::isServerKey(treatment) && m_model.treatments.find(treatment)) {
-            m_model.heldBack.noteMissingLineOf(treatment);
-            m_run->lacksLines = true;
-        }
+    std::erase_if(sift.lackingLines, [&](double treatment) {
+        return !Keys::isServerKey(treatment) || !m_model.treatments.find(treatment);
+    });
+    if (!sift.lackingLines.empty()) {
+        m_model.heldBack.noteMissingLinesOf(sift.lackingLines);
+        m_run->lacksLines = true;
     }
     m_run->wouldTake = std::max(m_run->wouldTake, sift.wouldTake);
     // An empty answer leaves such a list as it is.

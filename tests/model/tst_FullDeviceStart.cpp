@@ -187,14 +187,8 @@ private slots:
                  app.readAll().right(2000).constData());
         QCOMPARE_GT(peak, 0);
         qInfo("Peak of the start: %.0f MB resident", peak);
-        if (!MemoryLimit::sanitized) {
-            // The budget admits the large practice whole, and what the lists keep of it besides their texts
-            // is what the records take: filled with short records, it takes a start some 26 MB past the bound
-            // until a record takes less.
-            QEXPECT_FAIL("many short records", "A full budget of short records takes 426 MB at the start",
-                         Continue);
+        if (!MemoryLimit::sanitized)
             QCOMPARE_LT(peak, mostMegabytes);
-        }
 
         // Every record that has not been sent is there; of the others, what fits, and the files that held
         // more are set aside whole.
