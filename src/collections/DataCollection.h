@@ -48,12 +48,17 @@ protected:
         Q_ASSERT(m_textsOf);
         const Records<Row> &all = *m_rows;
         typename RowSlice<Row>::Places places;
+        // A text that most rows pass writes a place for each: room for all at once, not a copy at each
+        // doubling.
+        places.reserve(all.size());
         m_texts.forEach([&](std::size_t index, FoldedTexts::Texts texts) {
             const FoldedTexts::Match match = keysPass(texts);
             if (match == FoldedTexts::Match::Yes
                 || (match == FoldedTexts::Match::Unsure && rowPasses(*all[index])))
                 places.push_back(std::uint32_t(index));
         });
+        if (places.size() < places.capacity() / 2)
+            places.shrink_to_fit();
         m_shown.show(RowSlice<Row>(m_rows, std::move(places)));
     }
 

@@ -136,7 +136,8 @@ public:
         const QStringView rest = part.sliced(1);
         const qsizetype last = text.size() - part.size();
         for (qsizetype at = indexOf(text, first, 0, last); at >= 0; at = indexOf(text, first, at + 1, last)) {
-            if (text.sliced(at + 1, rest.size()) == rest)
+            // A text of one letter, as the first keystroke gives, needs no comparison, which is a call.
+            if (rest.isEmpty() || text.sliced(at + 1, rest.size()) == rest)
                 return true;
         }
         return false;

@@ -321,6 +321,9 @@ void RecordList<T>::rebuildView()
         if (!m_filter.accepts)
             return showPlaces({}, true);
         if (m_filter.acceptsTexts) {
+            // A text that most names pass writes a place for each: room for all at once, not a copy at each
+            // doubling.
+            places.reserve(records.size());
             textsOfOrdered().forEach([&](std::size_t index, FoldedTexts::Texts texts) {
                 const FoldedTexts::Match match = m_filter.acceptsTexts(texts);
                 if (match == FoldedTexts::Match::Yes
@@ -333,6 +336,8 @@ void RecordList<T>::rebuildView()
                     places.push_back(std::uint32_t(index));
             }
         }
+        if (places.size() < places.capacity() / 2)
+            places.shrink_to_fit();
         return showPlaces(std::move(places), false);
     } else if (!m_filter.accepts) {
         shown = ordered();
