@@ -547,6 +547,9 @@ void TestCodec::chargesEveryValueReadAgainAtAReference()
 /// texts had come, twice the bytes of the input.
 void TestCodec::dropsTheTextsOfWhatIsDroppedAsItIsRead()
 {
+    if (MemoryLimit::sanitized)
+        QSKIP("A sanitizer's heap keeps what is freed for a while, and tells nothing of what the reader "
+              "holds.");
     if (!MemoryLimit::inChild())
         return MemoryLimit::runInChild();
     constexpr int records = 1024;
