@@ -26,12 +26,13 @@ HeldBackChanges::HeldBackChanges(KeyValues &store)
 {
     for (const QString &entry : m_store.value(storeKey).toStringList())
         m_entries.insert(entry);
+    countLinesNoted();
 }
 
 void HeldBackChanges::note(DataFile file, double key)
 {
     m_notedSince.insert(int(file));
-    const QString entry = m_entries.size() < mostNoted ? entryOf(file, key) : wholeList(file);
+    const QString entry = m_entries.size() - m_linesNoted < mostNoted ? entryOf(file, key) : wholeList(file);
     if (m_entries.contains(entry) || m_entries.contains(wholeList(file)))
         return;
     m_entries.insert(entry);
@@ -44,11 +45,14 @@ void HeldBackChanges::noteMissingLinesOf(const std::vector<double> &treatmentKey
     const QString all = missingOf(lines, u"*"_s);
     const qsizetype before = m_entries.size();
     for (const double key : treatmentKeys) {
-        QString entry = m_entries.contains(all) || m_entries.size() >= mostNoted
+        QString entry = m_entries.contains(all) || m_linesNoted >= mostLinesNoted
             ? all
             : missingOf(lines, QString::number(key, 'g', QLocale::FloatingPointShortest));
         m_missingNoted.insert(entry);
-        m_entries.insert(std::move(entry));
+        if (!m_entries.contains(entry)) {
+            m_entries.insert(std::move(entry));
+            ++m_linesNoted;
+        }
     }
     if (m_entries.size() != before)
         write();
@@ -92,6 +96,7 @@ void HeldBackChanges::clear()
     m_entries.clear();
     m_notedSince.clear();
     m_missingNoted.clear();
+    m_linesNoted = 0;
     write();
 }
 
@@ -118,6 +123,12 @@ QString HeldBackChanges::missingOf(DataFile file, const QString &key)
 bool HeldBackChanges::isMissing(DataFile file, const QString &entry)
 {
     return entry.startsWith(missingOf(file));
+}
+
+void HeldBackChanges::countLinesNoted()
+{
+    m_linesNoted = std::ranges::count_if(
+        m_entries, [](const QString &entry) { return isMissing(DataFile::TreatmentPositions, entry); });
 }
 
 void HeldBackChanges::write()

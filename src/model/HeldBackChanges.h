@@ -24,6 +24,9 @@ class HeldBackChanges
 {
 public:
     static constexpr qsizetype mostNoted = 10'000;
+    /// Treatments that lack lines, each noted apart up to this many, so that they never take the room of the
+    /// changes of other lists.
+    static constexpr qsizetype mostLinesNoted = 1'000;
 
     explicit HeldBackChanges(KeyValues &store);
 
@@ -61,6 +64,7 @@ public:
             noted = isMissing(file, *noted) ? m_missingNoted.erase(noted) : std::next(noted);
         if (kept.size() != m_entries.size()) {
             m_entries = std::move(kept);
+            countLinesNoted();
             write();
         }
     }
@@ -75,11 +79,13 @@ private:
     static QString missingOf(DataFile file, const QString &key = {});
     static bool isMissing(DataFile file, const QString &entry);
     void write();
+    void countLinesNoted();
 
     KeyValues &m_store;
     QSet<QString> m_entries; ///< "list:key", or "list:*" for the whole list.
     QSet<int> m_notedSince;  ///< The lists noted since their last download.
     /// What was noted missing since the download of its list, which keeps only these.
     QSet<QString> m_missingNoted;
+    qsizetype m_linesNoted = 0; ///< The entries of treatments that lack lines.
     bool m_isStored = true;
 };

@@ -1,3 +1,4 @@
+#include "model/DataFiles.h"
 #include "support/CoreFixture.h"
 #include "utils/Filters.h"
 
@@ -37,6 +38,28 @@ class TestModel : public QObject
     Q_OBJECT
 
 private slots:
+    // However many treatments lack lines, a change of another list left out holds only its own record.
+    void treatmentsThatLackLinesLeaveRoomForTheChangesOfOtherLists()
+    {
+        CoreFixture core;
+        HeldBackChanges &held = core.model->heldBack;
+        std::vector<double> treatments;
+        for (int key = 1; key <= 2 * HeldBackChanges::mostNoted; ++key)
+            treatments.push_back(key);
+        held.noteMissingLinesOf(treatments);
+        held.note(DataFile::Customers, 5);
+        QVERIFY(held.holds(DataFile::Customers, 5));
+        QVERIFY(!held.holds(DataFile::Customers, 6));
+        QVERIFY(held.lacksLinesOf(1));
+        QVERIFY(held.lacksLinesOf(2 * HeldBackChanges::mostNoted));
+        QVERIFY(held.store());
+        QCOMPARE_LE(core.model->keyValues.value("heldBackChanges").toStringList().size(),
+                    HeldBackChanges::mostLinesNoted + 2);
+        core.restart();
+        QVERIFY(!core.model->heldBack.holds(DataFile::Customers, 6));
+        QVERIFY(core.model->heldBack.lacksLinesOf(2 * HeldBackChanges::mostNoted));
+    }
+
     /// C, P and T are the customer, patient and treatment; "+" is the set event, "-" the removal, "!" the
     /// change.
     void selectionEvents_data()
