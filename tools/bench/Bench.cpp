@@ -68,6 +68,20 @@ double Bench::peakResidentMegabytes()
     return text.section("VmHWM:", 1).section("kB", 0, 0).toDouble() / 1024;
 }
 
+double Bench::residentMegabytes()
+{
+    QFile status("/proc/self/status");
+    const QString text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
+    return text.section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+void Bench::resetPeak()
+{
+    QFile peak("/proc/self/clear_refs");
+    if (!peak.open(QIODevice::WriteOnly) || peak.write("5") != 1)
+        qFatal("The peak of resident memory cannot be reset.");
+}
+
 void Bench::report(const char *name, double value, const char *unit)
 {
     std::printf("%s %.2f %s\n", name, value, unit);

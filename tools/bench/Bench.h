@@ -23,8 +23,11 @@ public:
     static double median(int runs, const std::function<double()> &measure);
     static void report(const char *name, double value, const char *unit);
 
-    /// Of this process, in megabytes, from its start.
+    /// Of this process, in megabytes, from its start or from the last resetPeak().
     static double peakResidentMegabytes();
+    static double residentMegabytes();
+    /// The peak starts again from what is resident now.
+    static void resetPeak();
 
     const QString dataDir;
     const QString server;

@@ -208,11 +208,39 @@ std::pair<double, double> timeDeliveringAPhoto(Screens &screens)
     return {middle(held), middle(shown)};
 }
 
+/// What each screen takes as it opens on the device as the synchronisations left it: its peak, and that
+/// peak beside what was resident before it.
+void reportOpeningPeaks(Screens &screens)
+{
+    using enum SystemEvent::ViewId;
+    const std::pair<SystemEvent::ViewId, const char *> shown[] = {
+        {CUSTOMER_VIEW, "customers"}, {PATIENT_VIEW, "patients"},        {TREATMENT_VIEW, "treatments"},
+        {CASH_VIEW, "cash"},          {PATIENT_SEARCH_VIEW, "search"},   {MEDICINE_VIEW, "medicines"},
+        {SCHEDULES_VIEW, "calendar"}, {SYNCHRONIZE_VIEW, "synchronize"}, {SETTINGS_VIEW, "settings"},
+    };
+    screens.chooseNextFarm();
+    double highest = 0;
+    double most = 0;
+    for (const auto &[id, name] : shown) {
+        const double before = Bench::residentMegabytes();
+        Bench::resetPeak();
+        emit Screens::model().eventChangeView({id});
+        screens.settle();
+        const double peak = Bench::peakResidentMegabytes();
+        highest = std::max(highest, peak);
+        most = std::max(most, peak - before);
+        Bench::report((QByteArray("open_peak_") + name).constData(), peak, "MB");
+    }
+    Bench::report("open_peak_memory", highest, "MB");
+    Bench::report("open_most_added", most, "MB");
+}
+
 } // namespace
 
 void measureScreens(Bench &bench)
 {
     Screens screens(bench);
+    reportOpeningPeaks(screens);
     Bench::report("open_treatments", timeOpening(screens, Model::TREATMENT_VIEW, "treatmentView"), "ms");
     Bench::report("cash_rows", timeOpening(screens, Model::CASH_VIEW, "cashView"), "ms");
     Bench::report("delete_treatment", Bench::median(runs, [&] { return timeDeletingATreatment(screens); }),
