@@ -340,8 +340,10 @@ private:
             if (last == insertions.back().second) {
                 adopt(given);
             } else {
+                // A run goes in at once: one place at a time moved all that follow it once for each.
+                const auto run = places.insert(places.begin() + first, std::size_t(last - first + 1), 0);
                 for (int row = first; row <= last; ++row)
-                    places.insert(places.begin() + row, given.placeOf(std::size_t(row)));
+                    run[row - first] = given.placeOf(std::size_t(row));
                 m_slice = Slice(m_slice->all(), places);
             }
             this->endInsertRows();
