@@ -141,6 +141,18 @@ SearchTimes timeSearching(Screens &screens, View &view, FieldText &field)
     return times;
 }
 
+/// A search cleared after one that most names pass, which brings back the rest of them.
+template <class View>
+double timeClearing(Screens &screens, View &view, FieldText &field)
+{
+    return Bench::median(runs, [&] {
+        field.setText("e");
+        screens.timeFrame([&] { view.search(); });
+        field.setText("");
+        return screens.timeFrame([&] { view.search(); });
+    });
+}
+
 /// The ratios hold on any machine, as they are of one run: what a text that matches most names costs beside
 /// one that matches none, and the slowest keystroke beside the median of the costliest text.
 void reportSearching(const QByteArray &name, SearchTimes times)
@@ -247,11 +259,12 @@ void measureScreens(Bench &bench)
                   "ms");
 
     auto &customers = screens.open<CustomerView>(Model::CUSTOMER_VIEW, "customerView");
-    reportSearching(
-        "search_customers",
-        timeSearching(screens, customers, *customers.property("searchText").value<FieldText *>()));
+    auto &customerSearch = *customers.property("searchText").value<FieldText *>();
+    reportSearching("search_customers", timeSearching(screens, customers, customerSearch));
+    Bench::report("search_customers_cleared", timeClearing(screens, customers, customerSearch), "ms");
     auto &patients = screens.open<PatientSearchView>(Model::PATIENT_SEARCH_VIEW, "patientSearchView");
     reportSearching("search_patients", timeSearching(screens, patients, *patients.tiSearch));
+    Bench::report("search_patients_cleared", timeClearing(screens, patients, *patients.tiSearch), "ms");
 
     Bench::report("calendar_page", timeTurningAMonth(screens), "ms");
 

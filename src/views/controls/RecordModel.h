@@ -271,11 +271,15 @@ private:
         reportRows();
     }
 
-    // More steps than these cost the list more than building its few visible rows anew.
+    // More steps than these cost the list more than building its few visible rows anew: a list of its own
+    // records then resets, and a slice takes the rest of its rows over in one step each way.
     static constexpr std::size_t mostSteps = 32;
 
     /// A slice of the same array as the rows shown goes over by the runs of places that differ: it reads
-    /// the places alone, never a record's pointer.
+    /// the places alone, never a record's pointer. Beyond the first `mostSteps` runs, far below the top of
+    /// the list, where a search leaves the rows on screen, the rest of the old rows go in one step and the
+    /// rest of the new ones come in another, so that the rows on screen keep their items however many
+    /// runs differ.
     bool moveTo(Slice &given)
     {
         if (rowCount() == 0 || given.empty())
@@ -285,48 +289,65 @@ private:
 
         std::vector<std::pair<int, int>> removals;   // Runs of old rows, first and last.
         std::vector<std::pair<int, int>> insertions; // Runs of new rows.
-        const auto addRow = [](std::vector<std::pair<int, int>> &runs, int row) {
-            if (!runs.empty() && runs.back().second == row - 1)
-                runs.back().second = row;
+        const auto addRows = [](std::vector<std::pair<int, int>> &runs, int first, int last) {
+            if (!runs.empty() && runs.back().second == first - 1)
+                runs.back().second = last;
             else
-                runs.emplace_back(row, row);
+                runs.emplace_back(first, last);
         };
         const Slice &shown = *m_slice;
         std::size_t old = 0;
         std::size_t now = 0;
         while (old < shown.size() || now < given.size()) {
-            if (removals.size() + insertions.size() > mostSteps)
-                return false;
+            if (removals.size() + insertions.size() >= mostSteps) {
+                if (old < shown.size())
+                    addRows(removals, int(old), int(shown.size()) - 1);
+                if (now < given.size())
+                    addRows(insertions, int(now), int(given.size()) - 1);
+                break;
+            }
             if (now == given.size() || (old < shown.size() && shown.placeOf(old) < given.placeOf(now))) {
-                addRow(removals, int(old++));
+                addRows(removals, int(old), int(old));
+                ++old;
             } else if (old == shown.size() || given.placeOf(now) < shown.placeOf(old)) {
-                addRow(insertions, int(now++));
+                addRows(insertions, int(now), int(now));
+                ++now;
             } else {
                 ++old;
                 ++now;
             }
         }
-        if (removals.size() + insertions.size() > mostSteps || (removals.empty() && insertions.empty()))
+        if (removals.empty() && insertions.empty())
             return false;
 
         // The rows in between are the places that stay, with those of each step taken out or put in.
         typename Slice::Places places;
         for (std::size_t row = 0; row < shown.size(); ++row)
             places.push_back(shown.placeOf(row));
+        // The last step takes the given slice as it is.
         for (auto run = removals.rbegin(); run != removals.rend(); ++run) {
             this->beginRemoveRows({}, run->first, run->second);
-            places.erase(places.begin() + run->first, places.begin() + run->second + 1);
-            m_slice = Slice(m_slice->all(), places);
+            if (insertions.empty() && run + 1 == removals.rend()) {
+                adopt(given);
+            } else {
+                places.erase(places.begin() + run->first, places.begin() + run->second + 1);
+                m_slice = Slice(m_slice->all(), places);
+            }
             this->endRemoveRows();
         }
         for (const auto &[first, last] : insertions) {
             this->beginInsertRows({}, first, last);
-            for (int row = first; row <= last; ++row)
-                places.insert(places.begin() + row, given.placeOf(std::size_t(row)));
-            m_slice = Slice(m_slice->all(), places);
+            if (last == insertions.back().second) {
+                adopt(given);
+            } else {
+                // A run goes in at once: one place at a time moved all that follow it once for each.
+                const auto run = places.insert(places.begin() + first, std::size_t(last - first + 1), 0);
+                for (int row = first; row <= last; ++row)
+                    run[row - first] = given.placeOf(std::size_t(row));
+                m_slice = Slice(m_slice->all(), places);
+            }
             this->endInsertRows();
         }
-        adopt(given);
         return true;
     }
 
