@@ -176,7 +176,7 @@ quint64 HttpClient::watch(QNetworkReply *reply, Handler handler)
     const Clock::TimerId deadline = m_clock.schedule(m_timeLimit, [this, id] {
         finish(id, {.errorText = u"Der Server hat nicht rechtzeitig geantwortet."_s});
     });
-    m_transfers.emplace(id, Transfer{reply, std::move(handler), deadline, {}, {}, {}, false});
+    m_transfers.emplace(id, Transfer{reply, std::move(handler), deadline, {}, {}, {}, {}, false});
     connect(reply, &QNetworkReply::sslErrors, this,
             [this, id](const QList<QSslError> &errors) { m_transfers.at(id).certificateErrors = errors; });
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, id] { checkDeclaredLength(id); });
@@ -210,7 +210,7 @@ void HttpClient::takeBody(quint64 id)
     if (!transfer.hasTriedSpool && transfer.received() + available >= spooledFrom)
         beginSpool(transfer);
 
-    QByteArray piece;
+    QByteArray &piece = transfer.piece;
     while (transfer.spooled && transfer.reply->bytesAvailable() > 0) {
         piece.resize(std::min(transfer.reply->bytesAvailable(), spooledPiece));
         const qint64 read = std::max<qint64>(transfer.reply->read(piece.data(), piece.size()), 0);

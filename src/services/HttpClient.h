@@ -86,6 +86,7 @@ private:
         QByteArray body;
         QList<QSslError> certificateErrors;
         std::unique_ptr<SpoolFile> spooled;
+        QByteArray piece; ///< Of a spooled body, on its way from the network to the file.
         bool hasTriedSpool = false;
 
         qint64 received() const { return spooled ? spooled->size() : body.size(); }
