@@ -141,9 +141,10 @@ QByteArray Envelope::packResult(const Call &call, const WriteBody &writeBody)
                          writeMessage(acknowledgeMessage, writeBody, answerMembers(call), Texts::AsGiven));
 }
 
-std::optional<Fault> Envelope::unpackAnswer(QByteArrayView packet, int callNumber, const ReadBody &readBody)
+std::optional<Fault> Envelope::unpackAnswer(QByteArrayView packet, int callNumber,
+                                            const Input::GiveBack &giveBack, const ReadBody &readBody)
 {
-    Input input(packet);
+    Input input(packet, giveBack);
     const QByteArray target = Packet::readUpToMessage(input, Packet::Body::Bare).target;
     Reader reader(input);
     if (target == responseAddress(callNumber) + onStatus)

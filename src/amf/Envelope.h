@@ -53,14 +53,15 @@ public:
     }
 
     /// An error for bytes that are no answer to the call with that number, and for a result that is no T.
-    /// With Value for T, any result serves.
+    /// With Value for T, any result serves. The reading tells `giveBack` how far it has come (Input).
     template <class T>
-    static Result<Answer<T>> readAnswer(QByteArrayView packet, int callNumber)
+    static Result<Answer<T>> readAnswer(QByteArrayView packet, int callNumber,
+                                        const Input::GiveBack &giveBack = {})
     {
         return Result<Answer<T>>::of([&] {
             Answer<T> answer;
             bool hasCutTexts = false;
-            answer.fault = unpackAnswer(packet, callNumber, [&](Reader &reader) {
+            answer.fault = unpackAnswer(packet, callNumber, giveBack, [&](Reader &reader) {
                 Mapping<T>::read(reader, answer.result.emplace());
                 hasCutTexts = reader.hasCutTexts();
             });
@@ -73,13 +74,14 @@ public:
     template <class T>
     static Result<Answer<std::optional<std::vector<std::shared_ptr<T>>>>>
     readSiftedAnswer(QByteArrayView packet, int callNumber,
-                     const std::function<bool(std::shared_ptr<T> &)> &keeps)
+                     const std::function<bool(std::shared_ptr<T> &)> &keeps,
+                     const Input::GiveBack &giveBack = {})
     {
         using List = std::optional<std::vector<std::shared_ptr<T>>>;
         return Result<Answer<List>>::of([&] {
             Answer<List> answer;
             bool hasCutTexts = false;
-            answer.fault = unpackAnswer(packet, callNumber, [&](Reader &reader) {
+            answer.fault = unpackAnswer(packet, callNumber, giveBack, [&](Reader &reader) {
                 List &list = answer.result.emplace();
                 if (!reader.skipNull()) {
                     Sifted<T> sifted{keeps, {}};
@@ -110,7 +112,8 @@ private:
 
     static QByteArray packRequest(const Call &call, const WriteBody &writeBody);
     static QByteArray packResult(const Call &call, const WriteBody &writeBody);
-    static std::optional<Fault> unpackAnswer(QByteArrayView packet, int callNumber, const ReadBody &readBody);
+    static std::optional<Fault> unpackAnswer(QByteArrayView packet, int callNumber,
+                                             const Input::GiveBack &giveBack, const ReadBody &readBody);
 };
 
 } // namespace amf

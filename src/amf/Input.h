@@ -5,16 +5,26 @@
 #include <QByteArrayView>
 #include <QtEndian>
 
+#include <functional>
+
 namespace amf {
 
 /// A cursor over bytes that throws an Error rather than pass their end.
 class Input
 {
 public:
-    explicit Input(QByteArrayView bytes)
+    /// Told the position that the reading has reached, each time it has gone `givingBackEvery` bytes further:
+    /// the owner of the bytes may let the system take back the memory of those well behind it, as long as a
+    /// read of them brings them in again.
+    using GiveBack = std::function<void(qsizetype position)>;
+    static constexpr qsizetype givingBackEvery = qsizetype(4) << 20;
+
+    explicit Input(QByteArrayView bytes, GiveBack giveBack = {})
         : m_begin(bytes.data())
         , m_next(m_begin)
         , m_end(m_begin + bytes.size())
+        , m_giveBack(std::move(giveBack))
+        , m_givingBackAt(nextGivingBack())
     {
     }
 
@@ -74,12 +84,24 @@ private:
     {
         require(count);
         m_next += count;
+        if (m_next > m_givingBackAt) [[unlikely]] {
+            m_giveBack(position());
+            m_givingBackAt = nextGivingBack();
+        }
         return m_next - count;
+    }
+
+    /// Never passed where nothing is given back: reading goes no further than the end.
+    const char *nextGivingBack() const
+    {
+        return m_giveBack && remaining() > givingBackEvery ? m_next + givingBackEvery : m_end;
     }
 
     const char *m_begin;
     const char *m_next;
     const char *m_end;
+    GiveBack m_giveBack;
+    const char *m_givingBackAt;
 };
 
 } // namespace amf

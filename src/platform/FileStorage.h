@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/SpoolFile.h"
+
 #include <QByteArray>
 #include <QStringList>
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 
 /// The app's private storage. Paths are relative to it and separated by "/".
@@ -119,6 +122,11 @@ public:
     {
         return isDraft(path) ? path.chopped(draftSuffix.size()) : path;
     }
+
+    /// A new file in the storage's cache for a long answer of the server; none where this storage keeps no
+    /// such files or one cannot be made now (a full disk, something else than the cache at its name), so that
+    /// the answer is taken in memory.
+    virtual std::unique_ptr<SpoolFile> newSpoolFile() { return nullptr; }
 
     /// Moves what stands at the path to the first free name "<path>.damaged-<n>", so that nothing is lost.
     [[nodiscard]] bool setAside(const QString &path);

@@ -328,7 +328,9 @@ bool DownloadChain::sift(std::shared_ptr<T> &entry, const MergeRules::Matches<T>
         sift.charged = sift.charged + charge - freed;
         return true;
     }
-    sift.beyondBudget.emplace_back(ownKeyOf(*entry), match != nullptr);
+    const Keys::Flaw own = ownKeyOf(*entry);
+    sift.refusedField = own.ownField;
+    sift.beyondBudget.push_back({own.own, match != nullptr});
     if constexpr (std::is_same_v<T, TreatmentPositionVO>)
         sift.lackingLines.push_back(entry->treatmentId);
     sift.wouldTake = std::max(sift.wouldTake, sift.charged + charge - freed);
@@ -358,13 +360,13 @@ void DownloadChain::leaveOutBeyondBudget(Records<T> &answer)
     Sift &sift = m_run->sift;
     for (const auto &[own, isChange] : sift.beyondBudget) {
         m_run->beyondBudget.addLine(
-            NamedRecords::byKey(m_run->step->faultPrefix, QLatin1StringView(own.ownField), keyText(own.own))
+            NamedRecords::byKey(m_run->step->faultPrefix, QLatin1StringView(sift.refusedField), keyText(own))
             + (isChange ? u", eine Änderung"_s : u", neu"_s));
         m_run->beyondBudgetSteps.insert(m_run->step->dataName.toString());
         if (isChange)
-            m_model.heldBack.note(m_run->step->file, own.own);
-        else if (Keys::isServerKey(own.own))
-            m_run->leftOutKeys[own.ownField].insert(Keys::plain(own.own));
+            m_model.heldBack.note(m_run->step->file, own);
+        else if (Keys::isServerKey(own))
+            m_run->leftOutKeys[sift.refusedField].insert(Keys::plain(own));
     }
     // A treatment and its lines are one bill: one that lacks lines is held until they come.
     std::erase_if(sift.lackingLines, [&](double treatment) {

@@ -68,8 +68,16 @@ private:
         bool roomFirst = false;    ///< A reading again, with the room of every deletion known from the start.
         bool roomTooLate = false;  ///< A deletion made room after a record had been refused.
         std::size_t wouldTake = 0; ///< The most that the lists would have taken with one of those refused.
-        /// Those refused, each by its own key, and whether it was a change of a record on the device.
-        std::vector<std::pair<Keys::Flaw, bool>> beyondBudget;
+        /// Those refused, each by its own key, and whether it was a change of a record on the device. A
+        /// practice far larger than the device has a million of them in one answer, so each takes 16 bytes,
+        /// and the name of the key, the same for all of a list, is held once.
+        struct Refused
+        {
+            double own;
+            bool isChange;
+        };
+        std::vector<Refused> beyondBudget;
+        std::string_view refusedField;
         std::vector<BadKey> badKeys;      ///< Those left out for their keys, for leaveOutBadKeys().
         std::vector<double> lackingLines; ///< The treatments of the lines refused.
     };

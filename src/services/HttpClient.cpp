@@ -1,5 +1,6 @@
 #include "services/HttpClient.h"
 
+#include "platform/FileStorage.h"
 #include "services/CertificateFaults.h"
 
 #include <QBuffer>
@@ -54,6 +55,23 @@ int statusOf(const QNetworkReply &reply)
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
+/// The length that the server has announced; none when it has not.
+std::optional<qint64> announcedLength(const QNetworkReply &reply)
+{
+    bool known = false;
+    const qint64 length = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    return known ? std::optional(length) : std::nullopt;
+}
+
+/// A spooled body is taken from the network and written a piece at a time.
+constexpr qint64 spooledPiece = qint64(1) << 20;
+
+/// What stays of a spooled body behind its reader: a text just read, of up to a MiB, may lie there.
+constexpr qsizetype keptBehindReader = qsizetype(1) << 20;
+
+const auto unreadableSpool =
+    QStringLiteral("Die Antwort des Servers konnte auf dem Gerät nicht gelesen werden.");
+
 } // namespace
 
 QString HttpClient::sizeText(qint64 bytes)
@@ -87,10 +105,18 @@ HttpReply outcomeOf(const QNetworkReply &reply, const QList<QSslError> &certific
 
 } // namespace
 
-HttpClient::HttpClient(Clock &clock, Clock::Duration timeLimit, qint64 bodyLimit)
+std::function<void(qsizetype)> HttpReply::givingBackBehind() const
+{
+    if (!spooled)
+        return {};
+    return [file = spooled.get()](qsizetype position) { file->giveBackBefore(position - keptBehindReader); };
+}
+
+HttpClient::HttpClient(Clock &clock, Clock::Duration timeLimit, qint64 bodyLimit, FileStorage *spool)
     : m_clock(clock)
     , m_timeLimit(timeLimit)
     , m_bodyLimit(bodyLimit)
+    , m_spool(spool)
 {
 }
 
@@ -150,7 +176,7 @@ quint64 HttpClient::watch(QNetworkReply *reply, Handler handler)
     const Clock::TimerId deadline = m_clock.schedule(m_timeLimit, [this, id] {
         finish(id, {.errorText = u"Der Server hat nicht rechtzeitig geantwortet."_s});
     });
-    m_transfers.emplace(id, Transfer{reply, std::move(handler), deadline, {}, {}});
+    m_transfers.emplace(id, Transfer{reply, std::move(handler), deadline, {}, {}, {}, {}, false});
     connect(reply, &QNetworkReply::sslErrors, this,
             [this, id](const QList<QSslError> &errors) { m_transfers.at(id).certificateErrors = errors; });
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, id] { checkDeclaredLength(id); });
@@ -162,26 +188,73 @@ quint64 HttpClient::watch(QNetworkReply *reply, Handler handler)
 void HttpClient::checkDeclaredLength(quint64 id)
 {
     Transfer &transfer = m_transfers.at(id);
-    bool known = false;
-    const qint64 length = transfer.reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-    if (known && length > m_bodyLimit)
-        refuseAsTooLarge(id, length, Size::Announced);
-    else if (known && length > transfer.body.capacity())
-        transfer.body.reserve(length); // Spares the copies of a growing array.
+    const std::optional<qint64> length = announcedLength(*transfer.reply);
+    if (length && *length > m_bodyLimit) {
+        refuseAsTooLarge(id, *length, Size::Announced);
+        return;
+    }
+    if (length && *length >= spooledFrom && !transfer.hasTriedSpool)
+        beginSpool(transfer);
+    if (length && !transfer.spooled && *length > transfer.body.capacity())
+        transfer.body.reserve(*length); // Spares the copies of a growing array.
 }
 
 void HttpClient::takeBody(quint64 id)
 {
     Transfer &transfer = m_transfers.at(id);
-    QByteArray &body = transfer.body;
     const qint64 available = transfer.reply->bytesAvailable();
-    if (available > m_bodyLimit - body.size()) {
-        refuseAsTooLarge(id, body.size() + available, Size::AtLeast); // Without taking in the rest.
+    if (available > m_bodyLimit - transfer.received()) {
+        refuseAsTooLarge(id, transfer.received() + available, Size::AtLeast); // Without taking in the rest.
         return;
     }
+    if (!transfer.hasTriedSpool && transfer.received() + available >= spooledFrom)
+        beginSpool(transfer);
+
+    QByteArray &piece = transfer.piece;
+    while (transfer.spooled && transfer.reply->bytesAvailable() > 0) {
+        piece.resize(std::min(transfer.reply->bytesAvailable(), spooledPiece));
+        const qint64 read = std::max<qint64>(transfer.reply->read(piece.data(), piece.size()), 0);
+        if (read == 0)
+            return;
+        const QByteArrayView arrived = QByteArrayView(piece).first(read);
+        const qint64 before = transfer.spooled->size();
+        if (!transfer.spooled->append(arrived)
+            && !takeBackIntoMemory(transfer, arrived, transfer.spooled->size() - before)) {
+            finish(id, {.errorText = unreadableSpool});
+            return;
+        }
+    }
+    if (transfer.spooled)
+        return;
+
+    QByteArray &body = transfer.body;
+    const qint64 left = transfer.reply->bytesAvailable();
     const qsizetype start = body.size();
-    body.resize(start + available);
-    body.resize(start + std::max<qint64>(transfer.reply->read(body.data() + start, available), 0));
+    body.resize(start + left);
+    body.resize(start + std::max<qint64>(transfer.reply->read(body.data() + start, left), 0));
+}
+
+void HttpClient::beginSpool(Transfer &transfer)
+{
+    transfer.hasTriedSpool = true;
+    std::unique_ptr<SpoolFile> file = m_spool ? m_spool->newSpoolFile() : nullptr;
+    if (!file || !file->append(transfer.body))
+        return; // The body is still whole in memory.
+    transfer.body = QByteArray();
+    transfer.spooled = std::move(file);
+}
+
+bool HttpClient::takeBackIntoMemory(Transfer &transfer, QByteArrayView piece, qint64 pieceTaken)
+{
+    std::optional<QByteArray> held = transfer.spooled->readBack();
+    transfer.spooled.reset();
+    if (!held)
+        return false;
+    transfer.body = std::move(*held);
+    if (const auto length = announcedLength(*transfer.reply); length && *length > transfer.body.capacity())
+        transfer.body.reserve(*length);
+    transfer.body.append(piece.sliced(pieceTaken));
+    return true;
 }
 
 // Says how large, so that support can tell it from an answer that bad reception has cut short.
@@ -205,8 +278,16 @@ void HttpClient::complete(quint64 id)
     const auto found = m_transfers.find(id);
     if (found == m_transfers.end())
         return; // Refused as too large.
-    HttpReply response = outcomeOf(*found->second.reply, found->second.certificateErrors);
-    response.body = std::move(found->second.body);
+    Transfer &transfer = found->second;
+    HttpReply response = outcomeOf(*transfer.reply, transfer.certificateErrors);
+    if (response.ending != HttpReply::Ending::Complete)
+        transfer.spooled.reset(); // No one reads what did not come whole.
+    if (transfer.spooled && !transfer.spooled->map() && !takeBackIntoMemory(transfer, {}, 0)) {
+        finish(id, {.errorText = unreadableSpool});
+        return;
+    }
+    response.body = std::move(transfer.body);
+    response.spooled = std::move(transfer.spooled);
     finish(id, std::move(response));
 }
 

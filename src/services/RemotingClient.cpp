@@ -18,7 +18,7 @@ constexpr qsizetype longAnswer = 1 << 20;
 
 RemotingClient::RemotingClient(Model &model)
     : m_model(model)
-    , m_http(model.clock(), Model::CONST_SERVICE_TIMEOUT, amf::largestAnswer)
+    , m_http(model.clock(), Model::CONST_SERVICE_TIMEOUT, amf::largestAnswer, &model.platform.files)
 {
 }
 
@@ -44,8 +44,8 @@ quint64 RemotingClient::post(const QByteArray &request, PacketHandler packetHand
                        [&device = m_model.platform.device, packetHandler = std::move(packetHandler),
                         faultHandler = std::move(faultHandler)](HttpReply response) {
                            if (response.isSuccess()) {
-                               const bool isLong = response.body.size() >= longAnswer;
-                               packetHandler(std::move(response.body));
+                               const bool isLong = response.bytes().size() >= longAnswer;
+                               packetHandler(std::move(response));
                                if (isLong)
                                    device.giveBackFreedMemory();
                            } else if (response.ending == HttpReply::Ending::Aborted)

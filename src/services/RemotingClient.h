@@ -55,10 +55,11 @@ public:
     quint64 callForOfficeSifted(const QString &operation, Handlers<amf::WithCuts<List<T>>> handlers,
                                 Sifter<T> sifter, const Arguments &...arguments)
     {
-        const auto read = [sifter = std::move(sifter)](QByteArrayView packet, int number) {
-            auto answer = amf::Envelope::readSiftedAnswer<T>(packet, number, sifter.keeps);
+        const auto read = [sifter = std::move(sifter)](QByteArrayView packet, int number,
+                                                       const amf::Input::GiveBack &giveBack) {
+            auto answer = amf::Envelope::readSiftedAnswer<T>(packet, number, sifter.keeps, giveBack);
             while (answer && !answer->fault && sifter.readAgain())
-                answer = amf::Envelope::readSiftedAnswer<T>(packet, number, sifter.keeps);
+                answer = amf::Envelope::readSiftedAnswer<T>(packet, number, sifter.keeps, giveBack);
             return answer;
         };
         return callReading(operation, std::move(handlers), read, officeKey(), arguments..., version());
@@ -73,7 +74,8 @@ public:
     bool isIdle() const { return m_http.isIdle(); }
 
 private:
-    using PacketHandler = std::function<void(QByteArray)>;
+    /// Given a successful reply, whose body is the answer's packet.
+    using PacketHandler = std::function<void(HttpReply)>;
 
     template <class T, class Read, class... Arguments>
     quint64 callReading(const QString &operation, Handlers<T> handlers, Read read,
@@ -115,8 +117,8 @@ struct Answered<amf::WithCuts<T>>
 template <class T, class... Arguments>
 quint64 RemotingClient::call(const QString &operation, Handlers<T> handlers, const Arguments &...arguments)
 {
-    const auto read = [](QByteArrayView packet, int number) {
-        return amf::Envelope::readAnswer<typename detail::Answered<T>::Read>(packet, number);
+    const auto read = [](QByteArrayView packet, int number, const amf::Input::GiveBack &giveBack) {
+        return amf::Envelope::readAnswer<typename detail::Answered<T>::Read>(packet, number, giveBack);
     };
     return callReading(operation, std::move(handlers), read, arguments...);
 }
@@ -126,20 +128,20 @@ quint64 RemotingClient::callReading(const QString &operation, Handlers<T> handle
                                     const Arguments &...arguments)
 {
     const amf::Call call = nextCall(operation);
-    const auto dispatch = [handlers, read = std::move(read), number = call.number](QByteArray packet) {
+    const auto dispatch = [handlers, read = std::move(read), number = call.number](HttpReply packet) {
         using Answered = detail::Answered<T>;
         using Value = typename Answered::Read;
-        auto answer = read(packet, number);
+        auto answer = read(packet.bytes(), number, packet.givingBackBehind());
         if (answer && answer->fault) {
             dispatchFault(*answer->fault, handlers.faultHandler);
         } else if (answer) {
             // What has been read no longer needs its bytes, which may be as large as its records.
-            packet = QByteArray();
+            packet = HttpReply();
             handlers.resultHandler(
                 Answered::of(std::move(answer->result).value_or(Value()), answer.hasCutTexts()));
         } else if (answer.isTooLarge())
-            handlers.faultHandler(tooLargeFault(packet.size(), answer.errorKind()));
-        else if (amf::Envelope::readAnswer<amf::Value>(packet, number))
+            handlers.faultHandler(tooLargeFault(packet.bytes().size(), answer.errorKind()));
+        else if (amf::Envelope::readAnswer<amf::Value>(packet.bytes(), number, packet.givingBackBehind()))
             handlers.resultHandler(T());
         else
             handlers.faultHandler({.message = answer.error()});

@@ -4,16 +4,16 @@
 #include <sys/resource.h>
 
 /// While it lives, no file of the process can grow by a single byte, as on a full disk: writes fail, and an
-/// empty file can still be made.
+/// empty file can still be made. With `room`, a file takes so many bytes before it can grow no more.
 class FullDisk
 {
 public:
-    FullDisk()
+    explicit FullDisk(rlim_t room = 0)
         : m_formerSignal(std::signal(SIGXFSZ, SIG_IGN))
     {
         ::getrlimit(RLIMIT_FSIZE, &m_formerLimit);
         rlimit full = m_formerLimit;
-        full.rlim_cur = 0;
+        full.rlim_cur = room;
         ::setrlimit(RLIMIT_FSIZE, &full);
     }
 

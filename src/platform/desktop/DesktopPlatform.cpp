@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopPlatform.h"
 
+#include "platform/desktop/DiskSpoolFile.h"
 #include "platform/desktop/FileCamera.h"
 #include "platform/desktop/MultimediaCamera.h"
 
@@ -14,6 +15,7 @@ DesktopPlatform::DesktopPlatform(const QString &dataFolder, QSize screenResoluti
     , m_device(screenResolution, screenDensity)
 {
     keepHeapAsOnAPhone();
+    DiskSpoolFile::removeLeftoverIn(dataFolder);
     if (cameraFile.isEmpty())
         m_camera = std::make_unique<MultimediaCamera>();
     else

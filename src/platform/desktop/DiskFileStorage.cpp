@@ -1,5 +1,7 @@
 #include "platform/desktop/DiskFileStorage.h"
 
+#include "platform/desktop/DiskSpoolFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -182,4 +184,9 @@ bool DiskFileStorage::remove(const QString &path)
 bool DiskFileStorage::syncFolder(const QString &folder)
 {
     return syncDirectory(absolutePath(folder));
+}
+
+std::unique_ptr<SpoolFile> DiskFileStorage::newSpoolFile()
+{
+    return DiskSpoolFile::openIn(m_root.path());
 }

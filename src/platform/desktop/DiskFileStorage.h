@@ -22,6 +22,8 @@ public:
     bool rename(const QString &from, const QString &to) override;
     bool remove(const QString &path) override;
     bool syncFolder(const QString &folder) override;
+    /// In the folder "cache" of the root (DiskSpoolFile).
+    std::unique_ptr<SpoolFile> newSpoolFile() override;
 
 private:
     bool writeFile(const QString &path, const Pieces &pieces, bool writeBackAtOnce);
