@@ -2,8 +2,10 @@
 
 #include "amf/Zlib.h"
 
+#include <QArrayData>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace amf {
@@ -70,6 +72,30 @@ public:
 private:
     std::size_t m_left = largestReferredMemory;
 };
+
+/// What the heap gives for a block of so many bytes: a size word before them, the whole rounded up to two
+/// words, and never less than four.
+inline constexpr std::size_t heapBlockOf(std::size_t bytes)
+{
+    constexpr std::size_t word = sizeof(std::size_t);
+    return std::max(4 * word, (bytes + word + 2 * word - 1) / (2 * word) * (2 * word));
+}
+
+/// The heap block of a text of so many UTF-16 units of its own: the header of its data, its units and the
+/// terminating zero. A text of none is shared and takes none.
+inline constexpr std::size_t textBlockOf(qsizetype units)
+{
+    return units == 0 ? 0 : heapBlockOf(sizeof(QArrayData) + sizeof(char16_t) * (std::size_t(units) + 1));
+}
+
+/// The most that the reader's own tables take while it reads one answer or data file: the place of every
+/// text and object that the bytes write out, the classes, and the texts that it keeps for references to
+/// them. Bytes that would need more are refused as too large, wherever the limit is reached, so that a
+/// hostile answer within every other limit (tens of millions of tiny texts, or of objects and dates) cannot
+/// make the reader hold more than this beside the lists. It is the share of a synchronisation above the
+/// device's budget that the reader is given (see docs/architecture.md, the device's budget); the largest
+/// answer that the large practice three times over gives takes less than two thirds of it.
+inline constexpr std::size_t largestReaderTables = std::size_t(48) << 20;
 
 /// An integer has 29 bits; any other number travels as a double.
 inline constexpr int smallestInteger = -(1 << 28);

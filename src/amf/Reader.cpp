@@ -14,14 +14,25 @@ namespace amf {
 namespace {
 
 constexpr int maximumDepth = 64;
-/// What the table may hold of texts that nothing else holds, in bytes of UTF-8 read.
+/// What the slots of built texts may keep alive of texts that nothing else holds, in bytes of the heap.
 constexpr std::size_t unheldTextBytes = 4 << 20;
+/// How many texts the table keeps built for references at most, each in the slot of its number: a text
+/// written out shortly before is found as it was built, and one further back is built anew unless it is
+/// short and equal to one that the shared slots keep (sharedText()).
+constexpr std::size_t builtTextSlots = std::size_t(1) << 16;
 constexpr double latestDate = 8.64e15; // The range of an ECMAScript date, in milliseconds.
 
 std::size_t budgetFor(std::size_t inputSize)
 {
     constexpr quint64 mebibyte = 1 << 20;
     return std::min(16 * mebibyte + 64 * quint64(inputSize), 1024 * mebibyte);
+}
+
+/// So many slots for an input of so many bytes: a small answer needs no table of thousands.
+std::size_t slotsFor(qsizetype inputSize, std::size_t most)
+{
+    const auto wanted = std::bit_ceil(std::size_t(std::max<qsizetype>(inputSize, 1)) / 64 + 1);
+    return std::clamp<std::size_t>(wanted, 64, most);
 }
 
 bool isPlain(quint8 marker)
@@ -178,6 +189,21 @@ void Reader::chargeReferred(std::size_t bytes)
             Error::Kind::BeyondReferredMemory);
 }
 
+void Reader::chargeTables(std::size_t bytes)
+{
+    if (bytes > largestReaderTables - m_tablesTake)
+        m_input.refuseAsTooLarge(
+            u"The reader's tables would take more than %1 MiB"_s.arg(largestReaderTables >> 20),
+            Error::Kind::BeyondTables);
+    m_tablesTake += bytes;
+}
+
+const QString &Reader::chargedText(const QString &text)
+{
+    chargeTables(textBlockOf(text.size()));
+    return text;
+}
+
 std::optional<qint64> Reader::readDate()
 {
     const Compound date(*this);
@@ -280,48 +306,50 @@ const QString &Reader::readText(bool *referred)
         return textOf(header >> 1);
     }
 
-    const QByteArrayView utf8 = m_input.bytes(header >> 1);
+    const quint32 length = header >> 1;
+    const auto position = quint32(m_input.position());
+    m_input.require(length);
+    m_input.seek(position + qsizetype(length));
     if (referred)
         *referred = m_stringCount < m_strings.size();
     if (m_stringCount == m_strings.size()) {
-        const bool isTooLong = utf8.size() > largestText;
+        const bool isTooLong = length > largestText;
         m_hasCutTexts |= isTooLong;
-        spend(sizeof(QString) + (isTooLong ? 0 : ReferredMemory::ofText(utf8.size())));
-        const bool isHeld = !isTooLong && utf8.size() <= largestHeldText;
-        if (m_strings.size() == m_nextRelease || (isHeld && releasesBefore(utf8.size())))
-            releaseUnheldTexts();
-        if (isTooLong)
-            m_strings.push_back({cutText(), {}});
-        else if (utf8.size() > largestHeldText)
-            m_strings.push_back({{}, utf8});
-        else
-            m_strings.push_back({sharedText(utf8), utf8});
+        spend(sizeof(QString) + (isTooLong ? 0 : ReferredMemory::ofText(length)));
+        chargeTables(m_strings.growthOfNext());
+        m_strings.push_back({position, length});
     }
     return textOf(m_stringCount++);
 }
 
-// A text that only the table holds belonged to values that the caller has dropped, or replaced by equal
-// ones of its own: it goes, and is built again if a reference names it. So what a caller drops as it reads
-// takes its short texts along too, and the table holds little beyond the place of each text. Called only
-// where no text of the table is lent out.
+QByteArrayView Reader::bytesOf(TextPlace place)
+{
+    const qsizetype here = m_input.position();
+    m_input.seek(place.position);
+    const QByteArrayView utf8 = m_input.bytes(place.length);
+    m_input.seek(here);
+    return utf8;
+}
+
+// A text that only its slot holds belonged to values that the caller has dropped, or replaced by equal ones
+// of its own: it goes, and is built again if a reference names it. So what a caller drops as it reads takes
+// its short texts along too. Called only where no built text is lent out.
 void Reader::releaseUnheldTexts()
 {
-    for (Text &text : m_strings) {
-        if (!text.utf8.isEmpty() && text.utf8.size() <= largestHeldText && text.built.isDetached())
-            text.built = QString();
+    for (BuiltText &built : m_built) {
+        if (!built.text.isNull() && built.text.isDetached())
+            built = {};
     }
-    m_nextRelease = m_strings.size() + std::max<std::size_t>(std::size_t(1) << 16, m_strings.size() / 4);
     m_builtSinceRelease = 0;
 }
 
 // Records dropped as they are read, such as those beyond the device's budget, would otherwise leave their
-// texts in the table until so many more texts had come: a few thousand long ones would hold twice the
-// answer's bytes. A release looks through the whole table, so it comes only once the texts built since
-// make up as many bytes as the table has entries, and at most a few MiB are held for nothing meanwhile.
-bool Reader::releasesBefore(qsizetype bytes)
+// texts in the slots until others took them: a few thousand long ones would hold twice the answer's bytes.
+// A release looks through all slots, so it comes only once the texts built since take a few MiB.
+bool Reader::releasesBefore(qsizetype units)
 {
-    m_builtSinceRelease += std::size_t(bytes);
-    return m_builtSinceRelease > std::max(unheldTextBytes, 16 * m_strings.size());
+    m_builtSinceRelease += textBlockOf(units);
+    return m_builtSinceRelease > unheldTextBytes;
 }
 
 QString Reader::sharedText(QByteArrayView utf8)
@@ -329,9 +357,9 @@ QString Reader::sharedText(QByteArrayView utf8)
     if (utf8.size() > longestSharedText)
         return QString::fromUtf8(utf8);
     if (m_shared.empty()) {
-        // A small answer needs no table of thousands.
-        const auto wanted = std::bit_ceil(std::size_t(std::max<qsizetype>(m_input.remaining(), 1)) / 64 + 1);
-        m_shared.resize(std::clamp<std::size_t>(wanted, 64, sharedTextSlots));
+        const std::size_t count = slotsFor(m_input.remaining(), sharedTextSlots);
+        chargeTables(heapBlockOf(count * sizeof(SharedText)) + count * textBlockOf(longestSharedText));
+        m_shared.resize(count);
     }
     SharedText &slot = m_shared[qHash(utf8) & (m_shared.size() - 1)];
     if (slot.utf8.size() == utf8.size()
@@ -349,20 +377,32 @@ QString Reader::sharedText(QByteArrayView utf8)
 // The long text read last is kept, so that the records that refer to it one after the other share it.
 const QString &Reader::textOf(quint32 index)
 {
-    Text &text = m_strings[index];
-    if (text.utf8.size() <= largestHeldText) {
-        if (text.built.isNull() && !text.utf8.isEmpty()) {
-            if (releasesBefore(text.utf8.size()))
-                releaseUnheldTexts();
-            text.built = QString::fromUtf8(text.utf8);
+    const TextPlace place = m_strings[index];
+    if (place.length > largestText)
+        return cutText();
+    if (place.length > largestHeldText) {
+        if (index != m_rebuiltIndex) {
+            if (const std::size_t block = textBlockOf(place.length); block > m_rebuiltTakes) {
+                chargeTables(block - m_rebuiltTakes);
+                m_rebuiltTakes = block;
+            }
+            m_rebuilt = QString::fromUtf8(bytesOf(place));
+            m_rebuiltIndex = index;
         }
-        return text.built;
+        return m_rebuilt;
     }
-    if (index != m_rebuiltIndex) {
-        m_rebuilt = QString::fromUtf8(text.utf8);
-        m_rebuiltIndex = index;
+    if (m_built.empty()) {
+        const std::size_t count = slotsFor(m_input.position() + m_input.remaining(), builtTextSlots);
+        chargeTables(heapBlockOf(count * sizeof(BuiltText)) + unheldTextBytes + textBlockOf(largestHeldText));
+        m_built.resize(count);
     }
-    return m_rebuilt;
+    BuiltText &built = m_built[index & (m_built.size() - 1)];
+    if (built.index != index || built.text.isNull()) {
+        if (releasesBefore(place.length))
+            releaseUnheldTexts();
+        built = {index, sharedText(bytesOf(place))};
+    }
+    return built.text;
 }
 
 Reader::Traits &Reader::readTraits(quint32 header)
@@ -373,7 +413,7 @@ Reader::Traits &Reader::readTraits(quint32 header)
         return m_traits[header >> 2];
     }
 
-    Traits traits{.className = readText()};
+    Traits traits{.className = chargedText(readText())};
     if (header & Flag::Externalizable) {
         traits.wrapper = isWrapper(traits.className);
         if (!traits.wrapper)
@@ -383,12 +423,15 @@ Reader::Traits &Reader::readTraits(quint32 header)
         const quint32 count = header >> 4;
         m_input.require(count);
         spend(count * sizeof(QString));
+        chargeTables(heapBlockOf(count * sizeof(QString)));
         for (quint32 i = 0; i < count; ++i)
-            traits.sealedNames.push_back(readText());
+            traits.sealedNames.push_back(chargedText(readText()));
     }
 
     if (m_traitsCount == m_traits.size()) {
         spend(sizeof(Traits));
+        // A deque keeps a few in a block of its own, and each entry's share of it is no more than this.
+        chargeTables(heapBlockOf(sizeof(Traits)));
         m_traits.push_back(std::move(traits));
     }
     return m_traits[m_traitsCount++];
@@ -396,6 +439,13 @@ Reader::Traits &Reader::readTraits(quint32 header)
 
 const std::vector<int> &Reader::planFor(Traits &traits, const Schema &schema)
 {
+    const auto found = traits.plans.find(&schema);
+    if (found != traits.plans.end())
+        return found->second;
+    // A node of the tree: three links, its colour, and the entry, with the plan beside it.
+    using Entry = decltype(traits.plans)::value_type;
+    chargeTables(heapBlockOf(4 * sizeof(void *) + sizeof(Entry))
+                 + heapBlockOf(traits.sealedNames.size() * sizeof(int)));
     const auto [entry, isNew] = traits.plans.try_emplace(&schema);
     if (isNew) {
         if (!schema.accepts(traits.className))
@@ -521,26 +571,41 @@ Object Reader::readObject(const Traits &traits)
     for (const QString &name : traits.sealedNames)
         object.members.push_back({name, readValue()});
     while (traits.dynamic) {
-        const QString &name = readText();
+        // A copy, as reading the value may build another text in the slot of this one.
+        QString name = readText();
         if (name.isEmpty())
             break;
-        object.members.push_back({name, readValue()});
+        Value value = readValue();
+        object.members.push_back({std::move(name), std::move(value)});
     }
     return object;
 }
 
 void Reader::addObject(const Place &start)
 {
-    if (start.traits != (m_traitsFrom.empty() ? 0 : m_traitsFrom.back().second))
-        m_traitsFrom.emplace_back(start.objects, start.traits);
+    const std::size_t changes = m_traitsFrom.size();
+    if (start.traits != (changes == 0 ? 0 : m_traitsFrom[changes - 1].second)) {
+        chargeTables(m_traitsFrom.growthOfNext());
+        m_traitsFrom.push_back({start.objects, start.traits});
+    }
+    chargeTables(m_objects.growthOfNext());
     m_objects.push_back({quint32(start.position), start.strings});
 }
 
 Reader::Place Reader::placeOf(quint32 object) const
 {
-    const auto after = std::upper_bound(m_traitsFrom.begin(), m_traitsFrom.end(), object,
-                                        [](quint32 number, const auto &from) { return number < from.first; });
-    const quint32 traits = after == m_traitsFrom.begin() ? 0 : std::prev(after)->second;
+    // The last change at or before the object.
+    std::size_t after = 0;
+    for (std::size_t count = m_traitsFrom.size(); count > 0;) {
+        const std::size_t half = count / 2;
+        if (m_traitsFrom[after + half].first <= object) {
+            after += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    const quint32 traits = after == 0 ? 0 : m_traitsFrom[after - 1].second;
     return {m_objects[object].position, m_objects[object].strings, traits, object};
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 
 namespace amf {
 
@@ -60,14 +61,43 @@ concept HeldText = requires(const T &field, QString text)
 /// The text, or its longest start that takes no more than so many bytes of UTF-8.
 QString withinBytes(const QString &text, qsizetype bytes);
 
+/// Entries that keep their places as more come, in blocks of a fixed count, so that what they take is known
+/// to the byte: each block's heap block and its pointer.
+template <class T>
+class ReaderTable
+{
+public:
+    static constexpr std::size_t perBlock = 1024;
+    /// What a block of entries takes, with its pointer and the room that the list of pointers doubles into.
+    static constexpr std::size_t blockBytes =
+        heapBlockOf(perBlock * sizeof(T)) + 2 * sizeof(std::unique_ptr<T[]>);
+
+    std::size_t size() const { return m_size; }
+    T &operator[](std::size_t index) { return m_blocks[index / perBlock][index % perBlock]; }
+    const T &operator[](std::size_t index) const { return m_blocks[index / perBlock][index % perBlock]; }
+    /// What the next entry adds to what the table takes.
+    std::size_t growthOfNext() const { return m_size % perBlock == 0 ? blockBytes : 0; }
+    void push_back(T entry)
+    {
+        if (m_size % perBlock == 0)
+            m_blocks.push_back(std::make_unique_for_overwrite<T[]>(perBlock));
+        (*this)[m_size++] = std::move(entry);
+    }
+
+private:
+    std::vector<std::unique_ptr<T[]>> m_blocks;
+    std::size_t m_size = 0;
+};
+
 /// Reads one AMF 3 value, and throws an Error for bytes that are damaged or hold another kind of value.
 ///
 /// An object reference is followed by reading its target again, as whatever the caller now asks for. So
 /// the object table holds only positions, a skipped value costs no memory, and results share nothing but
 /// text. A budget in proportion to the input bounds the memory and the time that any bytes can demand, and
 /// whatever stands by reference, a text referred back to or all that is built where an object, a list, XML
-/// or a byte array is read again, is charged as well to one ReferredMemory (`largestReferredMemory`). Bytes
-/// beyond either are refused as too large.
+/// or a byte array is read again, is charged as well to one ReferredMemory (`largestReferredMemory`). What
+/// the reader's own tables take is charged, as they grow, at what each entry takes, within
+/// `largestReaderTables`. Bytes beyond any of them are refused as too large.
 class Reader
 {
 public:
@@ -110,6 +140,30 @@ public:
             chargeReferred(bytes);
     }
 
+    /// What the reader's tables take now, charged as they grew: the places of the texts and objects, the
+    /// classes, and the slots of texts with what only they may keep alive. They never shrink while it reads.
+    std::size_t tablesTake() const { return m_tablesTake; }
+    std::size_t textsInTable() const { return m_strings.size(); }
+    std::size_t objectsInTable() const { return m_objects.size(); }
+
+    /// Where a text of the table stands in the input, with its length in bytes of UTF-8: all that the table
+    /// keeps of each text that the input writes out. A text that records hold is in a slot of its own.
+    struct TextPlace
+    {
+        quint32 position;
+        quint32 length;
+    };
+
+    /// Where an object of the table starts, with the number of texts there. Its own number is its index in
+    /// the table, and the number of classes there is in m_traitsFrom: a list of many records, whose dates
+    /// are objects too, makes the table the longest of the reader's, and it holds for each object no more
+    /// than is needed to read it again.
+    struct ObjectPlace
+    {
+        quint32 position;
+        quint32 strings;
+    };
+
     /// Whether this reader has read a text as cutText(). Only then need the records that it gave be looked
     /// through for one; a Result tells it for the value that it holds.
     bool hasCutTexts() const { return m_hasCutTexts; }
@@ -133,25 +187,17 @@ private:
         quint32 objects = 0;
     };
 
-    /// Where an object of the table starts, with the number of texts there. Its own number is its index in
-    /// the table, and the number of classes there is in m_traitsFrom: a list of many records, whose dates
-    /// are objects too, makes the table the longest of the reader's, and it holds for each object no more
-    /// than is needed to read it again.
-    struct ObjectPlace
-    {
-        quint32 position;
-        quint32 strings;
-    };
-
     class Compound;
 
-    /// A text of the table, with its place in the input. A long one is built anew wherever it is read, so
-    /// that it lives only as long as what holds it: a record that the caller drops takes its texts along. A
-    /// short one is held for the references to it until nothing else holds it (releaseUnheldTexts()).
-    struct Text
+    /// A text built for the table's entry of that number, in the slot of its number, so that the references
+    /// to a text read shortly before find it as it was built: a text that records hold stays one. A long
+    /// one is built anew wherever it is read, so that it lives only as long as what holds it: a record that
+    /// the caller drops takes its texts along. A short one is kept for the references to it until nothing
+    /// else holds it (releaseUnheldTexts()) or a later text takes its slot.
+    struct BuiltText
     {
-        QString built;
-        QByteArrayView utf8;
+        quint32 index = std::numeric_limits<quint32>::max();
+        QString text;
     };
 
     /// A short text equal to these bytes read before, or a new one, which takes the slot of its hash.
@@ -161,10 +207,15 @@ private:
     /// Tells whether the text was referred to, directly or by an object that is read again.
     const QString &readText(bool *referred = nullptr);
     const QString &textOf(quint32 index);
+    QByteArrayView bytesOf(TextPlace place);
     void releaseUnheldTexts();
     /// Whether the table is to let go of what only it holds before a text of so many bytes is built.
     bool releasesBefore(qsizetype bytes);
     void chargeReferred(std::size_t bytes);
+    /// Accounts for what a table is about to take more, against largestReaderTables.
+    void chargeTables(std::size_t bytes);
+    /// Charges a text that a table keeps of its own, such as the name of a class.
+    const QString &chargedText(const QString &text);
     Traits &readTraits(quint32 header);
     const std::vector<int> &planFor(Traits &traits, const Schema &schema);
     std::size_t beginElements(const Compound &list, std::size_t elementSize);
@@ -188,11 +239,13 @@ private:
     int m_rereading = 0; ///< How many references are being read again where the input now stands.
     bool m_hasCutTexts = false;
 
+    std::size_t m_tablesTake = 0;
+
     // While a value is read again, the counts are behind the sizes of the tables.
-    std::deque<Text> m_strings;
-    std::size_t m_nextRelease = std::size_t(1) << 16; ///< The size of the table at its next release.
-    std::size_t m_builtSinceRelease = 0;              ///< Bytes of UTF-8 of the texts built since.
-    QString m_rebuilt;                                ///< The long text read last.
+    ReaderTable<TextPlace> m_strings;
+    std::vector<BuiltText> m_built;      ///< In the slot of its number.
+    std::size_t m_builtSinceRelease = 0; ///< What the texts built since the last release take of the heap.
+    QString m_rebuilt;                   ///< The long text read last.
     /// Short texts met before, by their bytes in the input, which outlives the reader.
     struct SharedText
     {
@@ -202,10 +255,11 @@ private:
     };
     std::vector<SharedText> m_shared;
     quint32 m_rebuiltIndex = std::numeric_limits<quint32>::max();
+    std::size_t m_rebuiltTakes = 0; ///< What the longest text rebuilt so far took.
     std::deque<Traits> m_traits;
-    std::deque<ObjectPlace> m_objects;
+    ReaderTable<ObjectPlace> m_objects;
     /// The number of classes from the object of that number on, for each where it changes.
-    std::vector<std::pair<quint32, quint32>> m_traitsFrom;
+    ReaderTable<std::pair<quint32, quint32>> m_traitsFrom;
     quint32 m_stringCount = 0;
     quint32 m_traitsCount = 0;
     quint32 m_objectCount = 0;

@@ -60,11 +60,22 @@ quint64 RemotingClient::post(const QByteArray &request, PacketHandler packetHand
 
 RemoteFault RemotingClient::tooLargeFault(qsizetype bytes, amf::Error::Kind beyond)
 {
-    const QString most = HttpClient::sizeText(amf::largestReferredMemory);
-    const QString standsFor = beyond == amf::Error::Kind::BeyondReferredMemory
-        ? u"mit ihren Verweisen steht sie für mehr als %1 an Texten und Daten, angenommen werden höchstens %1"_s
-              .arg(most)
-        : u"mit ihren Verweisen steht sie für mehr Daten, als angenommen werden"_s;
+    QString standsFor;
+    switch (beyond) {
+    case amf::Error::Kind::BeyondReferredMemory:
+        standsFor =
+            u"mit ihren Verweisen steht sie für mehr als %1 an Texten und Daten, angenommen werden höchstens %1"_s
+                .arg(HttpClient::sizeText(amf::largestReferredMemory));
+        break;
+    case amf::Error::Kind::BeyondTables:
+        standsFor =
+            u"sie besteht aus so vielen einzelnen Texten und Objekten, dass ihr Lesen mehr als %1 für "
+            "deren Verzeichnis bräuchte, angenommen werden höchstens %1"_s.arg(
+                HttpClient::sizeText(qint64(amf::largestReaderTables)));
+        break;
+    default:
+        standsFor = u"mit ihren Verweisen steht sie für mehr Daten, als angenommen werden"_s;
+    }
     return {.message = u"Die Antwort des Servers umfasst %1; %2. Sie wurde nicht angenommen."_s.arg(
                 HttpClient::sizeText(bytes), standsFor),
             .tooLarge = true};

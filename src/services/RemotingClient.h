@@ -87,7 +87,8 @@ private:
     quint64 post(const QByteArray &request, PacketHandler packetHandler, FaultHandler faultHandler);
     static void dispatchFault(const amf::Fault &fault, const FaultHandler &faultHandler);
     /// For an answer that stands for more than the reader takes, such as one long text that thousands of
-    /// records refer to.
+    /// records refer to, or that holds so many texts and objects that the reader's tables would pass their
+    /// share.
     static RemoteFault tooLargeFault(qsizetype bytes, amf::Error::Kind beyond);
 
     Model &m_model;

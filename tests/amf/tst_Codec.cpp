@@ -4,6 +4,7 @@
 #include "amf/Packing.h"
 #include "amf/Zlib.h"
 #include "platform/Instant.h"
+#include "support/HostileAnswers.h"
 #include "support/MemoryLimit.h"
 
 #include <QTest>
@@ -117,6 +118,8 @@ private slots:
     void chargesEveryValueReadAgainAtAReference_data();
     void chargesEveryValueReadAgainAtAReference();
     void dropsTheTextsOfWhatIsDroppedAsItIsRead();
+    void boundsItsTablesWhateverTheAnswerHolds_data();
+    void boundsItsTablesWhateverTheAnswerHolds();
     void inflatesWithinALimit();
     void joinedTextIsCutToTheCap_data();
     void joinedTextIsCutToTheCap();
@@ -573,6 +576,49 @@ void TestCodec::dropsTheTextsOfWhatIsDroppedAsItIsRead()
     QCOMPARE(read, records);
     // The texts, held as they were read, would take 128 MiB.
     QCOMPARE_LT(growth, 24.0);
+    MemoryLimit::checkPeak();
+}
+
+void TestCodec::boundsItsTablesWhateverTheAnswerHolds_data()
+{
+    using HostileAnswers::Kind;
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<amf::Error::Kind>("beyond");
+    QTest::newRow("tiny distinct texts") << Kind::TinyTexts << amf::Error::Kind::BeyondTables;
+    QTest::newRow("short texts referred back to")
+        << Kind::ReferredTexts << amf::Error::Kind::BeyondReferredMemory;
+    // Refused before it is read: the elements that it announces would expand beyond the input.
+    QTest::newRow("empty records") << Kind::EmptyRecords << amf::Error::Kind::BeyondMemory;
+    QTest::newRow("dates") << Kind::Dates << amf::Error::Kind::BeyondTables;
+    QTest::newRow("a wide list") << Kind::WideLists << amf::Error::Kind::BeyondTables;
+    QTest::newRow("deep lists") << Kind::DeepLists << amf::Error::Kind::BeyondTables;
+}
+
+/// An answer of the largest size that holds a table entry for every few bytes is refused as too large, on
+/// a device that keeps none of its records, before the reader's tables take more than their share.
+void TestCodec::boundsItsTablesWhateverTheAnswerHolds()
+{
+    if (!MemoryLimit::inChild())
+        return MemoryLimit::runInChild();
+    QFETCH(HostileAnswers::Kind, kind);
+    QFETCH(amf::Error::Kind, beyond);
+    const QByteArray bytes = HostileAnswers::answer(kind, "T", "b", amf::largestAnswer);
+    amf::Input input(bytes);
+    amf::Reader reader(input);
+    amf::Sifted<Pair> list{[](std::shared_ptr<Pair> &) { return false; }, {}};
+    const auto read = amf::Result<bool>::of([&] {
+        amf::Mapping<amf::Sifted<Pair>>::read(reader, list);
+        return true;
+    });
+    QVERIFY(!read);
+    QVERIFY2(read.errorKind() == beyond, qPrintable(read.error()));
+    // The reader's own account, which charges each entry at its size, stays within the share.
+    QCOMPARE_LE(reader.tablesTake(), amf::largestReaderTables);
+    QCOMPARE_GE(reader.tablesTake(),
+                reader.textsInTable() * sizeof(amf::Reader::TextPlace)
+                    + reader.objectsInTable() * sizeof(amf::Reader::ObjectPlace));
+    if (beyond == amf::Error::Kind::BeyondTables)
+        QCOMPARE_GT(reader.textsInTable() + reader.objectsInTable(), std::size_t(1) << 20);
     MemoryLimit::checkPeak();
 }
 
