@@ -94,7 +94,7 @@ inline constexpr std::size_t textBlockOf(qsizetype units)
 /// hostile answer within every other limit (tens of millions of tiny texts, or of objects and dates) cannot
 /// make the reader hold more than this beside the lists. It is the share of a synchronisation above the
 /// device's budget that the reader is given (see docs/architecture.md, the device's budget); the largest
-/// answer that the large practice three times over gives takes less than two thirds of it.
+/// answer that the large practice three times over gives takes about 70% of it.
 inline constexpr std::size_t largestReaderTables = std::size_t(48) << 20;
 
 /// An integer has 29 bits; any other number travels as a double.

@@ -1,6 +1,7 @@
 #include "amf/CutTexts.h"
 #include "amf/Zlib.h"
 #include "model/DeviceBudget.h"
+#include "support/HostileAnswers.h"
 #include "support/MemoryLimit.h"
 #include "support/OddNumbers.h"
 #include "support/SyncFixture.h"
@@ -563,6 +564,59 @@ private slots:
         QVERIFY(app.synchronize());
         app.restart();
         QCOMPARE(app.model->treatments.find(treatment.treatmentId)->info, treatment.info);
+    }
+
+    void answerThatHoldsAnEntryForEveryFewBytesIsTooLarge_data()
+    {
+        using HostileAnswers::Kind;
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("what");
+        const QString tables =
+            "; sie besteht aus so vielen einzelnen Texten und Objekten, dass ihr Lesen mehr "
+            "als 48 MiB (50.331.648 Bytes) für deren Verzeichnis bräuchte, angenommen werden "
+            "höchstens 48 MiB (50.331.648 Bytes). Sie wurde nicht angenommen.";
+        QTest::newRow("tiny distinct texts") << Kind::TinyTexts << tables;
+        QTest::newRow("a wide list") << Kind::WideLists << tables;
+        QTest::newRow("short texts referred back to")
+            << Kind::ReferredTexts
+            << "; mit ihren Verweisen steht sie für mehr als 128 MiB (134.217.728 Bytes) an Texten und "
+               "Daten, "
+               "angenommen werden höchstens 128 MiB (134.217.728 Bytes). Sie wurde nicht angenommen.";
+    }
+
+    // The device's lists are full, and the practice's server answers with sound bytes within every limit of
+    // an answer that would have the reader keep an entry for every few bytes: the answer is refused for what
+    // it is, never as a fault of the network, and the device keeps what it had.
+    void answerThatHoldsAnEntryForEveryFewBytesIsTooLarge()
+    {
+        QFETCH(HostileAnswers::Kind, kind);
+        QFETCH(QString, what);
+        SyncFixture app;
+        app.logIn();
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        fillBudgetOnServer(app);
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        QCOMPARE(app.takeAlerts(), QStringList());
+        const std::size_t customers = app.model->customers.source().size();
+
+        // The message around the value holds the first class and the first two texts.
+        QByteArray answer = HostileAnswers::answer(kind, amf::className<CustomerVO>, "name", 64 << 20, 1, 2);
+        app.server.script().once("getCustomers", Reaction::resultBytes(answer));
+        answer = {};
+        app.device.clock.advance(1h);
+        QVERIFY(!app.synchronize(SyncFixture::Photos::No));
+        const QStringList alerts = app.takeAlerts();
+        QCOMPARE(alerts.size(), 1);
+        const QString expected =
+            "Zu viele Daten: Beim Synchronisieren von Kunden ist ein Fehler aufgetreten: "
+            "Die Antwort des Servers umfasst ";
+        QVERIFY2(alerts[0].startsWith(expected), qPrintable(alerts[0]));
+        QVERIFY2(
+            alerts[0].contains(what + "\n\nDie Daten der Praxis sind mehr, als das Gerät aufnehmen kann."),
+            qPrintable(alerts[0]));
+        QVERIFY(!alerts[0].contains("Internetverbindung"));
+        QCOMPARE(app.model->customers.source().size(), customers);
     }
 
     // An answer of about 1 MiB in which many customers refer back to one text of a million letters.

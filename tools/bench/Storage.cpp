@@ -156,6 +156,8 @@ std::pair<double, double> timeEditingAPosition(Bench &bench, Model &model)
 {
     Bench::waitUntil([&] { return !model.store.isEncodingAhead(); });
     const auto &positions = model.treatmentPositions.source();
+    if (positions.empty()) // The budget had no room for any.
+        return {0, 0};
     const auto position = positions[positions.size() / 2];
     QElapsedTimer saving;
     HeldWatch held(1ms); // A quarter frame is 4 ms.
