@@ -437,11 +437,11 @@ private slots:
             search(text);
             countTextChanges();
             // A row on screen before and after the keystroke keeps its item, however many rows differ.
-            for (const auto &[item, record] : onScreen()) {
-                const auto before = std::find_if(was.begin(), was.end(),
-                                                 [&](const auto &each) { return each.second == record; });
+            for (const auto &shown : onScreen()) {
+                const auto before = std::find_if(
+                    was.begin(), was.end(), [&](const auto &each) { return each.second == shown.second; });
                 if (before != was.end())
-                    QCOMPARE(item, before->first);
+                    QCOMPARE(shown.first, before->first);
             }
         }
         // A label that a reused row is given keeps its text as its accessible name.
