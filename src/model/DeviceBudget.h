@@ -27,13 +27,7 @@ inline constexpr std::size_t most = std::size_t(304) << 20;
 inline constexpr std::size_t perLetter = 4;
 static_assert(most / perLetter * 3 <= std::size_t(FileStorage::largestDataFile));
 
-/// What the heap gives for a block of so many bytes: a size word before them, the whole rounded up to two
-/// words, and never less than four.
-inline constexpr std::size_t heapBlockOf(std::size_t bytes)
-{
-    constexpr std::size_t word = sizeof(std::size_t);
-    return std::max(4 * word, (bytes + word + 2 * word - 1) / (2 * word) * (2 * word));
-}
+using amf::heapBlockOf;
 
 /// A record of kind T in the block that its shared pointer makes with it, two counts and the table of the
 /// block's type before it.
