@@ -283,7 +283,7 @@ private slots:
         } else {
             app.server.script().once("getCustomers", Reaction::normal().padded(qsizetype(48) << 20));
             app.services->uploadRun().synchronizeInitialData(false);
-            SyncFixture::waitUntil([&] { return app.disk.largestSpooled > 0; });
+            SyncFixture::waitUntil([&] { return app.disk.largestSpooled > 1 << 20; });
             app.model->setOnline(false);
             app.settle();
             QCOMPARE(app.disk.alive, 0);
