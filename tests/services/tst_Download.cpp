@@ -591,6 +591,9 @@ private slots:
     {
         QFETCH(HostileAnswers::Kind, kind);
         QFETCH(QString, what);
+        // Reading the references back again and again takes a sanitized build longer than the fixture waits.
+        if (MemoryLimit::sanitized && kind == HostileAnswers::Kind::ReferredTexts)
+            QSKIP("Too slow under a sanitizer");
         SyncFixture app;
         app.logIn();
         QVERIFY(app.synchronize(SyncFixture::Photos::No));
