@@ -74,7 +74,7 @@ public:
     template <class T>
     static Result<Answer<std::optional<std::vector<std::shared_ptr<T>>>>>
     readSiftedAnswer(QByteArrayView packet, int callNumber,
-                     const std::function<bool(std::shared_ptr<T> &)> &keeps,
+                     const std::function<bool(std::shared_ptr<T> &, BuiltTexts &)> &keeps,
                      const Input::GiveBack &giveBack = {})
     {
         using List = std::optional<std::vector<std::shared_ptr<T>>>;

@@ -122,10 +122,12 @@ struct Mapping<std::vector<T>>
 /// A list of which only the elements that `keeps` takes are held, each tested as soon as it is read, so that
 /// the others take no memory beyond their own reading. `keeps` may put another record in the element's place,
 /// such as an equal one that the caller holds already.
+/// `keeps` is told which texts the reader built for the element (BuiltTexts::claim()): those that it keeps
+/// claim nothing that another kept element holds.
 template <class T>
 struct Sifted
 {
-    std::function<bool(std::shared_ptr<T> &)> keeps;
+    std::function<bool(std::shared_ptr<T> &, BuiltTexts &)> keeps;
     std::vector<std::shared_ptr<T>> kept;
 };
 
@@ -137,9 +139,14 @@ struct Mapping<Sifted<T>>
         list.kept.clear();
         reader.readList(sizeof(T), [&] {
             std::shared_ptr<T> element;
+            BuiltTexts &built = reader.beginElement();
             Mapping<std::shared_ptr<T>>::read(reader, element);
-            if (element && list.keeps(element))
+            if (element && list.keeps(element, built))
                 list.kept.push_back(std::move(element));
+            else
+                built.forgetClaims();
+            element.reset();
+            reader.endElement();
         });
     }
 };

@@ -263,7 +263,7 @@ void Reader::skipValue()
     const Marker marker{m_input.peek()};
     if (marker == Marker::String) {
         m_input.byte();
-        readText(); // Held by nothing.
+        readTextNumber(); // Held by nothing, so it is not built.
     } else if (isPlain(quint8(marker))) {
         readPlainValue();
     } else {
@@ -294,16 +294,22 @@ Marker Reader::readMarker()
 const QString &Reader::readText(bool *referred)
 {
     static const QString empty;
+    const std::optional<quint32> number = readTextNumber(referred);
+    return number ? textOf(*number) : empty;
+}
+
+std::optional<quint32> Reader::readTextNumber(bool *referred)
+{
     const quint32 header = m_input.u29();
     if (header == Flag::Inline)
-        return empty;
+        return std::nullopt;
 
     if (!(header & Flag::Inline)) {
         if (header >> 1 >= m_stringCount)
             m_input.fail("A reference names no text");
         if (referred)
             *referred = true;
-        return textOf(header >> 1);
+        return header >> 1;
     }
 
     const quint32 length = header >> 1;
@@ -319,7 +325,7 @@ const QString &Reader::readText(bool *referred)
         chargeTables(m_strings.growthOfNext());
         m_strings.push_back({position, length});
     }
-    return textOf(m_stringCount++);
+    return m_stringCount++;
 }
 
 QByteArrayView Reader::bytesOf(TextPlace place)
@@ -355,13 +361,14 @@ bool Reader::releasesBefore(qsizetype units)
 QString Reader::sharedText(QByteArrayView utf8)
 {
     if (utf8.size() > longestSharedText)
-        return QString::fromUtf8(utf8);
+        return builtText(utf8);
     if (m_shared.empty()) {
         const std::size_t count = slotsFor(m_input.remaining(), sharedTextSlots);
         chargeTables(heapBlockOf(count * sizeof(SharedText)) + count * textBlockOf(longestSharedText));
         m_shared.resize(count);
     }
-    SharedText &slot = m_shared[qHash(utf8) & (m_shared.size() - 1)];
+    const std::size_t index = qHash(utf8) & (m_shared.size() - 1);
+    SharedText &slot = m_shared[index];
     if (slot.utf8.size() == utf8.size()
         && std::memcmp(slot.utf8.data(), utf8.data(), std::size_t(utf8.size())) == 0) {
         slot.isShared = true;
@@ -369,8 +376,9 @@ QString Reader::sharedText(QByteArrayView utf8)
     }
     // A text that has repeated keeps its slot against one that may never, until it misses a repeat itself.
     if (std::exchange(slot.isShared, false))
-        return QString::fromUtf8(utf8);
-    slot = {utf8, QString::fromUtf8(utf8)};
+        return builtText(utf8);
+    slot = {utf8, builtText(utf8)};
+    noteKept(Kept::Shared, index, slot.text);
     return slot.text;
 }
 
@@ -386,8 +394,9 @@ const QString &Reader::textOf(quint32 index)
                 chargeTables(block - m_rebuiltTakes);
                 m_rebuiltTakes = block;
             }
-            m_rebuilt = QString::fromUtf8(bytesOf(place));
+            m_rebuilt = builtText(bytesOf(place));
             m_rebuiltIndex = index;
+            noteKept(Kept::Rebuilt, 0, m_rebuilt);
         }
         return m_rebuilt;
     }
@@ -396,13 +405,132 @@ const QString &Reader::textOf(quint32 index)
         chargeTables(heapBlockOf(count * sizeof(BuiltText)) + unheldTextBytes + textBlockOf(largestHeldText));
         m_built.resize(count);
     }
-    BuiltText &built = m_built[index & (m_built.size() - 1)];
+    const std::size_t slot = index & (m_built.size() - 1);
+    BuiltText &built = m_built[slot];
     if (built.index != index || built.text.isNull()) {
         if (releasesBefore(place.length))
             releaseUnheldTexts();
         built = {index, sharedText(bytesOf(place))};
+        noteKept(Kept::Built, slot, built.text);
     }
     return built.text;
+}
+
+QString Reader::builtText(QByteArrayView utf8)
+{
+    QString text = QString::fromUtf8(utf8);
+    if (m_inElement && !text.isEmpty()) {
+        // A short text's note keeps its block alive until it is let go of; a long one is charged where it is
+        // read again (chargeReferred()).
+        chargeElement(sizeof(BuiltTexts::Built)
+                      + (text.size() <= longestSharedText ? textBlockOf(text.size()) : 0));
+        m_elementTexts.m_built.push_back({text});
+        m_elementTexts.m_sorted = false;
+    }
+    return text;
+}
+
+void Reader::noteKept(Kept table, std::size_t slot, const QString &text)
+{
+    if (m_inElement && !text.isEmpty()) {
+        chargeElement(sizeof(KeptText));
+        m_keptForElement.push_back({table, slot, text.constData()});
+    }
+}
+
+// What an element builds and lets go of, as a member read again and again, need not stay noted to its end.
+void Reader::chargeElement(std::size_t bytes)
+{
+    if (m_elementTake + bytes > m_pruneAt)
+        pruneElement();
+    chargeTables(bytes);
+    m_elementTake += bytes;
+}
+
+void Reader::pruneElement()
+{
+    std::erase_if(m_keptForElement, [this](const KeptText &kept) {
+        switch (kept.table) {
+        case Kept::Built:
+            return m_built[kept.slot].text.constData() != kept.letters;
+        case Kept::Shared:
+            return m_shared[kept.slot].text.constData() != kept.letters;
+        case Kept::Rebuilt:
+            return m_rebuilt.constData() != kept.letters;
+        }
+        return false;
+    });
+    std::erase_if(m_elementTexts.m_built,
+                  [](const BuiltTexts::Built &built) { return built.text.isDetached(); });
+    std::size_t take = m_keptForElement.size() * sizeof(KeptText);
+    for (const BuiltTexts::Built &built : m_elementTexts.m_built)
+        take += sizeof(built) + (built.text.size() <= longestSharedText ? textBlockOf(built.text.size()) : 0);
+    m_tablesTake -= m_elementTake - take;
+    m_elementTake = take;
+    m_pruneAt = std::max<std::size_t>(2 * take, 64 << 10);
+}
+
+BuiltTexts &Reader::beginElement()
+{
+    if (!std::exchange(m_readsElements, true)) {
+        std::fill(m_built.begin(), m_built.end(), BuiltText{});
+        std::fill(m_shared.begin(), m_shared.end(), SharedText{});
+        m_rebuilt = {};
+        m_rebuiltIndex = std::numeric_limits<quint32>::max();
+    }
+    m_inElement = true;
+    return m_elementTexts;
+}
+
+// A text built for the element that it did not claim is held by the tables alone, or by what the caller
+// dropped: it goes from them, so that an element that refers to it later builds it anew and pays for it.
+void Reader::endElement()
+{
+    for (const KeptText &kept : m_keptForElement) {
+        if (!m_elementTexts.isUnclaimed(kept.letters))
+            continue;
+        switch (kept.table) {
+        case Kept::Built:
+            if (m_built[kept.slot].text.constData() == kept.letters)
+                m_built[kept.slot] = {};
+            break;
+        case Kept::Shared:
+            if (m_shared[kept.slot].text.constData() == kept.letters)
+                m_shared[kept.slot] = {};
+            break;
+        case Kept::Rebuilt:
+            if (m_rebuilt.constData() == kept.letters) {
+                m_rebuilt = {};
+                m_rebuiltIndex = std::numeric_limits<quint32>::max();
+            }
+            break;
+        }
+    }
+    m_keptForElement.clear();
+    m_elementTexts.m_built.clear();
+    m_elementTexts.m_sorted = true;
+    m_tablesTake -= std::exchange(m_elementTake, 0);
+    m_pruneAt = 64 << 10;
+    m_inElement = false;
+}
+
+BuiltTexts::Built *BuiltTexts::find(const void *letters)
+{
+    if (!std::exchange(m_sorted, true))
+        std::sort(m_built.begin(), m_built.end(),
+                  [](const Built &a, const Built &b) { return std::less<>()(lettersOf(a), lettersOf(b)); });
+    const auto found =
+        std::lower_bound(m_built.begin(), m_built.end(), letters,
+                         [](const Built &a, const void *b) { return std::less<>()(lettersOf(a), b); });
+    return found != m_built.end() && lettersOf(*found) == letters ? &*found : nullptr;
+}
+
+bool BuiltTexts::claim(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    Built *built = find(text.constData());
+    return built && !std::exchange(built->claimed, true);
 }
 
 Reader::Traits &Reader::readTraits(quint32 header)

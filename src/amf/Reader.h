@@ -89,6 +89,43 @@ private:
     std::size_t m_size = 0;
 };
 
+/// The texts that a reader has built anew for the element of a list that it has just read (see
+/// Reader::beginElement()), so that whoever keeps the element is charged once for the heap block of each that
+/// it holds, and those that nobody claims go as the element is done with.
+class BuiltTexts
+{
+public:
+    /// True once for a text whose block the reader built for this element, the first time it is asked; false
+    /// for one built before, which an element kept earlier holds and paid for, and for a text built nowhere.
+    bool claim(const QString &text);
+    /// The element was not kept after all: what it claimed is nobody's.
+    void forgetClaims()
+    {
+        for (Built &built : m_built)
+            built.claimed = false;
+    }
+
+private:
+    friend class Reader;
+
+    /// A copy, so that the block is not given back and its place taken by another while the element is read.
+    struct Built
+    {
+        QString text;
+        bool claimed = false;
+    };
+    static const void *lettersOf(const Built &built) { return built.text.constData(); }
+    Built *find(const void *letters);
+    bool isUnclaimed(const void *letters)
+    {
+        const Built *built = find(letters);
+        return built && !built->claimed;
+    }
+
+    std::vector<Built> m_built;
+    bool m_sorted = true;
+};
+
 /// Reads one AMF 3 value, and throws an Error for bytes that are damaged or hold another kind of value.
 ///
 /// An object reference is followed by reading its target again, as whatever the caller now asks for. So
@@ -164,6 +201,14 @@ public:
         quint32 strings;
     };
 
+    /// Reading an element of a list that is sifted as it is read (see Sifted): from here on, a text that the
+    /// reader builds is noted for the element (BuiltTexts), and endElement() lets go of those that nobody
+    /// claimed. A text built before the first element is let go of here, so that every block that a kept
+    /// element holds is claimed by one of them: no element finds a text built for one that was not kept, or
+    /// for no element at all, without paying for it.
+    BuiltTexts &beginElement();
+    void endElement();
+
     /// Whether this reader has read a text as cutText(). Only then need the records that it gave be looked
     /// through for one; a Result tells it for the value that it holds.
     bool hasCutTexts() const { return m_hasCutTexts; }
@@ -202,6 +247,18 @@ private:
 
     /// A short text equal to these bytes read before, or a new one, which takes the slot of its hash.
     QString sharedText(QByteArrayView utf8);
+    /// A text built from these bytes, noted for the element being read.
+    QString builtText(QByteArrayView utf8);
+    /// Where a text noted for the element is kept for later references: which table, and the slot there.
+    enum class Kept : quint8 { Built, Shared, Rebuilt };
+    void noteKept(Kept table, std::size_t slot, const QString &text);
+    /// Accounts for what noting a text for the element takes (m_elementTake), against largestReaderTables,
+    /// and lets go of the notes of texts that nothing else holds once they have doubled.
+    void chargeElement(std::size_t bytes);
+    void pruneElement();
+    /// Reads a text's header, and enters a text written out in the table: the text's number there, none for
+    /// the empty text. Tells whether it was referred to, directly or by an object that is read again.
+    std::optional<quint32> readTextNumber(bool *referred = nullptr);
     Value readPlainValue();
     Marker readMarker();
     /// Tells whether the text was referred to, directly or by an object that is read again.
@@ -255,6 +312,20 @@ private:
     };
     std::vector<SharedText> m_shared;
     quint32 m_rebuiltIndex = std::numeric_limits<quint32>::max();
+    /// While an element of a sifted list is read: the texts built for it, and where the tables keep them.
+    bool m_inElement = false;
+    bool m_readsElements = false;
+    BuiltTexts m_elementTexts;
+    std::size_t m_elementTake =
+        0; ///< What the notes for the element take of the tables, given back at its end.
+    std::size_t m_pruneAt = 0;
+    struct KeptText
+    {
+        Kept table;
+        std::size_t slot;
+        const void *letters;
+    };
+    std::vector<KeptText> m_keptForElement;
     std::size_t m_rebuiltTakes = 0; ///< What the longest text rebuilt so far took.
     std::deque<Traits> m_traits;
     ReaderTable<ObjectPlace> m_objects;

@@ -136,7 +136,7 @@ bool decodeInto(Model &model, RecordList<T> &into, QByteArrayView bytes)
     // Each record is charged to the device's budget as it is read, and one beyond it is dropped at once,
     // unless it waits for the upload.
     bool hasBadKey = false;
-    auto records = amf::decodeSifted<T>(bytes, [&](const std::shared_ptr<T> &record) {
+    auto records = amf::decodeSifted<T>(bytes, [&](const std::shared_ptr<T> &record, amf::BuiltTexts &built) {
         if constexpr (Keys::Checked<T>) {
             // A key that cannot be ours or the server's tells of a damaged file. Having noted the keys of one
             // only moves the next temporary keys further down.
@@ -149,7 +149,7 @@ bool decodeInto(Model &model, RecordList<T> &into, QByteArrayView bytes)
         bool waits = false;
         if constexpr (std::is_base_of_v<IWendrixItem, T>)
             waits = record->isPending();
-        if (model.store.chargeAtLoad(file, DeviceBudget::chargeOf(*record), waits))
+        if (model.store.chargeAtLoad(file, DeviceBudget::chargeOf(*record, built), waits))
             return true;
         nameLeftOut(model.store.beyondBudget(), file, *record);
         return false;

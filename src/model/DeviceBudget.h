@@ -29,6 +29,34 @@ static_assert(most / perLetter * 3 <= std::size_t(FileStorage::largestDataFile))
 
 using amf::heapBlockOf;
 
+/// What the heap block of a text takes beyond its letters, which perLetter charges: the header of its data
+/// and its end, as the heap rounds them. A text of a few letters takes a block of 32 or 48 bytes.
+inline constexpr std::size_t blockBeyondLetters(qsizetype units)
+{
+    return amf::textBlockOf(units) - amf::ReferredMemory::ofText(units);
+}
+
+/// How many hold the block of a text's letters: none for one without a block of its own, as a null, an empty
+/// or a literal text.
+inline int holdersOf(const QString &text)
+{
+    const auto *data = const_cast<QString &>(text).data_ptr().d_ptr();
+    return data ? std::max(data->ref_.loadRelaxed(), 1) : 0;
+}
+
+/// A record that shares a block is charged a share of it, in so many bits of a byte.
+inline constexpr unsigned shareBits = 16;
+
+/// A text's block is charged once, whoever shares it. A record that the device holds takes its share of each
+/// of its texts' blocks, in 2^-shareBits of a byte: the block over those that hold it, rounded up (a text
+/// that records share is one block, charged to each in part, and one of its own is charged whole). So a list
+/// at rest is charged what its records were charged as they were read (chargeOf(const Records<T> &)).
+inline std::size_t shareOfBlock(const QString &text)
+{
+    const auto holders = std::size_t(holdersOf(text));
+    return holders > 0 ? ((blockBeyondLetters(text.size()) << shareBits) + holders - 1) / holders : 0;
+}
+
 /// A record of kind T in the block that its shared pointer makes with it, two counts and the table of the
 /// block's type before it.
 template <class T>
@@ -61,10 +89,11 @@ inline std::size_t indexedOf(const auto &)
 
 namespace detail {
 
-/// Adds up what a record holds besides its texts and itself: the block of each filled RareText, and the
-/// records that it holds, as a service package its lines, each in its block and its place in the array that
-/// holds it.
-template <class T>
+/// Adds up what a record holds besides its letters and itself: the blocks of its texts as `blockOf` charges
+/// them, the block of each filled RareText, and the records that it holds, as a service package its lines,
+/// each in its block and its place in the array that holds it. A text that is held by a property alone is not
+/// counted.
+template <class T, class BlockOf>
 struct NestedRecords
 {
     template <class Member, class Owner>
@@ -84,53 +113,94 @@ struct NestedRecords
     template <class Value>
     void add(const Value &value)
     {
-        if constexpr (std::is_same_v<Value, RareText>) {
-            if (!value.isEmpty())
+        if constexpr (std::is_same_v<Value, QString>) {
+            blocks += blockOf(value);
+        } else if constexpr (std::is_same_v<Value, RareText>) {
+            if (!value.isEmpty()) {
                 bytes += heapBlockOf(sizeof(QString));
+                blocks += blockOf(value.text());
+            }
         } else if constexpr (amf::detail::IsRecordPointer<Value>::value) {
             if (value)
-                bytes += objectOf<typename Value::element_type> + nestedOf(*value);
+                bytes += objectOf<typename Value::element_type> + nestedOf(*value, blockOf);
         } else if constexpr (amf::detail::IsRecordList<Value>::value) {
             for (const auto &each : value) {
                 if (each)
-                    bytes +=
-                        objectOf<typename Value::value_type::element_type> + sizeof(each) + nestedOf(*each);
+                    bytes += objectOf<typename Value::value_type::element_type> + sizeof(each)
+                        + nestedOf(*each, blockOf);
             }
         }
     }
 
+    /// Adds what the nested record holds to `bytes`, and the blocks of its texts to `blocks`.
     template <class Nested>
-    static std::size_t nestedOf(const Nested &nested)
+    std::size_t nestedOf(const Nested &nested, BlockOf &blockOf)
     {
-        NestedRecords<Nested> counter{nested};
+        NestedRecords<Nested, BlockOf> counter{nested, blockOf};
         Nested::fields(counter);
+        blocks += counter.blocks;
         return counter.bytes;
     }
 
     const T &record;
+    BlockOf &blockOf;
     std::size_t bytes = 0;
+    std::size_t blocks = 0; ///< As `blockOf` counts them.
 };
+
+struct Charge
+{
+    std::size_t bytes;
+    std::size_t blocks;
+};
+
+template <class T, class BlockOf>
+Charge chargeOf(const T &record, BlockOf blockOf)
+{
+    NestedRecords<T, BlockOf> counter{record, blockOf};
+    T::fields(counter);
+    return {amf::textMemoryOf(record) / 2 * perLetter + indexedOf(record) + recordOf<T> + counter.bytes,
+            counter.blocks};
+}
 
 } // namespace detail
 
 /// What a record takes of the budget: its texts at perLetter (amf::textMemoryOf(), nested records' included),
-/// what its list's search index copies of them, and what its list keeps of it and of the records
-/// that it holds besides their texts (recordOf). So a device of many short records is bounded as one of long
-/// texts is.
+/// its share of their blocks (shareOfBlock()), what its list's search index copies of them, and what its list
+/// keeps of it and of the records that it holds besides their texts (recordOf). So a device of many short
+/// records, or of short texts that repeat nowhere, is bounded as one of long texts is.
 template <class T>
 std::size_t chargeOf(const T &record)
 {
-    return amf::textMemoryOf(record) / 2 * perLetter + indexedOf(record)
-        + recordOf<T> + detail::NestedRecords<T>::nestedOf(record);
+    const detail::Charge charge = detail::chargeOf(record, &shareOfBlock);
+    return charge.bytes + ((charge.blocks + (std::size_t(1) << shareBits) - 1) >> shareBits);
 }
 
+/// What a record that has just been read would take of the budget, kept: as chargeOf(), with the whole block
+/// of each text that the reader built for it and none of those that it shares with a record read before. It
+/// claims those blocks, so it is asked once of a record.
+template <class T>
+std::size_t chargeOf(const T &record, amf::BuiltTexts &built)
+{
+    const detail::Charge charge = detail::chargeOf(record, [&built](const QString &text) {
+        return built.claim(text) ? blockBeyondLetters(text.size()) : 0;
+    });
+    return charge.bytes + charge.blocks;
+}
+
+/// What a list takes of the budget: what its records were charged as they were read, the shares of a block
+/// added up before they are rounded, so that a block that many records share is charged once, to the byte.
 template <class T>
 std::size_t chargeOf(const Records<T> &records)
 {
-    std::size_t charge = 0;
-    for (const auto &record : records)
-        charge += chargeOf(*record);
-    return charge;
+    std::size_t bytes = 0;
+    std::size_t shares = 0;
+    for (const auto &record : records) {
+        const detail::Charge charge = detail::chargeOf(*record, &shareOfBlock);
+        bytes += charge.bytes;
+        shares += charge.blocks;
+    }
+    return bytes + (shares >> shareBits);
 }
 
 /// In MiB, as the user is told.

@@ -169,10 +169,11 @@ void DownloadChain::fetchList()
     beginSift<T>();
     // Each record is weighed as it is read, so that what does not fit never stands beside the list.
     auto matches = std::make_shared<const MergeRules::Matches<T>>(storedList<T>(m_model));
-    RemotingClient::Sifter<T> sifter{[this, run = m_run->token, matches](std::shared_ptr<T> &entry) {
-                                         return run.isCurrent() && sift(entry, *matches);
-                                     },
-                                     [this, run = m_run->token] { return run.isCurrent() && readAgain(); }};
+    RemotingClient::Sifter<T> sifter{
+        [this, run = m_run->token, matches](std::shared_ptr<T> &entry, amf::BuiltTexts &built) {
+            return run.isCurrent() && sift(entry, *matches, built);
+        },
+        [this, run = m_run->token] { return run.isCurrent() && readAgain(); }};
     if constexpr (std::is_same_v<T, ScheduleTypeVO>)
         m_run->openCall = m_client.callForOfficeSifted<T>(
             operation, {m_run->token.ofThisRun(answered), stopOnFault()}, std::move(sifter));
@@ -293,7 +294,8 @@ void DownloadChain::beginSift()
 // of its own: the stored record stands in its place. What an entry changes is what the merge finds for it
 // (MergeRules::Matches), so that an entry counts as new only where the merge would add it.
 template <class T>
-bool DownloadChain::sift(std::shared_ptr<T> &entry, const MergeRules::Matches<T> &matches)
+bool DownloadChain::sift(std::shared_ptr<T> &entry, const MergeRules::Matches<T> &matches,
+                         amf::BuiltTexts &built)
 {
     Sift &sift = m_run->sift;
     // What is left out for its keys makes no claim on the budget; leaveOutBadKeys() names it.
@@ -322,7 +324,9 @@ bool DownloadChain::sift(std::shared_ptr<T> &entry, const MergeRules::Matches<T>
     // The merge drops it.
     if (!match && !matches.addsUnmatched())
         return true;
-    const std::size_t charge = DeviceBudget::chargeOf(*entry);
+    // A stored record that stands in for the entry holds blocks that no reading built: it takes its share.
+    const std::size_t charge =
+        entry == match ? DeviceBudget::chargeOf(*entry) : DeviceBudget::chargeOf(*entry, built);
     const std::size_t freed = match ? DeviceBudget::chargeOf(*match) : 0;
     if (sift.charged + charge <= DeviceBudget::most + freed) {
         sift.charged = sift.charged + charge - freed;

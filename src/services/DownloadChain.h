@@ -120,7 +120,7 @@ private:
     template <class T>
     void beginSift();
     template <class T>
-    bool sift(std::shared_ptr<T> &entry, const MergeRules::Matches<T> &matches);
+    bool sift(std::shared_ptr<T> &entry, const MergeRules::Matches<T> &matches, amf::BuiltTexts &built);
     bool readAgain();
     template <class T>
     void leaveOutBeyondBudget(Records<T> &answer);

@@ -45,7 +45,7 @@ public:
     template <class T>
     struct Sifter
     {
-        std::function<bool(std::shared_ptr<T> &)> keeps;
+        std::function<bool(std::shared_ptr<T> &, amf::BuiltTexts &)> keeps;
         std::function<bool()> readAgain = [] { return false; };
     };
 

@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <set>
+
 using namespace Qt::StringLiterals;
 using amf::Array;
 using amf::Object;
@@ -118,6 +120,8 @@ private slots:
     void chargesEveryValueReadAgainAtAReference_data();
     void chargesEveryValueReadAgainAtAReference();
     void dropsTheTextsOfWhatIsDroppedAsItIsRead();
+    void claimsEachTextOnceForWhatItKeeps_data();
+    void claimsEachTextOnceForWhatItKeeps();
     void boundsItsTablesWhateverTheAnswerHolds_data();
     void boundsItsTablesWhateverTheAnswerHolds();
     void inflatesWithinALimit();
@@ -567,7 +571,7 @@ void TestCodec::dropsTheTextsOfWhatIsDroppedAsItIsRead()
     QVERIFY(MemoryLimit::resetPeak());
     const double before = MemoryLimit::residentMegabytes();
     int read = 0;
-    const auto kept = amf::decodeSifted<Pair>(bytes, [&](const std::shared_ptr<Pair> &) {
+    const auto kept = amf::decodeSifted<Pair>(bytes, [&](const std::shared_ptr<Pair> &, amf::BuiltTexts &) {
         ++read;
         return false;
     });
@@ -577,6 +581,53 @@ void TestCodec::dropsTheTextsOfWhatIsDroppedAsItIsRead()
     // The texts, held as they were read, would take 128 MiB.
     QCOMPARE_LT(growth, 24.0);
     MemoryLimit::checkPeak();
+}
+
+void TestCodec::claimsEachTextOnceForWhatItKeeps_data()
+{
+    QTest::addColumn<int>("sharedBy"); // How many records in a row hold one text.
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<int>(
+        "keepEvery"); // Only every so many records are kept; the others are claimed, then dropped.
+    QTest::newRow("texts of their own") << 1 << 6 << 1;
+    QTest::newRow("one text for all") << 4000 << 6 << 1;
+    QTest::newRow("the one who built it dropped") << 2 << 6 << 2;
+    QTest::newRow("most who share it dropped") << 16 << 6 << 5;
+    QTest::newRow("long texts, the one who built it dropped") << 2 << int(amf::largestHeldText) + 1 << 2;
+}
+
+/// Whoever keeps the records of a list is told which texts the reader built for each (BuiltTexts::claim()),
+/// so that every heap block that the records kept hold is claimed once, by one of them: none that an
+/// element dropped, or a record later in the list, built.
+void TestCodec::claimsEachTextOnceForWhatItKeeps()
+{
+    QFETCH(int, sharedBy);
+    QFETCH(int, letters);
+    QFETCH(int, keepEvery);
+    const int count = letters > 100 ? 40 : 4000;
+    Pairs pairs;
+    for (int key = 0; key < count; ++key)
+        pairs.push_back(
+            std::make_shared<Pair>(Pair{key, QString::number(key / sharedBy).rightJustified(letters, u'x')}));
+    int number = 0;
+    int claimed = 0;
+    bool claimedTwice = false;
+    const auto kept = amf::decodeSifted<Pair>(amf::encode(pairs),
+                                              [&](const std::shared_ptr<Pair> &pair, amf::BuiltTexts &built) {
+                                                  // Asked twice, as a record that holds a text twice would.
+                                                  const bool claims = built.claim(pair->b);
+                                                  claimedTwice |= built.claim(pair->b);
+                                                  const bool keeps = number++ % keepEvery == keepEvery - 1;
+                                                  claimed += keeps && claims;
+                                                  return keeps;
+                                              });
+    QVERIFY(kept);
+    QVERIFY(!claimedTwice);
+    std::set<const void *> blocks;
+    for (const auto &pair : *kept)
+        blocks.insert(pair->b.constData());
+    QCOMPARE(claimed, int(blocks.size()));
+    QCOMPARE_GE(int(blocks.size()), (count / keepEvery + sharedBy - 1) / sharedBy);
 }
 
 void TestCodec::boundsItsTablesWhateverTheAnswerHolds_data()
@@ -605,7 +656,7 @@ void TestCodec::boundsItsTablesWhateverTheAnswerHolds()
     const QByteArray bytes = HostileAnswers::answer(kind, "T", "b", amf::largestAnswer);
     amf::Input input(bytes);
     amf::Reader reader(input);
-    amf::Sifted<Pair> list{[](std::shared_ptr<Pair> &) { return false; }, {}};
+    amf::Sifted<Pair> list{[](std::shared_ptr<Pair> &, amf::BuiltTexts &) { return false; }, {}};
     const auto read = amf::Result<bool>::of([&] {
         amf::Mapping<amf::Sifted<Pair>>::read(reader, list);
         return true;

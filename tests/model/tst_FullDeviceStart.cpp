@@ -1,5 +1,6 @@
 #include "amf/Codec.h"
 #include "model/DataFiles.h"
+#include "support/EveryText.h"
 #include "support/MemoryLimit.h"
 #include "vo/AllRecords.h"
 #include "vo/ClassNames.h"
@@ -80,6 +81,13 @@ void fillTreatment(TreatmentVO &treatment, double key, const QString &text)
     treatment.info = text;
 }
 
+template <class T, void (*fill)(T &, double, const QString &)>
+void fillEveryText(T &record, double key, const QString &text)
+{
+    fill(record, key, text);
+    EveryText::fill(record, [&](int field) { return text + QChar(u'a' + field); });
+}
+
 double peakMegabytesOf(qint64 pid)
 {
     QFile status(u"/proc/%1/status"_s.arg(pid));
@@ -119,15 +127,19 @@ class FullDeviceStart : public QObject
 private slots:
     void startOnFilesBeyondTheBudgetEnds_data()
     {
-        QTest::addColumn<int>("records");   // That have been sent, in each of the lists.
-        QTest::addColumn<int>("letters");   // Of each one's text.
-        QTest::addColumn<bool>("searched"); // Whether the text is a name, which the search index copies.
+        QTest::addColumn<int>("records");    // That have been sent, in each of the lists.
+        QTest::addColumn<int>("letters");    // Of each one's text.
+        QTest::addColumn<bool>("searched");  // Whether the text is a name, which the search index copies.
+        QTest::addColumn<bool>("everyText"); // Whether every plain text of the record holds one of its own.
         // 126 MiB of texts in memory for each list.
-        QTest::newRow("names of a million letters") << 63 << (1 << 20) << true;
-        QTest::newRow("memos of a million letters") << 63 << (1 << 20) << false;
+        QTest::newRow("names of a million letters") << 63 << (1 << 20) << true << false;
+        QTest::newRow("memos of a million letters") << 63 << (1 << 20) << false << false;
         // Short records that take 200 to 300 MB in memory for each list, its file of some 60 MB within its
         // limit.
-        QTest::newRow("many short records") << 350'000 << 8 << true;
+        QTest::newRow("many short records") << 350'000 << 8 << true << false;
+        // Each text a few letters and a heap block of its own, so that the texts take five times their
+        // letters.
+        QTest::newRow("many short texts in each record") << 300'000 << 4 << true << true;
     }
 
     void startOnFilesBeyondTheBudgetEnds()
@@ -135,6 +147,7 @@ private slots:
         QFETCH(int, records);
         QFETCH(int, letters);
         QFETCH(bool, searched);
+        QFETCH(bool, everyText);
         const QString program = qEnvironmentVariable("WENDRIX_PROGRAM");
         QVERIFY2(QFile::exists(program), "WENDRIX_PROGRAM names no program");
         QTemporaryDir data;
@@ -145,13 +158,18 @@ private slots:
             QFile file(folder.filePath(name + u".ewk"_s));
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
         };
+        const auto filled = [&](auto plain, auto every) { return everyText ? every : plain; };
         plant(u"customers"_s,
               amf::encode(plantedList<CustomerVO>(records, letters,
-                                                  searched ? fillCustomer<true> : fillCustomer<false>)));
+                                                  filled(searched ? fillCustomer<true> : fillCustomer<false>,
+                                                         fillEveryText<CustomerVO, fillCustomer<true>>))));
         plant(u"patients"_s,
               amf::encode(plantedList<PatientVO>(records, letters,
-                                                 searched ? fillPatient<true> : fillPatient<false>)));
-        plant(u"treatments"_s, amf::encode(plantedList<TreatmentVO>(records, letters, fillTreatment)));
+                                                 filled(searched ? fillPatient<true> : fillPatient<false>,
+                                                        fillEveryText<PatientVO, fillPatient<true>>))));
+        plant(u"treatments"_s,
+              amf::encode(plantedList<TreatmentVO>(
+                  records, letters, filled(fillTreatment, fillEveryText<TreatmentVO, fillTreatment>))));
 
         QProcess app;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -2,6 +2,7 @@
 #include "amf/ListParts.h"
 #include "model/DeviceBudget.h"
 #include "support/CoreFixture.h"
+#include "support/EveryText.h"
 #include "support/MemoryLimit.h"
 #include "support/OddNumbers.h"
 #include "utils/Items.h"
@@ -24,16 +25,34 @@ std::size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
-/// What a start's list keeps of each of many records of kind T without texts, in the heap, against what the
-/// device's budget charges for one.
+/// How the texts of the records that a start loads are filled.
+enum class Texts { None, OwnShort, Shared };
+
+struct KeptAndCharged
+{
+    double kept;   ///< What the start's list keeps of the heap for each record.
+    double read;   ///< What a record was charged as it was read.
+    double atRest; ///< What the list loaded is charged for each.
+};
+
+/// What a start's list keeps of each of many records of kind T, in the heap, against what the device's
+/// budget charges for one as it is read and once it is loaded. Every plain text of a record is empty, or a
+/// few letters of its own, or one of eight that all records share.
 template <class T>
-std::pair<double, double> keptAndChargedOf(CoreFixture &core, const QString &file)
+KeptAndCharged keptAndChargedOf(CoreFixture &core, const QString &file, Texts texts)
 {
     constexpr int count = 100'000;
     Records<T> records;
     records.reserve(count);
     for (int number = 1; number <= count; ++number) {
         records.push_back(std::make_shared<T>());
+        if (texts == Texts::OwnShort)
+            EveryText::fill(*records.back(), [&](int field) {
+                return QString::number(number, 36) + QChar(u'a' + field % 26);
+            });
+        else if (texts == Texts::Shared)
+            EveryText::fill(*records.back(),
+                            [&](int field) { return QStringLiteral("Rind %1").arg((number + field) % 8); });
         records.back()->setPkId(number);
         if constexpr (requires { records.back()->treatmentId; } && !std::is_same_v<T, TreatmentVO>)
             records.back()->treatmentId = number;
@@ -42,20 +61,29 @@ std::pair<double, double> keptAndChargedOf(CoreFixture &core, const QString &fil
         if constexpr (requires { records.back()->patientId; } && !std::is_same_v<T, PatientVO>)
             records.back()->patientId = number;
     }
-    const std::size_t charged = DeviceBudget::chargeOf(*records.front());
-    core.device.files.files.insert(file, amf::encode(records));
+    const QByteArray bytes = amf::encode(records);
     records = {};
+    std::size_t read = 0;
+    const auto readBack =
+        amf::decodeSifted<T>(bytes, [&](const std::shared_ptr<T> &record, amf::BuiltTexts &built) {
+            read += DeviceBudget::chargeOf(*record, built);
+            return true;
+        });
+    if (!readBack || readBack->size() != std::size_t(count))
+        qFatal("The planted list does not read back");
+    core.device.files.files.insert(file, bytes);
     const std::size_t before = heapInUse();
     core.restart();
     core.settle();
-    return {double(heapInUse() - before) / count, double(charged)};
+    return {double(heapInUse() - before) / count, double(read) / count,
+            double(DataFiles::charged(*core.model)) / count};
 }
 
 struct ChargedKind
 {
     const char *name;
     QString file;
-    std::pair<double, double> (*keptAndCharged)(CoreFixture &core, const QString &file);
+    KeptAndCharged (*keptAndCharged)(CoreFixture &core, const QString &file, Texts texts);
 };
 
 const ChargedKind chargedKinds[] = {
@@ -588,22 +616,38 @@ private slots:
     void recordIsChargedWhatItsListKeeps_data()
     {
         QTest::addColumn<int>("kind");
-        for (int kind = 0; kind < int(std::size(chargedKinds)); ++kind)
-            QTest::newRow(chargedKinds[kind].name) << kind;
+        QTest::addColumn<Texts>("texts");
+        for (int kind = 0; kind < int(std::size(chargedKinds)); ++kind) {
+            const QByteArray name = chargedKinds[kind].name;
+            QTest::newRow(name + ", no texts") << kind << Texts::None;
+            QTest::newRow(name + ", short texts of its own") << kind << Texts::OwnShort;
+            QTest::newRow(name + ", texts that all share") << kind << Texts::Shared;
+        }
     }
 
-    // The charge of a record besides its texts is derived from its class; what its list keeps of it, loaded
-    // by a start, is measured. It may charge a little more, as its arrays may not have grown to their end.
+    // The charge of a record is derived from its class and its texts, each text's heap block charged once
+    // whoever shares it; what its list keeps of it, loaded by a start, is measured. It may charge a little
+    // more, as its arrays may not have grown to their end, and a text that records share is charged its
+    // letters to each, as its list's packed parts keep them for each. At rest it is charged no less than as
+    // it was read.
     void recordIsChargedWhatItsListKeeps()
     {
         if (MemoryLimit::sanitized)
             QSKIP("A sanitizer's heap keeps more for each block, and tells nothing of it.");
         QFETCH(int, kind);
+        QFETCH(Texts, texts);
         CoreFixture core;
-        const auto [kept, charged] = chargedKinds[kind].keptAndCharged(core, chargedKinds[kind].file);
-        qInfo("A record is charged %.0f bytes, and its list keeps %.0f of the heap", charged, kept);
-        QCOMPARE_GE(charged, 0.95 * kept);
-        QCOMPARE_LE(charged, 1.2 * kept);
+        const auto [kept, read, atRest] =
+            chargedKinds[kind].keptAndCharged(core, chargedKinds[kind].file, texts);
+        qInfo("A record is charged %.0f bytes as it is read and %.0f at rest, and its list keeps %.0f of the "
+              "heap",
+              read, atRest, kept);
+        QCOMPARE_GE(read, 0.95 * kept);
+        // A letter is charged as well what the packed parts of the next save keep of it.
+        if (texts != Texts::Shared)
+            QCOMPARE_LE(read, (texts == Texts::None ? 1.2 : 1.25) * kept);
+        QCOMPARE_GE(atRest, read);
+        QCOMPARE_LE(atRest, 1.05 * read);
     }
 
     void damagedFileIsSetAside()

@@ -144,43 +144,46 @@ constexpr Relisted relisted(const char *list)
 /// download fills the device's budget to its last bytes, or to the bytes that it should `leave`.
 void fillBudgetOnServer(SyncFixture &app, std::size_t leave = 0)
 {
-    // Customers of one long name fill the room, and the last one's memo what they leave. The name is one
-    // text, which the device reads once for all who follow one another, so that it holds far less than it is
-    // charged.
-    std::size_t room = DeviceBudget::most - DataFiles::charged(*app.model) - leave;
+    // Customers of one long name fill most of the room. The name is one text, which the device reads once for
+    // all who follow one another, so that it holds far less than it is charged, and charges its block once:
+    // what they take is known on the device, so they go to it first.
     const QString longName(amf::largestText, u'A');
-    for (int key = 1;; ++key) {
-        CustomerVO customer;
-        customer.name = longName;
-        const bool isLast = DeviceBudget::chargeOf(customer) > room;
-        if (isLast) {
-            customer.name.resize(qsizetype(room / (DeviceBudget::perLetter + 4)));
-            while (DeviceBudget::chargeOf(customer) > room)
-                customer.name.chop(1);
-            QString memo(qsizetype((room - DeviceBudget::chargeOf(customer)) / DeviceBudget::perLetter),
-                         u'm');
-            // A memo holds a block of its own besides its letters.
-            for (customer.memo = memo; DeviceBudget::chargeOf(customer) > room; customer.memo = memo)
-                memo.chop(1);
-        }
-        room -= DeviceBudget::chargeOf(customer);
-        app.addOnServer(app.practice.customers, key, [&](CustomerVO &onServer) {
-            onServer.name = customer.name;
-            onServer.memo = customer.memo;
-        });
-        if (isLast)
-            break;
+    CustomerVO customer;
+    customer.name = longName;
+    const std::size_t each = DeviceBudget::chargeOf(customer);
+    std::size_t room = DeviceBudget::most - DataFiles::charged(*app.model) - leave;
+    int key = 1;
+    for (; room >= each + each / 4; room -= each, ++key)
+        app.addOnServer(app.practice.customers, key, [&](CustomerVO &onServer) { onServer.name = longName; });
+    if (key > 1) {
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        QCOMPARE(app.takeAlerts(), QStringList());
     }
+    // The last one's name and memo, of their own, take what they leave, to the byte.
+    room = DeviceBudget::most - DataFiles::charged(*app.model) - leave;
+    customer.name.resize(std::min(qsizetype(room / (DeviceBudget::perLetter + 4)), amf::largestText));
+    while (DeviceBudget::chargeOf(customer) > room)
+        customer.name.chop(1);
+    QString memo(qsizetype((room - DeviceBudget::chargeOf(customer)) / DeviceBudget::perLetter), u'm');
+    // A memo holds a block of its own besides its letters.
+    for (customer.memo = memo; DeviceBudget::chargeOf(customer) > room; customer.memo = memo)
+        memo.chop(1);
+    app.addOnServer(app.practice.customers, key, [&](CustomerVO &onServer) {
+        onServer.name = customer.name;
+        onServer.memo = customer.memo;
+    });
 }
 
-/// Records of one list with a short text each, as a practice of many short records sends them.
 struct ShortRecords
 {
     const char *list; ///< As the alert names it.
     /// On the server, keys from `first` on; none but what they refer to, before the list is filled.
     void (*put)(SyncFixture &app, int first, int count);
-    std::size_t (*chargeOfOne)(); ///< Each one's charge.
-    std::size_t sizeOfOne;        ///< Each one's object.
+    /// What the last two records on the server are charged as the device reads them one after the other: the
+    /// texts that they share are charged to the first.
+    std::pair<std::size_t, std::size_t> (*chargesAsRead)(SyncFixture &app);
+    std::size_t sizeOfOne; ///< Each one's object.
     std::size_t (*onDevice)(SyncFixture &app);
 };
 
@@ -203,10 +206,17 @@ constexpr ShortRecords shortRecords(const char *list)
                 });
             }
         },
-        [] {
-            T sample;
-            sample.*text = QString(8, u'0');
-            return DeviceBudget::chargeOf(sample);
+        [](SyncFixture &app) {
+            const Records<T> &served = app.practice.*onServer;
+            std::vector<std::size_t> charges;
+            const auto read =
+                amf::decodeSifted<T>(amf::encode(Records<T>(served.end() - 2, served.end())),
+                                     [&](const std::shared_ptr<T> &record, amf::BuiltTexts &built) {
+                                         charges.push_back(DeviceBudget::chargeOf(*record, built));
+                                         return true;
+                                     });
+            return read && charges.size() == 2 ? std::pair(charges[0], charges[1])
+                                               : std::pair<std::size_t, std::size_t>();
         },
         sizeof(T),
         [](SyncFixture &app) { return ((*app.model).*onDevice).source().size(); },
@@ -733,7 +743,8 @@ private slots:
         QVERIFY(app.synchronize(SyncFixture::Photos::No));
         QCOMPARE(app.takeAlerts(), QStringList());
         // Less than a text of four letters takes.
-        QCOMPARE_LT(DeviceBudget::most - DataFiles::charged(*app.model), amf::ReferredMemory::ofText(4));
+        QCOMPARE_LT(DeviceBudget::most - DataFiles::charged(*app.model),
+                    4 * DeviceBudget::perLetter + DeviceBudget::blockBeyondLetters(4));
 
         relisted.change(app);
         app.device.clock.advance(1h);
@@ -773,7 +784,9 @@ private slots:
         app.device.clock.advance(1h);
         QVERIFY(app.synchronize(SyncFixture::Photos::No));
         const std::size_t kept = kind.onDevice(app) - before;
-        QCOMPARE(kept, room / kind.chargeOfOne());
+        const auto [first, next] = kind.chargesAsRead(app);
+        QVERIFY(first >= next && next > 0);
+        QCOMPARE(kept, 1 + (room - first) / next);
         QCOMPARE_LE(kept * kind.sizeOfOne, room);
         const QStringList alerts = app.takeAlerts();
         QCOMPARE(alerts.size(), 1);
@@ -798,13 +811,15 @@ private slots:
         QVERIFY(app.synchronize(SyncFixture::Photos::No));
         QCOMPARE(app.takeAlerts(), QStringList());
 
+        // The last customer of the fill holds texts of its own, whose blocks its deletion gives back.
         Records<CustomerVO> &customers = app.practice.customers;
-        const auto gone = customers.front();
+        const auto gone = customers.back();
         gone->deleted = true;
         app.server.touch(*gone);
         const auto newcomer = std::make_shared<CustomerVO>();
         newcomer->customerId = 5000;
         newcomer->name = u'N' + gone->name.mid(1);
+        newcomer->memo = gone->memo;
         app.server.touch(*newcomer);
         customers.insert(customers.begin(), newcomer);
         app.device.clock.advance(1h);

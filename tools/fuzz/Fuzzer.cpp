@@ -1,5 +1,6 @@
 #include "amf/Envelope.h"
 #include "amf/Zlib.h"
+#include "model/DeviceBudget.h"
 #include "model/Model.h"
 #include "platform/Instant.h"
 #include "support/FakePlatform.h"
@@ -191,7 +192,10 @@ void fuzzListAnswer(QByteArrayView bytes)
     fuzzAnswer<std::optional<Records<T>>>(bytes);
     std::shared_ptr<T> first;
     bool keep = false;
-    const std::function<bool(std::shared_ptr<T> &)> keeps = [&](std::shared_ptr<T> &entry) {
+    const std::function<bool(std::shared_ptr<T> &, amf::BuiltTexts &)> keeps = [&](std::shared_ptr<T> &entry,
+                                                                                   amf::BuiltTexts &built) {
+        // Claimed as the download claims them, so that the reader lets go of what is not.
+        DeviceBudget::chargeOf(*entry, built);
         if (!first)
             first = entry;
         else if (keep)
