@@ -147,8 +147,10 @@ std::optional<Fault> Envelope::unpackAnswer(QByteArrayView packet, int callNumbe
     Input input(packet, giveBack);
     const QByteArray target = Packet::readUpToMessage(input, Packet::Body::Bare).target;
     Reader reader(input);
-    if (target == responseAddress(callNumber) + onStatus)
+    if (target == responseAddress(callNumber) + onStatus) {
+        reader.boundToWhole();
         return readFault(reader);
+    }
     if (target != responseAddress(callNumber) + onResult)
         input.fail("The answer belongs to another call");
 

@@ -62,6 +62,7 @@ public:
             Answer<T> answer;
             bool hasCutTexts = false;
             answer.fault = unpackAnswer(packet, callNumber, giveBack, [&](Reader &reader) {
+                reader.boundToWhole();
                 Mapping<T>::read(reader, answer.result.emplace());
                 hasCutTexts = reader.hasCutTexts();
             });

@@ -97,6 +97,12 @@ inline constexpr std::size_t textBlockOf(qsizetype units)
 /// answer that the large practice three times over gives takes about 70% of it.
 inline constexpr std::size_t largestReaderTables = std::size_t(48) << 20;
 
+/// The most that an answer read whole, not record by record, may build: a result, a version, the lists that
+/// have news, the practice's record. None of them comes near it; as no budget of the device charges what it
+/// builds, a hostile answer of millions of tiny texts within every other limit would otherwise build hundreds
+/// of megabytes beside full lists.
+inline constexpr std::size_t largestWholeAnswer = std::size_t(16) << 20;
+
 /// An integer has 29 bits; any other number travels as a double.
 inline constexpr int smallestInteger = -(1 << 28);
 inline constexpr int largestInteger = (1 << 28) - 1;

@@ -321,7 +321,7 @@ std::optional<quint32> Reader::readTextNumber(bool *referred)
     if (m_stringCount == m_strings.size()) {
         const bool isTooLong = length > largestText;
         m_hasCutTexts |= isTooLong;
-        spend(sizeof(QString) + (isTooLong ? 0 : ReferredMemory::ofText(length)));
+        spend(sizeof(QString) + (isTooLong ? 0 : textBlockOf(length)));
         chargeTables(m_strings.growthOfNext());
         m_strings.push_back({position, length});
     }

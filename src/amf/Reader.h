@@ -166,12 +166,22 @@ public:
     Value readValue();
     void skipValue();
 
+    /// What a value read whole may build at most (largestWholeAnswer), below the budget in proportion to the
+    /// input.
+    void boundToWhole()
+    {
+        m_budget = std::min(m_budget, largestWholeAnswer);
+        m_boundToWhole = true;
+    }
+
     /// Accounts for memory that the caller is about to allocate. Where a reference is read again, it is
     /// memory that the reference stands for.
     void spend(std::size_t bytes)
     {
         if (bytes > m_budget)
-            m_input.refuseAsTooLarge("The data expands beyond reason", Error::Kind::BeyondMemory);
+            m_input.refuseAsTooLarge("The data expands beyond reason",
+                                     m_boundToWhole ? Error::Kind::BeyondWholeAnswer
+                                                    : Error::Kind::BeyondMemory);
         m_budget -= bytes;
         if (m_rereading > 0)
             chargeReferred(bytes);
@@ -295,6 +305,7 @@ private:
     int m_depth = 0;
     int m_rereading = 0; ///< How many references are being read again where the input now stands.
     bool m_hasCutTexts = false;
+    bool m_boundToWhole = false;
 
     std::size_t m_tablesTake = 0;
 

@@ -10,7 +10,7 @@ namespace amf {
 struct Error
 {
     /// Bytes beyond a budget may be sound, but would take more memory than the reader grants them.
-    enum class Kind : quint8 { Damaged, BeyondMemory, BeyondReferredMemory, BeyondTables };
+    enum class Kind : quint8 { Damaged, BeyondMemory, BeyondReferredMemory, BeyondTables, BeyondWholeAnswer };
 
     QString message;
     Kind kind = Kind::Damaged;

@@ -73,6 +73,10 @@ RemoteFault RemotingClient::tooLargeFault(qsizetype bytes, amf::Error::Kind beyo
             "deren Verzeichnis bräuchte, angenommen werden höchstens %1"_s.arg(
                 HttpClient::sizeText(qint64(amf::largestReaderTables)));
         break;
+    case amf::Error::Kind::BeyondWholeAnswer:
+        standsFor = u"sie wird als Ganzes gelesen und bräuchte dafür mehr als %1 Speicher, angenommen werden "
+                    "höchstens %1"_s.arg(HttpClient::sizeText(qint64(amf::largestWholeAnswer)));
+        break;
     default:
         standsFor = u"mit ihren Verweisen steht sie für mehr Daten, als angenommen werden"_s;
     }

@@ -1,3 +1,4 @@
+#include "amf/Output.h"
 #include "model/NamedRecords.h"
 #include "services/RemotingClient.h"
 #include "support/MemoryLimit.h"
@@ -364,6 +365,48 @@ private slots:
             app.waitForAnswers();
         }
         QCOMPARE(versions, QStringList{"1.3.8"});
+    }
+
+    // The server answers a call whose answer is read whole, not record by record, with a list of millions of
+    // tiny texts of their own, within every limit of an answer: it is refused as too large for what it is
+    // before it builds more than its share, never told as a fault of the network.
+    void wholeAnswerBuildsNoMoreThanItsShare()
+    {
+        if (!MemoryLimit::inChild())
+            return MemoryLimit::runInChild();
+        SyncFixture app;
+        amf::Output output;
+        constexpr quint32 texts = 4'000'000;
+        output.byte(quint8(amf::Marker::Array));
+        output.u29(texts << 1 | amf::Flag::Inline);
+        output.byte(quint8(amf::Flag::Inline)); // No named members.
+        for (quint32 number = 0; number < texts; ++number) {
+            const QByteArray text = QByteArray::number(number, 36);
+            output.byte(quint8(amf::Marker::String));
+            output.u29(quint32(text.size()) << 1 | amf::Flag::Inline);
+            output.bytes(text);
+        }
+        const double answerMegabytes = double(output.size()) / (1 << 20);
+        app.server.script().once("getCurrentAppVersion", Reaction::resultBytes(output.take()));
+        QVERIFY(MemoryLimit::resetPeak());
+        const double before = MemoryLimit::residentMegabytes();
+        QStringList versions;
+        app.services->getCurrentAppVersion([&](const QString &version) { versions << version; });
+        app.waitForAnswers();
+        // The answer's bytes stand in memory up to three times while the server, a fake one in this process,
+        // writes and sends them.
+        QCOMPARE_LT(MemoryLimit::peakMegabytes() - before,
+                    3 * answerMegabytes + double(amf::largestWholeAnswer >> 20));
+        QCOMPARE(versions, QStringList());
+        const QStringList alerts = app.takeAlerts();
+        QCOMPARE(alerts.size(), 1);
+        QVERIFY2(alerts[0].contains("Die Antwort des Servers umfasst ")
+                     && alerts[0].contains("; sie wird als Ganzes gelesen und bräuchte dafür mehr als 16 MiB "
+                                           "(16.777.216 Bytes) Speicher, angenommen werden höchstens 16 MiB "
+                                           "(16.777.216 Bytes). Sie wurde nicht angenommen."),
+                 qPrintable(alerts[0]));
+        QVERIFY(!alerts[0].contains("Internetverbindung"));
+        MemoryLimit::checkPeak();
     }
 
     void newsAreListedAfterLoginAndAnnouncedHourly()

@@ -807,10 +807,15 @@ private slots:
     {
         using amf::Marker;
         QTest::addColumn<QByteArray>("answer");
-        QTest::newRow("XML document 600 times") << referringBack(Marker::XmlDocument, 600);
-        QTest::newRow("XML 600 times") << referringBack(Marker::Xml, 600);
-        QTest::newRow("byte array 1,200 times") << referringBack(Marker::ByteArray, 1200);
-        QTest::newRow("text 600 times") << referringBack(Marker::String, 600);
+        QTest::addColumn<QString>("refused"); // What the alert says of it.
+        const QString referred = "mit ihren Verweisen steht sie für mehr als 128 MiB";
+        // An XML value or a byte array of 14 MiB is built at every reading: the first already passes what an
+        // answer read whole may build.
+        const QString whole = "sie wird als Ganzes gelesen und bräuchte dafür mehr als 16 MiB";
+        QTest::newRow("XML document 600 times") << referringBack(Marker::XmlDocument, 600) << whole;
+        QTest::newRow("XML 600 times") << referringBack(Marker::Xml, 600) << whole;
+        QTest::newRow("byte array 1,200 times") << referringBack(Marker::ByteArray, 1200) << whole;
+        QTest::newRow("text 600 times") << referringBack(Marker::String, 600) << referred;
     }
 
     // A small answer that stands for gigabytes, whatever kind of value it refers back to, is refused as too
@@ -820,6 +825,7 @@ private slots:
         if (!MemoryLimit::inChild())
             return MemoryLimit::runInChild();
         QFETCH(QByteArray, answer);
+        QFETCH(QString, refused);
         FarmVisit app;
         const int pending = app.pendingEntries();
         app.server.script().atRequest(FarmVisit::Customer, Reaction::resultBytes(answer));
@@ -827,8 +833,7 @@ private slots:
         QVERIFY(!app.synchronize());
         const Alert::Entry *alert = app.model->alert.current();
         QVERIFY(alert && alert->type == Alert::ALERT_SHOW_FAULT);
-        QVERIFY2(alert->details.contains("mit ihren Verweisen steht sie für mehr als 128 MiB"),
-                 qPrintable(alert->details));
+        QVERIFY2(alert->details.contains(refused), qPrintable(alert->details));
         QCOMPARE(app.takeAlerts(),
                  QStringList{"Verbindungsfehler: Beim Synchronisieren von lokalen Daten ist "
                              "ein interner Fehler aufgetreten."});
