@@ -22,6 +22,8 @@ RowSurface {
     Accessible.selected: current
 
     onClicked: tapActs ? rows.act(index) : rows.tap(index)
+    ListView.onPooled: row.pooled = true
+    ListView.onReused: row.pooled = false
 
     Rectangle {
         anchors.fill: parent
