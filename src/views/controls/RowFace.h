@@ -4,7 +4,6 @@
 #include <QtQml/qqmlregistration.h>
 
 class RowSurface;
-Q_MOC_INCLUDE("views/controls/RowSurface.h")
 
 /// What a row of a list draws of its texts: the labels, laid out for the texts that this face holds. A
 /// label that takes another text is shaped and laid out anew, which is most of what a row costs, so the
@@ -18,8 +17,10 @@ class RowFace : public QQuickItem
     Q_PROPERTY(QString topStyle READ topStyle NOTIFY topStyleChanged)
     Q_PROPERTY(QString bottomText READ bottomText NOTIFY bottomTextChanged)
     Q_PROPERTY(QString bottomStyle READ bottomStyle NOTIFY bottomStyleChanged)
-    /// The row that shows this face now.
-    Q_PROPERTY(RowSurface *row READ row NOTIFY rowChanged)
+    /// Where the texts stand, as the row that shows the face now has them (`RowSurface`).
+    Q_PROPERTY(qreal leftInset READ leftInset NOTIFY insetsChanged)
+    Q_PROPERTY(qreal rightInset READ rightInset NOTIFY insetsChanged)
+    Q_PROPERTY(qreal topRightInset READ topRightInset NOTIFY insetsChanged)
 
 public:
     struct Texts
@@ -39,21 +40,29 @@ public:
     const QString &bottomText() const { return m_texts.bottom; }
     const QString &bottomStyle() const { return m_texts.bottomStyle; }
     const Texts &texts() const { return m_texts; }
+    qreal leftInset() const { return m_leftInset; }
+    qreal rightInset() const { return m_rightInset; }
+    qreal topRightInset() const { return m_topRightInset; }
+
+    /// The row that shows this face now.
     RowSurface *row() const;
 
     /// Lays the labels out for these texts; those that are the same stay as they are.
     void show(const Texts &texts);
+    /// Takes the size and the insets of the row that shows it. Its bindings read nothing of the row itself,
+    /// as it moves from row to row.
+    void fit(QSizeF size, qreal left, qreal right, qreal topRight);
 
 signals:
     void topTextChanged();
     void topStyleChanged();
     void bottomTextChanged();
     void bottomStyleChanged();
-    void rowChanged();
-
-protected:
-    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void insetsChanged();
 
 private:
     Texts m_texts;
+    qreal m_leftInset = 0;
+    qreal m_rightInset = 0;
+    qreal m_topRightInset = 0;
 };

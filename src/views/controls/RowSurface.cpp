@@ -56,11 +56,15 @@ void RowFace::show(const Texts &texts)
     put(m_texts.bottomStyle, texts.bottomStyle, &RowFace::bottomStyleChanged);
 }
 
-void RowFace::itemChange(ItemChange change, const ItemChangeData &data)
+void RowFace::fit(QSizeF size, qreal left, qreal right, qreal topRight)
 {
-    QQuickItem::itemChange(change, data);
-    if (change == ItemParentHasChanged)
-        emit rowChanged();
+    setSize(size);
+    if (left == m_leftInset && right == m_rightInset && topRight == m_topRightInset)
+        return;
+    m_leftInset = left;
+    m_rightInset = right;
+    m_topRightInset = topRight;
+    emit insetsChanged();
 }
 
 RowSurface::RowSurface(QQuickItem *parent)
@@ -80,13 +84,26 @@ RowSurface::~RowSurface()
         m_freeFaces->remove(*this);
 }
 
-void RowSurface::setPooled(bool pooled)
+// The list hides the rows that it pools and shows them again when it takes them back. A row hidden with its
+// list is not taken for pooled: its face stays its own.
+void RowSurface::itemChange(ItemChange change, const ItemChangeData &data)
 {
-    if (m_pooled == pooled)
+    TapSurface::itemChange(change, data);
+    if (change != ItemVisibleHasChanged)
         return;
-    m_pooled = pooled;
-    emit pooledChanged();
-    updateFreedom();
+    const bool pooled = !data.boolValue && parentItem() && parentItem()->isVisible();
+    if (pooled != m_pooled) {
+        m_pooled = pooled;
+        updateFreedom();
+        fitFace();
+    }
+}
+
+void RowSurface::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    TapSurface::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        fitFace();
 }
 
 void RowSurface::componentComplete()
@@ -96,6 +113,7 @@ void RowSurface::componentComplete()
         if (auto *face = qobject_cast<RowFace *>(child)) {
             m_face = m_ownFace = face;
             face->show(m_texts);
+            fitFace();
             return;
         }
     }
@@ -112,8 +130,10 @@ void RowSurface::textsChanged()
     if (!m_face)
         return;
     // A row outside a list on screen has no faces to trade with.
-    if (!window() || !parentItem())
-        return m_face->show(m_texts);
+    if (!window() || !parentItem()) {
+        m_face->show(m_texts);
+        return fitFace();
+    }
     updateFreedom();
 }
 
@@ -126,6 +146,7 @@ void RowSurface::settleFace()
     else
         m_face->show(m_texts);
     updateFreedom();
+    fitFace();
 }
 
 namespace {

@@ -30,8 +30,6 @@ class RowSurface : public TapSurface
     Q_PROPERTY(qreal leftInset READ leftInset WRITE setLeftInset NOTIFY insetsChanged)
     Q_PROPERTY(qreal rightInset READ rightInset WRITE setRightInset NOTIFY insetsChanged)
     Q_PROPERTY(qreal topRightInset READ topRightInset WRITE setTopRightInset NOTIFY insetsChanged)
-    /// Whether the row lies in its list's pool, where its face may go to another row.
-    Q_PROPERTY(bool pooled READ isPooled WRITE setPooled NOTIFY pooledChanged)
 
 public:
     explicit RowSurface(QQuickItem *parent = nullptr);
@@ -57,20 +55,18 @@ public:
     void setRightInset(qreal inset) { setInset(m_rightInset, inset); }
     void setTopRightInset(qreal inset) { setInset(m_topRightInset, inset); }
 
-    bool isPooled() const { return m_pooled; }
-    void setPooled(bool pooled);
-
 signals:
     void topTextChanged();
     void topStyleChanged();
     void bottomTextChanged();
     void bottomStyleChanged();
     void insetsChanged();
-    void pooledChanged();
 
 protected:
     void componentComplete() override;
     void updatePolish() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
     friend class FreeFaces;
@@ -89,6 +85,14 @@ private:
             return;
         field = inset;
         emit insetsChanged();
+        fitFace();
+    }
+    /// A face is fitted to the row that shows it, not to one that holds it for now, as a fit that changes
+    /// its width lays its labels out anew.
+    void fitFace()
+    {
+        if (m_face && !m_pooled && m_face->texts() == m_texts)
+            m_face->fit(size(), m_leftInset, m_rightInset, m_topRightInset);
     }
 
     void textsChanged();

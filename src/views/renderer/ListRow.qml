@@ -22,8 +22,6 @@ RowSurface {
     Accessible.selected: current
 
     onClicked: tapActs ? rows.act(index) : rows.tap(index)
-    ListView.onPooled: row.pooled = true
-    ListView.onReused: row.pooled = false
 
     Rectangle {
         anchors.fill: parent

@@ -20,21 +20,19 @@ ListRow {
     Accessible.description: bottomText
 
     // The labels, which the rows of a list hand to one another with the texts they are laid out for: so
-    // everything here is of the face and of the row that shows it now, never of this file's row.
+    // everything here is of the face, which takes the size and insets of the row that shows it now, and
+    // never of this file's row.
     RowFace {
         id: face
-        x: face.row ? face.row.leftInset : 0
-        width: face.row ? face.row.width - x - face.row.rightInset : 0
-        height: lines.height
-        anchors.verticalCenter: parent.verticalCenter
 
         Column {
-            id: lines
-            width: face.width
+            x: face.leftInset
+            width: face.width - x - face.rightInset
+            anchors.verticalCenter: parent.verticalCenter
 
             PlainLabel {
                 objectName: "topLabel"
-                width: face.width - (face.row ? face.row.topRightInset : 0)
+                width: parent.width - face.topRightInset
                 text: face.topText
                 styleName: face.topStyle
                 maximumLineCount: 1
@@ -42,7 +40,7 @@ ListRow {
 
             PlainLabel {
                 objectName: "bottomLabel"
-                width: face.width
+                width: parent.width
                 text: face.bottomText
                 styleName: face.bottomStyle
                 maximumLineCount: 1
