@@ -442,6 +442,7 @@ private slots:
         search(texts.first());
         QVERIFY(!onScreen().empty());
         const auto before = onScreen(true);
+        const QImage drawn = scene.ui.window().grabWindow();
         countTextChanges();
         for (const QString &text : texts.sliced(1)) {
             const auto was = onScreen();
@@ -468,6 +469,8 @@ private slots:
             QCOMPARE(onScreen(true), before);
             QCOMPARE(relaidOut(), 0);
         }
+        // Rows that came back in other items with their labels look as they did.
+        QVERIFY(scene.ui.window().grabWindow() == drawn);
         scene.unload();
     }
 
