@@ -16,7 +16,8 @@ wendrix_add_qml_module(wendrix_controls
         controls/PressTracker.cpp controls/PressTracker.h
         controls/RecordModel.h
         controls/RowModel.h
-        controls/RowSurface.h
+        controls/RowFace.h
+        controls/RowSurface.cpp controls/RowSurface.h
         controls/SearchDelay.cpp controls/SearchDelay.h
         controls/TapSurface.cpp controls/TapSurface.h
         controls/TextFieldBase.cpp controls/TextFieldBase.h

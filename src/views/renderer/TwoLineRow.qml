@@ -1,4 +1,5 @@
 import QtQuick
+import Wendrix.Controls
 import Wendrix.Styles
 
 // A row of two lines, with room at either side for what a renderer adds.
@@ -10,34 +11,40 @@ ListRow {
     required bottomText
     required bottomStyle
 
-    property real leftInset: Theme.formPadding
-    property real rightInset: Theme.formPadding
-    property real topRightInset: 0
+    leftInset: Theme.formPadding
+    rightInset: Theme.formPadding
 
     implicitHeight: Math.round(1.4 * (Theme.fontBody.pixelSize + Theme.fontSmall.pixelSize)) + Theme.dp(20)
 
     Accessible.name: topText
     Accessible.description: bottomText
 
-    Column {
-        x: row.leftInset
-        width: row.width - x - row.rightInset
-        anchors.verticalCenter: parent.verticalCenter
+    // The labels, which the rows of a list hand to one another with the texts they are laid out for: so
+    // everything here is of the face, which takes the size and insets of the row that shows it now, and
+    // never of this file's row.
+    RowFace {
+        id: face
 
-        PlainLabel {
-            objectName: "topLabel"
-            width: parent.width - row.topRightInset
-            text: row.topText
-            styleName: row.topStyle
-            maximumLineCount: 1
-        }
+        Column {
+            x: face.leftInset
+            width: face.width - x - face.rightInset
+            anchors.verticalCenter: parent.verticalCenter
 
-        PlainLabel {
-            objectName: "bottomLabel"
-            width: parent.width
-            text: row.bottomText
-            styleName: row.bottomStyle
-            maximumLineCount: 1
+            PlainLabel {
+                objectName: "topLabel"
+                width: parent.width - face.topRightInset
+                text: face.topText
+                styleName: face.topStyle
+                maximumLineCount: 1
+            }
+
+            PlainLabel {
+                objectName: "bottomLabel"
+                width: parent.width
+                text: face.bottomText
+                styleName: face.bottomStyle
+                maximumLineCount: 1
+            }
         }
     }
 }

@@ -316,34 +316,34 @@ private slots:
         scene.unload();
     }
 
-    void aRowShownAgainKeepsItsItem_data()
+    void aRowShownAgainKeepsItsLabels_data()
     {
         QTest::addColumn<QByteArray>("renderer");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<bool>("untouched");
-        QTest::addColumn<bool>("throughThePool");
         for (const QByteArray renderer : {"CustomerRenderer", "PatientSearchRenderer"}) {
-            const auto row = [&](const char *name, const QStringList &texts, bool untouched, bool pooled) {
-                QTest::addRow("%s, %s", renderer.constData(), name)
-                    << renderer << texts << untouched << pooled;
+            const auto row = [&](const char *name, const QStringList &texts, bool untouched) {
+                QTest::addRow("%s, %s", renderer.constData(), name) << renderer << texts << untouched;
             };
-            row("all, most, all", {u""_s, u"erle"_s, u""_s}, false, true);
-            row("most, others, most", {u"erle"_s, u"birke"_s, u"erle"_s}, false, true);
-            row("most, none, most", {u"erle"_s, u"nobody"_s, u"erle"_s}, true, true);
-            row("most, none, none, most", {u"erle"_s, u"nobody"_s, u"zz"_s, u"erle"_s}, true, true);
-            row("all, none, all", {u""_s, u"nobody"_s, u""_s}, true, true);
-            row("most, one far down, most", {u"erle"_s, u"1999"_s, u"erle"_s}, true, true);
+            row("all, most, all", {u""_s, u"erle"_s, u""_s}, false);
+            row("most, others, most", {u"erle"_s, u"birke"_s, u"erle"_s}, false);
+            row("most, none, most", {u"erle"_s, u"nobody"_s, u"erle"_s}, true);
+            row("most, none, none, most", {u"erle"_s, u"nobody"_s, u"zz"_s, u"erle"_s}, true);
+            row("all, none, all", {u""_s, u"nobody"_s, u""_s}, true);
+            row("most, one of them, most", {u"erle"_s, u"0001"_s, u"erle"_s}, true);
+            // The row far down takes the labels of one that comes back.
+            row("most, one far down, most", {u"erle"_s, u"1999"_s, u"erle"_s}, false);
         }
     }
 
-    /// A row that a keystroke shows again comes back in the item that showed it before, with its texts laid
-    /// out as they were: a label that must lay out another record's text is most of what a row costs.
-    void aRowShownAgainKeepsItsItem()
+    /// A row that a keystroke shows again comes back with the labels that showed it before, its texts laid
+    /// out as they were, whichever item the list takes from its pool for it: a label that must lay out
+    /// another record's text is most of what a row costs.
+    void aRowShownAgainKeepsItsLabels()
     {
         QFETCH(QByteArray, renderer);
         QFETCH(QStringList, texts);
         QFETCH(bool, untouched);
-        QFETCH(bool, throughThePool);
         QmlScene scene;
         PatientCollection patients;
         patients.sort(&PatientSearchItemVO::patient);
@@ -386,10 +386,19 @@ private slots:
             return ofCustomers ? static_cast<const void *>(customerRows.at(row).get())
                                : patientRows.at(row).get();
         };
-        // The items on screen, with the record each shows.
-        // The items on screen, each by a number of its own, with the record that it shows.
+        // The items on screen, each by a number of its own, with the record that it shows; or the same of
+        // the top label that each shows it with, which is among the items under the row, not its children.
         int items = 0;
-        const auto onScreen = [&] {
+        const auto labelIn = [](QQuickItem *item) {
+            for (QList<QQuickItem *> under = item->childItems(); !under.isEmpty();) {
+                QQuickItem *each = under.takeFirst();
+                if (each->objectName() == u"topLabel"_s)
+                    return each;
+                under += each->childItems();
+            }
+            return static_cast<QQuickItem *>(nullptr);
+        };
+        const auto onScreen = [&](bool byLabel = false) {
             std::map<int, const void *> shown;
             const qreal top = scene.root().property("contentY").toReal();
             for (qreal y = 0; y < scene.root().height(); y += 10) {
@@ -399,6 +408,8 @@ private slots:
                 QQuickItem *item = nullptr;
                 QMetaObject::invokeMethod(&scene.root(), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item),
                                           Q_ARG(int, row));
+                if (item && byLabel)
+                    item = labelIn(item);
                 if (!item)
                     continue;
                 if (!item->property("serial").isValid())
@@ -429,8 +440,9 @@ private slots:
         };
 
         search(texts.first());
-        const auto before = onScreen();
-        QVERIFY(!before.empty());
+        QVERIFY(!onScreen().empty());
+        const auto before = onScreen(true);
+        const QImage drawn = scene.ui.window().grabWindow();
         countTextChanges();
         for (const QString &text : texts.sliced(1)) {
             const auto was = onScreen();
@@ -450,13 +462,15 @@ private slots:
                 QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
                          label->property("text").toString());
         }
-        // Rows that the list removed in one frame go to its pool from the last to the first, and come back
-        // from the first: each in the item of its mirror row, every second time.
-        if (throughThePool)
-            QEXPECT_FAIL("", "The list pools the rows of a frame in reverse", Abort);
-        QCOMPARE(onScreen(), before);
-        if (untouched)
+        // The list pools the rows that one frame removes from the last to the first, and takes them back
+        // from the first, so that a row shown again comes back in the item of its mirror row every second
+        // time; its labels come back with it all the same.
+        if (untouched) {
+            QCOMPARE(onScreen(true), before);
             QCOMPARE(relaidOut(), 0);
+        }
+        // Rows that came back in other items with their labels look as they did.
+        QVERIFY(scene.ui.window().grabWindow() == drawn);
         scene.unload();
     }
 
