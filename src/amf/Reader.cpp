@@ -420,10 +420,8 @@ QString Reader::builtText(QByteArrayView utf8)
 {
     QString text = QString::fromUtf8(utf8);
     if (m_inElement && !text.isEmpty()) {
-        // A short text's note keeps its block alive until it is let go of; a long one is charged where it is
-        // read again (chargeReferred()).
-        chargeElement(sizeof(BuiltTexts::Built)
-                      + (text.size() <= longestSharedText ? textBlockOf(text.size()) : 0));
+        // The note keeps the text's block alive until it is let go of.
+        chargeElement(sizeof(BuiltTexts::Built) + textBlockOf(text.size()));
         m_elementTexts.m_built.push_back({text});
         m_elementTexts.m_sorted = false;
     }
@@ -464,7 +462,7 @@ void Reader::pruneElement()
                   [](const BuiltTexts::Built &built) { return built.text.isDetached(); });
     std::size_t take = m_keptForElement.size() * sizeof(KeptText);
     for (const BuiltTexts::Built &built : m_elementTexts.m_built)
-        take += sizeof(built) + (built.text.size() <= longestSharedText ? textBlockOf(built.text.size()) : 0);
+        take += sizeof(built) + textBlockOf(built.text.size());
     m_tablesTake -= m_elementTake - take;
     m_elementTake = take;
     m_pruneAt = std::max<std::size_t>(2 * take, 64 << 10);

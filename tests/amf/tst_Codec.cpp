@@ -120,6 +120,7 @@ private slots:
     void chargesEveryValueReadAgainAtAReference_data();
     void chargesEveryValueReadAgainAtAReference();
     void dropsTheTextsOfWhatIsDroppedAsItIsRead();
+    void dropsTheTextsThatARecordReplacesAsItIsRead();
     void claimsEachTextOnceForWhatItKeeps_data();
     void claimsEachTextOnceForWhatItKeeps();
     void boundsItsTablesWhateverTheAnswerHolds_data();
@@ -579,6 +580,51 @@ void TestCodec::dropsTheTextsOfWhatIsDroppedAsItIsRead()
     QVERIFY(kept && kept->empty());
     QCOMPARE(read, records);
     // The texts, held as they were read, would take 128 MiB.
+    QCOMPARE_LT(growth, 24.0);
+    MemoryLimit::checkPeak();
+}
+
+/// One record whose field is given long texts of their own again and again, as a hostile answer may write
+/// it: each that the next replaces goes as it is replaced, though the reader notes the texts that it builds
+/// for the record.
+void TestCodec::dropsTheTextsThatARecordReplacesAsItIsRead()
+{
+    if (MemoryLimit::sanitized)
+        QSKIP("A sanitizer's heap keeps what is freed for a while, and tells nothing of what the reader "
+              "holds.");
+    if (!MemoryLimit::inChild())
+        return MemoryLimit::runInChild();
+    constexpr int texts = 64;
+    amf::Output output;
+    output.byte(quint8(amf::Marker::Array));
+    output.u29(1 << 1 | amf::Flag::Inline);
+    output.byte(quint8(amf::Flag::Inline));
+    output.byte(quint8(amf::Marker::Object));
+    output.u29(amf::Flag::Dynamic | amf::Flag::InlineTraits | amf::Flag::Inline);
+    output.u29(1 << 1 | amf::Flag::Inline);
+    output.bytes("T");
+    for (int number = 0; number < texts; ++number) {
+        if (number == 0) {
+            output.u29(1 << 1 | amf::Flag::Inline);
+            output.bytes("b");
+        } else {
+            output.u29(1 << 1); // The member's name again, by reference.
+        }
+        const QByteArray text = QByteArray::number(number).leftJustified(amf::largestText, 'x');
+        output.byte(quint8(amf::Marker::String));
+        output.u29(quint32(text.size()) << 1 | amf::Flag::Inline);
+        output.bytes(text);
+    }
+    output.u29(amf::Flag::Inline); // The end of the members.
+    const QByteArray bytes = output.take();
+    QVERIFY(MemoryLimit::resetPeak());
+    const double before = MemoryLimit::residentMegabytes();
+    const auto kept =
+        amf::decodeSifted<Pair>(bytes, [](const std::shared_ptr<Pair> &, amf::BuiltTexts &) { return true; });
+    const double growth = MemoryLimit::peakMegabytes() - before;
+    QVERIFY(kept && kept->size() == 1);
+    QVERIFY(kept->front()->b.startsWith(QString::number(texts - 1)));
+    // All of them, kept to the end of the record, would take 128 MiB.
     QCOMPARE_LT(growth, 24.0);
     MemoryLimit::checkPeak();
 }
