@@ -60,11 +60,8 @@ void HeldBackChanges::noteMissingLinesOf(const std::vector<double> &treatmentKey
 
 bool HeldBackChanges::store()
 {
-    if (!m_isStored) {
-        QStringList entries(m_entries.begin(), m_entries.end());
-        entries.sort();
-        m_isStored = m_store.store(storeKey, entries);
-    }
+    if (!m_isStored)
+        m_isStored = m_store.store(storeKey, stored());
     return m_isStored;
 }
 
@@ -91,9 +88,10 @@ bool HeldBackChanges::holdsAny(DataFile file) const
 
 void HeldBackChanges::clear()
 {
-    if (m_entries.isEmpty())
+    if (m_entries.isEmpty() && m_forgotten.isEmpty())
         return;
     m_entries.clear();
+    m_forgotten.clear();
     m_notedSince.clear();
     m_missingNoted.clear();
     m_linesNoted = 0;
@@ -131,10 +129,27 @@ void HeldBackChanges::countLinesNoted()
         m_entries, [](const QString &entry) { return isMissing(DataFile::TreatmentPositions, entry); });
 }
 
-void HeldBackChanges::write()
+QStringList HeldBackChanges::stored() const
 {
     QStringList entries(m_entries.begin(), m_entries.end());
+    for (const QString &entry : m_forgotten) {
+        if (!m_entries.contains(entry))
+            entries.append(entry);
+    }
     entries.sort();
+    return entries;
+}
+
+void HeldBackChanges::write()
+{
     // The download's end asks for them again through store().
-    m_isStored = m_store.storeIfRoom(storeKey, entries);
+    m_isStored = m_store.storeIfRoom(storeKey, stored());
+}
+
+void HeldBackChanges::settle()
+{
+    if (m_forgotten.isEmpty())
+        return;
+    m_forgotten.clear();
+    write();
 }

@@ -45,6 +45,12 @@ public:
     /// Forgets all, once the device holds none of the records.
     void clear();
 
+    /// The lists that took the changes forgotten since are on the disk: the notes there let go of them too.
+    /// Until then they keep them, so that a start after a power cut, which finds the older records, finds
+    /// them held; a list whose note outlives its change is fetched whole by its next download, which lets go
+    /// of it.
+    void settle();
+
     /// Forgets the records of the list that a download has taken, or that `isOnDevice` no longer finds.
     template <class Taken, class IsOnDevice>
     void forget(DataFile file, const Taken &taken, IsOnDevice isOnDevice)
@@ -63,9 +69,12 @@ public:
         for (auto noted = m_missingNoted.begin(); noted != m_missingNoted.end();)
             noted = isMissing(file, *noted) ? m_missingNoted.erase(noted) : std::next(noted);
         if (kept.size() != m_entries.size()) {
+            for (const QString &entry : std::as_const(m_entries)) {
+                if (!kept.contains(entry))
+                    m_forgotten.insert(entry);
+            }
             m_entries = std::move(kept);
             countLinesNoted();
-            write();
         }
     }
 
@@ -79,11 +88,14 @@ private:
     static QString missingOf(DataFile file, const QString &key = {});
     static bool isMissing(DataFile file, const QString &entry);
     void write();
+    /// What the disk is to hold: the notes, and those forgotten until the lists are written.
+    QStringList stored() const;
     void countLinesNoted();
 
     KeyValues &m_store;
-    QSet<QString> m_entries; ///< "list:key", or "list:*" for the whole list.
-    QSet<int> m_notedSince;  ///< The lists noted since their last download.
+    QSet<QString> m_entries;   ///< "list:key", or "list:*" for the whole list.
+    QSet<QString> m_forgotten; ///< Forgotten since the lists were last written, and still on the disk.
+    QSet<int> m_notedSince;    ///< The lists noted since their last download.
     /// What was noted missing since the download of its list, which keeps only these.
     QSet<QString> m_missingNoted;
     qsizetype m_linesNoted = 0; ///< The entries of treatments that lack lines.

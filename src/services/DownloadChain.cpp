@@ -313,7 +313,8 @@ bool DownloadChain::sift(std::shared_ptr<T> &entry, const MergeRules::Matches<T>
         entry = match;
     // What the answer deletes makes room, wherever it stands: a deletion always is taken.
     if (WendrixUtils::arrayDeletedFilter(*entry)) {
-        if (match && !WendrixUtils::arrayDeletedFilter(*match) && !sift.roomFirst) {
+        if (match && !WendrixUtils::arrayDeletedFilter(*match) && sift.replaced.insert(match.get()).second
+            && !sift.roomFirst) {
             const std::size_t room = DeviceBudget::chargeOf(*match);
             sift.charged -= std::min(sift.charged, room);
             sift.freed += room;
@@ -327,9 +328,12 @@ bool DownloadChain::sift(std::shared_ptr<T> &entry, const MergeRules::Matches<T>
     // A stored record that stands in for the entry holds blocks that no reading built: it takes its share.
     const std::size_t charge =
         entry == match ? DeviceBudget::chargeOf(*entry) : DeviceBudget::chargeOf(*entry, built);
-    const std::size_t freed = match ? DeviceBudget::chargeOf(*match) : 0;
+    // An entry that stands for the stored record replaces it as often as it comes; one that changes it, only
+    // the first time: after that, it replaces an entry.
+    const bool replaces = match && (entry == match || sift.replaced.insert(match.get()).second);
+    const std::size_t freed = replaces ? DeviceBudget::chargeOf(*match) : 0;
     if (sift.charged + charge <= DeviceBudget::most + freed) {
-        sift.charged = sift.charged + charge - freed;
+        sift.charged = sift.charged + charge - std::min(freed, sift.charged + charge);
         return true;
     }
     const Keys::Flaw own = ownKeyOf(*entry);
@@ -337,7 +341,7 @@ bool DownloadChain::sift(std::shared_ptr<T> &entry, const MergeRules::Matches<T>
     sift.beyondBudget.push_back({own.own, match != nullptr});
     if constexpr (std::is_same_v<T, TreatmentPositionVO>)
         sift.lackingLines.push_back(entry->treatmentId);
-    sift.wouldTake = std::max(sift.wouldTake, sift.charged + charge - freed);
+    sift.wouldTake = std::max(sift.wouldTake, sift.charged + charge - std::min(freed, sift.charged + charge));
     return false;
 }
 
@@ -523,6 +527,8 @@ bool DownloadChain::commit()
         dates = oldDates;
         return false;
     }
+    // Only now are the practice's changes that were held back on the disk with their lists.
+    m_model.heldBack.settle();
     m_model.tempSynchronizeDate = {};
     return true;
 }

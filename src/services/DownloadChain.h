@@ -78,6 +78,9 @@ private:
         };
         std::vector<Refused> beyondBudget;
         std::string_view refusedField;
+        /// The stored records that an entry has deleted or changed: each makes room once, however often the
+        /// answer names it.
+        std::unordered_set<const void *> replaced;
         std::vector<BadKey> badKeys;      ///< Those left out for their keys, for leaveOutBadKeys().
         std::vector<double> lackingLines; ///< The treatments of the lines refused.
     };

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <set>
+
 using namespace std::chrono_literals;
 
 using Operation = void (*)(CoreFixture &);
@@ -58,6 +60,28 @@ private slots:
         core.restart();
         QVERIFY(!core.model->heldBack.holds(DataFile::Customers, 6));
         QVERIFY(core.model->heldBack.lacksLinesOf(2 * HeldBackChanges::mostNoted));
+    }
+
+    // A download has taken the practice's change of a held record, but its list is not yet on the disk: a
+    // start after a power cut there finds the older record again, and must find it held.
+    void changeTakenStaysHeldOnTheDiskUntilItsListIs()
+    {
+        CoreFixture core;
+        core.addCustomer(5);
+        HeldBackChanges &held = core.model->heldBack;
+        held.note(DataFile::Customers, 5);
+        QVERIFY(held.store());
+        held.forget(DataFile::Customers, std::set<double>{5}, [](double) { return true; });
+        QVERIFY(!held.holds(DataFile::Customers, 5));
+        QVERIFY(held.store());
+        core.restart();
+        QVERIFY(core.model->heldBack.holds(DataFile::Customers, 5));
+
+        HeldBackChanges &again = core.model->heldBack;
+        again.forget(DataFile::Customers, std::set<double>{5}, [](double) { return true; });
+        again.settle();
+        core.restart();
+        QVERIFY(!core.model->heldBack.holds(DataFile::Customers, 5));
     }
 
     /// C, P and T are the customer, patient and treatment; "+" is the set event, "-" the removal, "!" the

@@ -829,6 +829,38 @@ private slots:
         QVERIFY(!app.model->customers.find(gone->customerId));
     }
 
+    // The practice's server names one deletion a thousand times, then new customers that would fill the room
+    // of a thousand deletions: the deletion makes room once, and the lists stay within the budget.
+    void recordNamedAgainMakesRoomOnce()
+    {
+        SyncFixture app;
+        app.logIn();
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        fillBudgetOnServer(app);
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        QCOMPARE(app.takeAlerts(), QStringList());
+
+        auto deletion = std::make_shared<CustomerVO>();
+        deletion->customerId = app.practice.customers.back()->customerId;
+        deletion->deleted = true;
+        Records<CustomerVO> answer(1000, deletion);
+        for (int key = 100'000; key < 100'200; ++key) {
+            answer.push_back(std::make_shared<CustomerVO>());
+            answer.back()->customerId = key;
+            answer.back()->name = QString::number(key).leftJustified(50'000, u'n');
+        }
+        app.server.script().once("getCustomers", Reaction::result(answer));
+        app.device.clock.advance(1h);
+        QVERIFY(app.synchronize(SyncFixture::Photos::No));
+        QCOMPARE_LE(DataFiles::charged(*app.model), DeviceBudget::most);
+        const QStringList alerts = app.takeAlerts();
+        QCOMPARE(alerts.size(), 1);
+        QVERIFY2(alerts[0].startsWith("Zu viele Daten: Beim Synchronisieren von Kunden wurden "),
+                 qPrintable(alerts[0]));
+        QVERIFY(!app.model->customers.find(deletion->customerId));
+    }
+
     // A treatment that lacks a line that had no room is one bill, which the device neither sums anew nor
     // books from the lines it has; the line comes once there is room, though the dates have moved on past it.
     void whatHadNoRoomComesOnceThereIsRoom_data()
