@@ -15,7 +15,7 @@ namespace DeviceBudget {
 
 /// The most that all lists keep together (see chargeOf()): their texts and their records, with what the lists
 /// keep for each. Set so that the stand-in server's large practice synchronises whole, with some room (it
-/// takes 91% of it), and that a start on files of many short records that fill it stays below 400 MB
+/// takes 96% of it), and that a start on files of many short records that fill it stays below 400 MB
 /// resident (see docs/architecture.md, the device's budget, for what a start and a synchronisation then
 /// peak at).
 inline constexpr std::size_t most = std::size_t(304) << 20;
