@@ -395,8 +395,10 @@ private slots:
         app.waitForAnswers();
         // The answer's bytes stand in memory up to three times while the server, a fake one in this process,
         // writes and sends them.
-        QCOMPARE_LT(MemoryLimit::peakMegabytes() - before,
-                    3 * answerMegabytes + double(amf::largestWholeAnswer >> 20));
+        // A sanitizer's heap keeps what is freed for a while, and tells nothing of what the reading builds.
+        if (!MemoryLimit::sanitized)
+            QCOMPARE_LT(MemoryLimit::peakMegabytes() - before,
+                        3 * answerMegabytes + double(amf::largestWholeAnswer >> 20));
         QCOMPARE(versions, QStringList());
         const QStringList alerts = app.takeAlerts();
         QCOMPARE(alerts.size(), 1);
